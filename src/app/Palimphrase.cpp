@@ -1,0 +1,355 @@
+#include "Palimphrase.h"
+#include "AboutBox.h"
+#include "Pictures.h"
+#include "Windows.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Fonts.h"
+#include "platform/IniFile.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/Program.h"
+#include "platform/SystemMetrics.h"
+#include "platform/Timer.h"
+#include "puzzle/PuzzleFile.h"
+#include "puzzle/SettingsKeys.h"
+#include "puzzle/SharedState.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+QFont arial(bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    f.setBold(bold);
+    return f;
+}
+
+// Clue lines are 19 pixels high whatever the font says.
+class ClueItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), 19};
+    }
+};
+
+} // namespace
+
+TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Palimphrase"));
+    setWindowTitle(QStringLiteral("Palimphrase Demo"));
+    setWindowIcon(QIcon(programIcon()));
+    QFont system(kSystemFontFace);
+    system.setBold(true);
+    setFont(system);
+    createControls();
+    createMenu();
+    FormCreate();
+}
+
+TPalimphrase::~TPalimphrase() = default;
+
+QToolButton* TPalimphrase::makeToolButton(const QString& name, const QString& caption, const QString& hint)
+{
+    auto* b = new QToolButton(ToolPanel);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    b->setFont(arial(true));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    setHint(b, hint);
+    return b;
+}
+
+void TPalimphrase::createControls()
+{
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    Client->setAutoFillBackground(true);
+    QPalette white = Client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Client->setPalette(white);
+    setCentralWidget(Client);
+
+    GridImage = new PaintBox(Client);
+    GridImage->setObjectName(QStringLiteral("GridImage"));
+    GridImage->onPaint = [this] { GridImagePaint(); };
+
+    LaunchLogo = new Panel(Client);
+    LaunchLogo->setObjectName(QStringLiteral("LaunchLogo"));
+    LaunchLogo->setBevel(Panel::Bevel::Lowered, 4, true);
+    LaunchLogo->resize(360, 205);
+    LogoBMP = new QLabel(LaunchLogo);
+    LogoBMP->setPixmap(logoPicture(QSize(344, 160)));
+    LogoBMP->setGeometry(8, 8, 344, 160);
+    LogLbl2 = new QLabel(QStringLiteral("Version 2.0"), LaunchLogo);
+    LogLbl2->setObjectName(QStringLiteral("LogLbl2"));
+    LogLbl2->setFont(arial(true));
+    LogLbl2->setAlignment(Qt::AlignCenter);
+    LogLbl2->setGeometry(8, 172, 344, 24);
+    LaunchLogo->hide();
+
+    AcrosticPanel = new Panel(Client);
+    AcrosticPanel->setObjectName(QStringLiteral("AcrosticPanel"));
+    AcrosticPanel->setFocusPolicy(Qt::StrongFocus);
+    AcrosticPanel->hide();
+    AcrosticInputBox = new PaintBox(AcrosticPanel);
+    AcrosticInputBox->setObjectName(QStringLiteral("AcrosticInputBox"));
+    AcrosticInputBox->onPaint = [this] { AcrosticInputBoxPaint(); };
+
+    AcrosticPanel2 = new Panel(Client);
+    AcrosticPanel2->setObjectName(QStringLiteral("AcrosticPanel2"));
+    AcrosticPanel2->hide();
+    AcrosticInputBox2 = new PaintBox(AcrosticPanel2);
+    AcrosticInputBox2->setObjectName(QStringLiteral("AcrosticInputBox2"));
+    AcrosticInputBox2->onPaint = [this] { AcrosticInputBox2Paint(); };
+
+    ToolPanel = new Panel(Client);
+    ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
+    ToolPanel->setCursor(Qt::PointingHandCursor);
+    ToolPanel->hide();
+
+    AcrosticBtn = makeToolButton(QStringLiteral("AcrosticBtn"), QStringLiteral("acrostic"),
+                                 QStringLiteral("Make acrostic entries"));
+    GridBtn = makeToolButton(QStringLiteral("GridBtn"), QStringLiteral("grid"), QStringLiteral("Edit quotation"));
+    SpillBtn = makeToolButton(QStringLiteral("SpillBtn"), QStringLiteral("spill"),
+                              QStringLiteral("Clear acrostic entry"));
+    AutoclueBtn = makeToolButton(QStringLiteral("AutoclueBtn"), QStringLiteral("autoclue"),
+                                 QStringLiteral("Write the clues"));
+    CheatBtn = makeToolButton(QStringLiteral("CheatBtn"), QStringLiteral("cheat"),
+                              QStringLiteral("Too tough for you?"));
+    UpdateBtn = makeToolButton(QStringLiteral("UpdateBtn"), QStringLiteral("update"),
+                               QStringLiteral("Refresh current solution"));
+    AcrosticBtn->setCheckable(true);
+    GridBtn->setCheckable(true);
+    EditGroup = new QButtonGroup(this);
+    EditGroup->setExclusive(true);
+    EditGroup->addButton(AcrosticBtn);
+    EditGroup->addButton(GridBtn);
+    AcrosticBtn->setChecked(true);
+
+    ClueList = new QListWidget(ToolPanel);
+    ClueList->setObjectName(QStringLiteral("ClueList"));
+    QFont clueFont(QStringLiteral("Times New Roman"));
+    clueFont.setPixelSize(16);
+    clueFont.setBold(true);
+    ClueList->setFont(clueFont);
+    ClueList->setItemDelegate(new ClueItemDelegate(ClueList));
+    ClueList->setUniformItemSizes(true);
+    ClueList->setFocusPolicy(Qt::ClickFocus);
+    ClueList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette lp = ClueList->palette();
+    lp.setColor(QPalette::Base, Qt::white);
+    lp.setColor(QPalette::Text, Qt::black);
+    ClueList->setPalette(lp);
+    ClueList->hide();
+
+    ExtraPanel = new Panel(ToolPanel);
+    ExtraPanel->setObjectName(QStringLiteral("ExtraPanel"));
+    ExtraPanel->setFont(arial());
+    ExtraPanel->setFontColor(QColor(128, 0, 0));
+    ExtraPanel->setBevel(Panel::Bevel::Lowered, 0, false);
+
+    BylinePanel = new Panel(ToolPanel);
+    BylinePanel->setObjectName(QStringLiteral("BylinePanel"));
+    BylinePanel->setFont(arial());
+    BylinePanel->setFontColor(QColor(0, 0, 128));
+    BylinePanel->setBevel(Panel::Bevel::Lowered, 0, false);
+    BylinePanel->setCaption(QStringLiteral("an Palimphrase puzzle"));
+
+    InfoBox = new Panel(Client);
+    InfoBox->setObjectName(QStringLiteral("InfoBox"));
+    InfoBox->setBevel(Panel::Bevel::Lowered, 0, true);
+    InfoBox->setFont(arial(true));
+    InfoBox->setFontColor(QColor(128, 0, 0));
+    InfoBox->resize(169, 89);
+    InfoBox->hide();
+
+    OpenPuzzleDlg.defaultExt = QStringLiteral("PLX");
+    OpenPuzzleDlg.filter = QStringLiteral("Palimphrase(*.PLX)|*.PLX");
+
+    Timer1 = new Timer(this);
+    Timer1->setInterval(25);
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    Timer1->setEnabled(true);
+}
+
+QAction* TPalimphrase::addItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                               const QKeySequence& shortcut, void (TPalimphrase::*handler)())
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setStatusTip(hint);
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    if (handler)
+        connect(a, &QAction::triggered, this, [this, handler] { guardEvent([this, handler] { (this->*handler)(); }); });
+    return a;
+}
+
+void TPalimphrase::createMenu()
+{
+    QMenuBar* bar = menuBar();
+    Puzzle1 = bar->addMenu(QStringLiteral("&Puzzle"));
+    Solve1 = addItem(Puzzle1, QStringLiteral("Solve1"), QStringLiteral("&Solve..."), {}, {},
+                     &TPalimphrase::Solve1Click);
+    Construct1 = Puzzle1->addMenu(QStringLiteral("&Construct"));
+    New1 = addItem(Construct1, QStringLiteral("New1"), QStringLiteral("&New..."), {}, {}, &TPalimphrase::New1Click);
+    Open1 = addItem(Construct1, QStringLiteral("Open1"), QStringLiteral("&Open..."), {}, {},
+                    &TPalimphrase::Open1Click);
+    Puzzle1->addSeparator();
+    Save1 = addItem(Puzzle1, QStringLiteral("Save1"), QStringLiteral("Sa&ve"), QStringLiteral("Save work so far"),
+                    QKeySequence(Qt::CTRL | Qt::Key_S), &TPalimphrase::Save1Click);
+    Puzzle1->addSeparator();
+    Print1 = addItem(Puzzle1, QStringLiteral("Print1"), QStringLiteral("&Print..."),
+                     QStringLiteral("Print acrostic puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+    PrinterSetup1 = addItem(Puzzle1, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup..."),
+                            QStringLiteral("Change printer settings"), {}, &TPalimphrase::PrinterSetup1Click);
+    Puzzle1->addSeparator();
+    Exit1 = addItem(Puzzle1, QStringLiteral("Exit1"), QStringLiteral("E&xit"), QStringLiteral("Quit Palimphrase"),
+                    QKeySequence(Qt::ALT | Qt::Key_F4), &TPalimphrase::Exit1Click);
+
+    Options1 = bar->addMenu(QStringLiteral("&Options"));
+    Dictionary1 = addItem(Options1, QStringLiteral("Dictionary1"), QStringLiteral("&Dictionary"),
+                          QStringLiteral("Launch linked dictionary"), QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
+    Options1->addSeparator();
+    ScorePuzzle1 = addItem(Options1, QStringLiteral("ScorePuzzle1"), QStringLiteral("&Score Puzzle..."),
+                           QStringLiteral("Check your solution"), {}, nullptr);
+    ReverttoSaved1 = addItem(Options1, QStringLiteral("ReverttoSaved1"), QStringLiteral("&Revert to Saved"),
+                             QStringLiteral("Undo all unsaved work"), {}, &TPalimphrase::ReverttoSaved1Click);
+    Options1->addSeparator();
+    Preferences1 = addItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("&Preferences..."),
+                           QStringLiteral("Change your settings"), {}, nullptr);
+
+    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Contents1 = addItem(Help1, QStringLiteral("Contents1"), QStringLiteral("&Contents"),
+                        QStringLiteral("On-line Help"), {}, nullptr);
+    Help1->addSeparator();
+    About1 = addItem(Help1, QStringLiteral("About1"), QStringLiteral("&About..."),
+                     QStringLiteral("Version information"), {}, &TPalimphrase::About1Click);
+
+    Save1->setEnabled(false);
+    Print1->setEnabled(false);
+    ScorePuzzle1->setEnabled(false);
+    ReverttoSaved1->setEnabled(false);
+
+    for (QMenu* m : {Puzzle1, Construct1, Options1, Help1}) {
+        connect(m, &QMenu::hovered, this, [this](QAction* a) { ApplicationHint(a->statusTip()); });
+        connect(m, &QMenu::aboutToHide, this, [this] { ApplicationHint(QString()); });
+    }
+}
+
+void TPalimphrase::setHint(QObject* control, const QString& hint)
+{
+    control->setProperty("hint", hint);
+    control->installEventFilter(this);
+}
+
+bool TPalimphrase::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Enter)
+        ApplicationHint(watched->property("hint").toString());
+    else if (e->type() == QEvent::Leave)
+        ApplicationHint(QString());
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TPalimphrase::ApplicationHint(const QString& hint)
+{
+    if (hint == currentHint_)
+        return;
+    currentHint_ = hint;
+    ExtraPanel->setCaption(hint);
+}
+
+void TPalimphrase::FormCreate()
+{
+    // 1.
+    PuzzleMode = NoPuzzle;
+    cursorCol = 0;
+    cursorRow = 0;
+    puzzleModified = false;
+    soundsOn = true;
+    // 2.
+    settings = std::make_unique<IniFile>(findCaseInsensitive(IniFile::pathForProgram(program().path)));
+    // 3.
+    const SystemMetrics& sm = systemMetrics();
+    cellSize = std::int16_t((sm.cyFullScreen - sm.cyMenu) / 23);
+    // 4.
+    InfoBox->move((sm.cxScreen - InfoBox->width()) / 2, 5 * cellSize);
+    // 5.
+    GridImage->setGeometry(3, 3, sm.cxFullScreen - 6, 12 * cellSize);
+    // 6.
+    AcrosticPanel->setGeometry(3, GridImage->height() + 6, GridImage->width(), cellSize + 6);
+    AcrosticInputBox->setGeometry(3, 3, AcrosticPanel->width() - 6, cellSize);
+    // 7.
+    AcrosticPanel2->setGeometry(3, AcrosticPanel->y() + AcrosticPanel->height() + 3, AcrosticPanel->width(),
+                                AcrosticPanel->height());
+    AcrosticInputBox2->setGeometry(3, 3, AcrosticPanel2->width() - 6, cellSize);
+    // 8.
+    for (QWidget* w : std::initializer_list<QWidget*>{ClueList, ExtraPanel, BylinePanel, CheatBtn, UpdateBtn,
+                                                      AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
+        w->setCursor(Qt::PointingHandCursor);
+    // 9: ApplicationHint is what the menus and controls report their hints to.
+    // 10.
+    Font gridFont;
+    gridFont.name = QStringLiteral("System");
+    gridFont.size = 10;
+    gridFont.bold = true;
+    for (PaintBox* box : {GridImage, AcrosticInputBox, AcrosticInputBox2})
+        box->canvas().font = gridFont;
+    // 11.
+    soundsOn = settings->readInteger(SettingsKeys::PalimpWin, SettingsKeys::SoundCard, 1) == 1;
+    // 12.
+    const QStringList& args = program().arguments;
+    if (!args.isEmpty()) {
+        bool loaded = false;
+        guardEvent([&] {
+            OpenPuzzleDlg.setFileName(args.first());
+            ReadPuzzleFile(OpenPuzzleDlg.fileName());
+            loaded = true;
+            PuzzleMode = PendingOpen;
+            ApplyConstructLayout(EditingAcrostic);
+        });
+        // A puzzle that could not be read leaves the program as if started without one.
+        if (!loaded)
+            showLaunchLogo();
+    } else {
+        showLaunchLogo();
+    }
+}
+
+void TPalimphrase::showLaunchLogo()
+{
+    const SystemMetrics& sm = systemMetrics();
+    LaunchLogo->move((sm.cxScreen - LaunchLogo->width()) / 2, (sm.cyScreen - 305) / 2);
+    LaunchLogo->show();
+}
+
+void TPalimphrase::Timer1Timer()
+{
+    Timer1->setEnabled(false);
+}
+
+void TPalimphrase::About1Click()
+{
+    AboutBox->ShowModal();
+}
+
+void TPalimphrase::closeEvent(QCloseEvent* e)
+{
+    bool mayClose = false;
+    guardEvent([&] { mayClose = FormClose(); });
+    if (mayClose)
+        e->accept();
+    else
+        e->ignore();
+}

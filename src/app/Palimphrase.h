@@ -1,0 +1,122 @@
+#pragma once
+#include "platform/OpenDialog.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolButton>
+
+class PaintBox;
+class Panel;
+class Timer;
+
+// The main window: the grid, the two acrostic strips, the tool panel with the
+// clue list, and the menu.
+class TPalimphrase : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TPalimphrase(QWidget* parent = nullptr);
+    ~TPalimphrase() override;
+
+    // Controls.
+    QWidget* Client;
+    PaintBox* GridImage;
+    Panel* LaunchLogo;
+    QLabel* LogoBMP;
+    QLabel* LogLbl2;
+    Panel* AcrosticPanel;
+    PaintBox* AcrosticInputBox;
+    Panel* AcrosticPanel2;
+    PaintBox* AcrosticInputBox2;
+    Panel* ToolPanel;
+    QToolButton* AcrosticBtn;
+    QToolButton* GridBtn;
+    QToolButton* SpillBtn;
+    QToolButton* AutoclueBtn;
+    QToolButton* CheatBtn;
+    QToolButton* UpdateBtn;
+    QButtonGroup* EditGroup;
+    QListWidget* ClueList;
+    Panel* ExtraPanel;
+    Panel* BylinePanel;
+    Panel* InfoBox;
+    OpenDialog OpenPuzzleDlg;
+    Timer* Timer1;
+
+    // Menu.
+    QMenu* Puzzle1;
+    QAction* Solve1;
+    QMenu* Construct1;
+    QAction* New1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* Print1;
+    QAction* PrinterSetup1;
+    QAction* Exit1;
+    QMenu* Options1;
+    QAction* Dictionary1;
+    QAction* ScorePuzzle1;
+    QAction* ReverttoSaved1;
+    QAction* Preferences1;
+    QMenu* Help1;
+    QAction* Contents1;
+    QAction* About1;
+
+    // Start-up.
+    void FormCreate();
+    void ApplicationHint(const QString& hint);
+
+    // File commands and modes.
+    void Solve1Click();
+    void Open1Click();
+    void New1Click();
+    void Save1Click();
+    void ReverttoSaved1Click();
+    void PrinterSetup1Click();
+    void Exit1Click();
+    void About1Click();
+    // Returns true when the window may close.
+    bool FormClose();
+    void ConfirmSave();
+    void ApplySolveLayout();
+    void ApplyConstructLayout(int mode);
+    void ReenableControls();
+    void FillClueList();
+    void Timer1Timer();
+
+    // Grid display.
+    void GridImagePaint();
+    void HighlightRun(int col, int row, const QColor& fillColour);
+    void ClearCursor();
+
+    // The acrostic strips draw their background until they have content of their own.
+    void AcrosticInputBoxPaint();
+    void AcrosticInputBox2Paint();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void createControls();
+    void createMenu();
+    QToolButton* makeToolButton(const QString& name, const QString& caption, const QString& hint);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                     const QKeySequence& shortcut, void (TPalimphrase::*handler)());
+    void setHint(QObject* control, const QString& hint);
+    void showLaunchLogo();
+
+    // The opening steps shared by Solve, Open and New; false when they stop.
+    bool ChoosePuzzleFile(const QString& title, const QString& fileName, bool mustExist);
+    void RestoreDialogFileName();
+    bool LoadChosenPuzzle();
+    void SetCaptionAndActivePlx();
+    void WritePrintTitle();
+    void PlaceStrip();
+    void RepaintAfterReload();
+
+    QString currentHint_;
+};

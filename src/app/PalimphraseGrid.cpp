@@ -1,0 +1,42 @@
+// The grid handlers of the main window.
+#include "Palimphrase.h"
+#include "grid/GridDisplay.h"
+#include "grid/ScreenColours.h"
+#include "platform/PaintBox.h"
+
+#include <QCoreApplication>
+
+void TPalimphrase::GridImagePaint()
+{
+    paintGridImage(GridImage->canvas(), GridImage->width(), GridImage->height());
+    // Timing runs end the program once the first grid is on screen.
+    static const bool quitAfterPaint = qEnvironmentVariableIsSet("PLXWDEMO_QUIT_AFTER_FIRST_PAINT");
+    if (quitAfterPaint && isVisible())
+        QCoreApplication::exit(0);
+}
+
+void TPalimphrase::HighlightRun(int col, int row, const QColor& fillColour)
+{
+    ::HighlightRun(GridImage->canvas(), col, row, fillColour);
+    GridImage->update();
+}
+
+void TPalimphrase::ClearCursor()
+{
+    ::ClearCursor(GridImage->canvas());
+    GridImage->update();
+}
+
+void TPalimphrase::AcrosticInputBoxPaint()
+{
+    Canvas& cv = AcrosticInputBox->canvas();
+    cv.brushColor = ScreenColours::StripBackground;
+    cv.fillRect(0, 0, AcrosticInputBox->width(), AcrosticInputBox->height());
+}
+
+void TPalimphrase::AcrosticInputBox2Paint()
+{
+    Canvas& cv = AcrosticInputBox2->canvas();
+    cv.brushColor = ScreenColours::StripBackground;
+    cv.fillRect(0, 0, AcrosticInputBox2->width(), AcrosticInputBox2->height());
+}

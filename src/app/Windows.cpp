@@ -1,0 +1,29 @@
+#include "Windows.h"
+#include "AboutBox.h"
+#include "Palimphrase.h"
+#include "grid/EnterQuote.h"
+
+TEnterQuote* EnterQuote = nullptr;
+TAboutBox* AboutBox = nullptr;
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
+
+ProgramWindows::~ProgramWindows()
+{
+    EnterQuote = nullptr;
+    AboutBox = nullptr;
+}
+
+ProgramWindows createWindows()
+{
+    ProgramWindows w;
+    w.main = std::make_unique<TPalimphrase>();
+    // Making the new-puzzle dialog resets the record; a command-line puzzle is
+    // therefore read again at the first grid paint.
+    w.enterQuote = std::make_unique<TEnterQuote>(w.main.get());
+    EnterQuote = w.enterQuote.get();
+    w.aboutBox = std::make_unique<TAboutBox>(w.main.get());
+    AboutBox = w.aboutBox.get();
+    return w;
+}

@@ -1,0 +1,124 @@
+#include "EnterQuote.h"
+#include "platform/ErrorGuard.h"
+#include "puzzle/SharedState.h"
+#include "puzzle/ShowWarning.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+QFont pixelFont(const QString& face, int px, bool bold)
+{
+    QFont f(face);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
+TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("EnterQuote"));
+    setWindowTitle(QStringLiteral("Enter Text and Acrostic of New Puzzle"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(417, 257);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    QuoteBox = new QPlainTextEdit(this);
+    QuoteBox->setObjectName(QStringLiteral("QuoteBox"));
+    QuoteBox->setGeometry(8, 8, 401, 165);
+    QuoteBox->setFont(pixelFont(QStringLiteral("Times New Roman"), 19, false));
+    QuoteBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QuoteBox->setTabChangesFocus(true);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(8, 181, 401, 2);
+
+    AcrosticEdit = new QLineEdit(this);
+    AcrosticEdit->setObjectName(QStringLiteral("AcrosticEdit"));
+    AcrosticEdit->setGeometry(8, 192, 401, 27);
+    AcrosticEdit->setMaxLength(kMaxClues);
+    AcrosticEdit->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, true));
+    // Every character typed or pasted becomes a capital.
+    connect(AcrosticEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int pos = AcrosticEdit->cursorPosition();
+            AcrosticEdit->setText(upper);
+            AcrosticEdit->setCursorPosition(pos);
+        }
+    });
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(240, 226, 81, 25);
+    CancelBtn->setAutoDefault(false);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Cancel); });
+
+    OkBtn = new QPushButton(QStringLiteral("OK"), this);
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    OkBtn->setGeometry(328, 226, 81, 25);
+    OkBtn->setDefault(true);
+    QPalette okPal = OkBtn->palette();
+    okPal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    OkBtn->setPalette(okPal);
+    OkBtn->setFont(QFont(QStringLiteral("Arial")));
+    connect(OkBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { OkBtnClick(); }); });
+
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TEnterQuote::FormCreate()
+{
+    puzzle.clear();
+}
+
+void TEnterQuote::FormShow()
+{
+    QuoteBox->clear();
+    AcrosticEdit->clear();
+    QuoteBox->setFocus();
+}
+
+QStringList TEnterQuote::quoteLines() const
+{
+    return QuoteBox->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TEnterQuote::OkBtnClick()
+{
+    const QStringList lines = quoteLines();
+    if (lines.value(0).isEmpty()) {
+        ShowWarning(QStringLiteral("Please Input Source Text!"));
+        QuoteBox->setFocus();
+        return;
+    }
+    if (AcrosticEdit->text().isEmpty()) {
+        ShowWarning(QStringLiteral("Acrostic Entry Required!"));
+        AcrosticEdit->setFocus();
+        return;
+    }
+    switch (buildPuzzle(puzzle, lines, AcrosticEdit->text(), *random_)) {
+    case BuildOutcome::Built:
+        setModalResult(ModalResult::Ok);
+        return;
+    case BuildOutcome::NoQuotation:
+        ShowWarning(QStringLiteral("Please Input Source Text!"));
+        QuoteBox->setFocus();
+        return;
+    case BuildOutcome::AcrosticTooLong:
+        ShowWarning(QStringLiteral("The quotation is too short for the acrostic: "
+                                   "every acrostic letter needs a letter of its own in the quotation."));
+        AcrosticEdit->setFocus();
+        return;
+    }
+}

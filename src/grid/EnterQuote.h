@@ -1,0 +1,36 @@
+#pragma once
+#include "PuzzleBuilder.h"
+#include "platform/ModalSeam.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+// The new-puzzle dialog: the constructor types the quotation and the acrostic,
+// and OK builds the puzzle in memory.
+class TEnterQuote : public Form {
+    Q_OBJECT
+public:
+    explicit TEnterQuote(QWidget* parent = nullptr);
+
+    QPlainTextEdit* QuoteBox;
+    QLineEdit* AcrosticEdit;
+    QPushButton* OkBtn;
+    QPushButton* CancelBtn;
+    QFrame* Bevel1;
+
+    // The quotation's lines as the box holds them: each paragraph whole.
+    QStringList quoteLines() const;
+
+    // Tests choose the random numbers the builder draws.
+    void setRandomSource(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+
+    void FormCreate();
+    void FormShow() override;
+    void OkBtnClick();
+
+private:
+    std::unique_ptr<RandomSource> random_ = std::make_unique<ClockRandom>();
+};

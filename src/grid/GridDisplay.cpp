@@ -1,0 +1,119 @@
+#include "GridDisplay.h"
+#include "ScreenColours.h"
+#include "platform/Canvas.h"
+#include "puzzle/PuzzleFile.h"
+#include "puzzle/SharedState.h"
+
+namespace {
+
+bool insideGrid(int c, int r)
+{
+    return c >= 1 && c <= puzzle.columnCount && r >= 1 && r <= puzzle.rowCount;
+}
+
+// One cell: its square in the brush colour with a black outline, and its letter.
+void drawCell(Canvas& cv, int c, int r, bool withLetter)
+{
+    const int x = gridLeft + (c - 1) * cellSize;
+    const int y = gridTop + (r - 1) * cellSize;
+    cv.rectangle(x, y, x + cellSize + 1, y + cellSize + 1);
+    if (!withLetter)
+        return;
+    const QString letter = cellLetter(c, r);
+    if (!letter.isEmpty())
+        cv.textOut(x + (cellSize - cv.textWidth(letter)) / 2, y + glyphTop, letter);
+}
+
+} // namespace
+
+QString cellLetter(int c, int r)
+{
+    std::uint8_t code = 0;
+    switch (PuzzleMode) {
+    case Solving:
+    case Deleted:
+        code = puzzle.entry(c, r);
+        break;
+    case EditingGrid:
+    case EditingAcrostic:
+        // Only letters still free for an answer show while constructing.
+        code = puzzle.use(c, r) == 0 ? puzzle.sol(c, r) : 0;
+        break;
+    default:
+        break;
+    }
+    return code ? QString(QChar::fromLatin1(char(code))) : QString();
+}
+
+void paintGridImage(Canvas& cv, int w, int h)
+{
+    if (PuzzleMode <= NoPuzzle)
+        return;
+    if (PuzzleMode == PendingOpen) {
+        ReadPuzzleFile(puzzleFile);
+        PuzzleMode = EditingAcrostic;
+    }
+
+    glyphTop = std::int16_t((cellSize - cv.textHeight(QStringLiteral("H"))) / 2);
+    gridLeft = std::int16_t((w - puzzle.columnCount * cellSize) / 2);
+    gridTop = std::int16_t((h - puzzle.rowCount * cellSize) / 2);
+
+    // The surround: everything but the grid rectangle.
+    const int L = gridLeft, T = gridTop;
+    const int R = gridLeft + puzzle.columnCount * cellSize + 1;
+    const int B = gridTop + puzzle.rowCount * cellSize + 1;
+    cv.pen.style = PenStyle::Clear;
+    cv.brushColor = ScreenColours::Surround;
+    cv.polygon({{0, 0}, {w, 0}, {w, h}, {R, h}, {R, T}, {L, T}, {L, B}, {R, B}, {R, h}, {0, h}});
+
+    cv.pen = Pen{ScreenColours::Black, 1, PenStyle::Solid};
+    cv.polyline({{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}, {0, 0}});
+
+    cv.font.color = ScreenColours::Letter;
+    for (int r = 1; r <= puzzle.rowCount; ++r)
+        for (int c = 1; c <= puzzle.columnCount; ++c) {
+            const bool black = puzzle.sol(c, r) == kBlackCell;
+            cv.brushColor = black ? ScreenColours::Black : ScreenColours::LetterCell;
+            drawCell(cv, c, r, !black);
+        }
+    cv.brushColor = ScreenColours::LetterCell;
+
+    if (cursorCol != 0 || cursorRow != 0)
+        HighlightRun(cv, cursorCol, cursorRow, ScreenColours::Highlight);
+
+    if (PuzzleMode == EditingAcrostic) {
+        cv.brushColor = ScreenColours::Highlight;
+        for (int k = 1; puzzle.answer(activeClue + 100 * k) != 0; ++k) {
+            const CellPos p = AnswerCell(puzzle, activeClue + 100 * k);
+            drawCell(cv, p.col, p.row, false);
+        }
+        cv.brushColor = ScreenColours::LetterCell;
+    }
+}
+
+void HighlightRun(Canvas& cv, int col, int row, const QColor& fillColour)
+{
+    cv.brushColor = fillColour;
+    cv.font.color = activeClue != 0 ? ScreenColours::Highlight : ScreenColours::Letter;
+    cv.pen = Pen{ScreenColours::Black, 1, PenStyle::Solid};
+    int c = col, r = row;
+    while (insideGrid(c, r)) {
+        drawCell(cv, c, r, true);
+        if (++c > puzzle.columnCount) {
+            c = 1;
+            ++r;
+        }
+        if (r > puzzle.rowCount || puzzle.sol(c, r) == kBlackCell || PuzzleMode == EditingAcrostic
+            || (PuzzleMode == EditingGrid && puzzle.use(c, r) != 0))
+            break;
+    }
+}
+
+void ClearCursor(Canvas& cv)
+{
+    if (cursorCol != 0 || cursorRow != 0) {
+        HighlightRun(cv, cursorCol, cursorRow, ScreenColours::LetterCell);
+        cursorCol = 0;
+        cursorRow = 0;
+    }
+}

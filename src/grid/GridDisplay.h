@@ -1,0 +1,21 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+class Canvas;
+
+// Drawing the quotation grid into the grid's paint box. All of it reads the
+// shared puzzle state; the canvas carries the grid font.
+
+// The letter a non-black cell shows in the current mode ("" for none).
+QString cellLetter(int col, int row);
+
+// The whole grid picture for a box of width w and height h; in PendingOpen it
+// first reads the puzzle file again and moves to EditingAcrostic.
+void paintGridImage(Canvas& canvas, int w, int h);
+
+// Repaints the cell and the following cells of its run in fillColour.
+void HighlightRun(Canvas& canvas, int col, int row, const QColor& fillColour);
+
+// Takes the grid cursor away, repainting its run white.
+void ClearCursor(Canvas& canvas);

@@ -1,0 +1,15 @@
+#pragma once
+#include <QColor>
+
+// The program's screen colours.
+namespace ScreenColours {
+inline const QColor Letter{0, 0, 128};
+inline const QColor LetterCell{255, 255, 255};
+inline const QColor Black{0, 0, 0};
+inline const QColor Highlight{255, 255, 0};
+inline const QColor Surround{0, 192, 192};
+inline const QColor Cheat{128, 128, 128};
+inline const QColor StripBackground{192, 192, 192};
+inline const QColor EmptySlot{161, 161, 161};
+inline const QColor Mistake{255, 0, 0};
+} // namespace ScreenColours

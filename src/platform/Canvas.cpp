@@ -1,0 +1,156 @@
+#include "Canvas.h"
+#include "Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+QString resolveFontFace(const QString& face)
+{
+    if (face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        return kSystemFontFace;
+    return face;
+}
+
+QFont Canvas::qfont() const
+{
+    QFont f(resolveFontFace(font.name));
+    const int px = font.height > 0 ? font.height : (font.size * resolution() + 36) / 72;
+    f.setPixelSize(qMax(1, px));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+namespace {
+
+Qt::PenStyle toQt(PenStyle s)
+{
+    switch (s) {
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+    case PenStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+QPen qpen(const Pen& p)
+{
+    QPen q(p.color);
+    q.setWidth(p.width <= 1 ? 0 : p.width);
+    q.setStyle(toQt(p.style));
+    q.setCapStyle(Qt::SquareCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    return q;
+}
+
+} // namespace
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter& p = painter();
+    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), brushColor);
+    if (pen.style != PenStyle::Clear) {
+        const int w = qMax(1, pen.width);
+        const QColor c = pen.color;
+        p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, qMin(y2 - 1, y1 + w - 1))), c);
+        p.fillRect(QRect(QPoint(x1, qMax(y1, y2 - w)), QPoint(x2 - 1, y2 - 1)), c);
+        p.fillRect(QRect(QPoint(x1, y1), QPoint(qMin(x2 - 1, x1 + w - 1), y2 - 1)), c);
+        p.fillRect(QRect(QPoint(qMax(x1, x2 - w), y1), QPoint(x2 - 1, y2 - 1)), c);
+    }
+    finishPainter();
+}
+
+void Canvas::fillRect(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    painter().fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), brushColor);
+    finishPainter();
+}
+
+void Canvas::polygon(const QVector<QPoint>& points)
+{
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(qpen(pen));
+    p.setBrush(brushColor);
+    p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    finishPainter();
+}
+
+void Canvas::polyline(const QVector<QPoint>& points)
+{
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(qpen(pen));
+    p.drawPolyline(points.constData(), int(points.size()));
+    finishPainter();
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2)
+{
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(qpen(pen));
+    p.drawLine(x1, y1, x2, y2);
+    finishPainter();
+}
+
+void Canvas::textOut(int x, int y, const QString& text)
+{
+    QPainter& p = painter();
+    const QFont f = qfont();
+    const QFontMetrics fm(f);
+    p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), brushColor);
+    p.setFont(f);
+    p.setPen(font.color);
+    p.drawText(x, y + fm.ascent(), text);
+    finishPainter();
+}
+
+int Canvas::textWidth(const QString& text)
+{
+    return QFontMetrics(qfont()).horizontalAdvance(text);
+}
+
+int Canvas::textHeight(const QString&)
+{
+    return QFontMetrics(qfont()).height();
+}
+
+QColor Canvas::pixel(int x, int y)
+{
+    return readPixel(x, y);
+}
+
+ImageCanvas::ImageCanvas(QImage& image) : image_(image) {}
+
+ImageCanvas::~ImageCanvas()
+{
+    delete painter_;
+}
+
+QPainter& ImageCanvas::painter()
+{
+    if (!painter_)
+        painter_ = new QPainter;
+    painter_->begin(&image_);
+    return *painter_;
+}
+
+void ImageCanvas::finishPainter()
+{
+    painter_->end();
+}
+
+QColor ImageCanvas::readPixel(int x, int y)
+{
+    if (!image_.valid(x, y))
+        return {};
+    return image_.pixelColor(x, y);
+}

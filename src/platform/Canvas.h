@@ -1,0 +1,96 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+enum class PenStyle { Solid, Dash, Dot, Clear };
+
+struct Pen {
+    QColor color = Qt::black;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+};
+
+// A font as the program names it: a face, a size in points or a character
+// height in pixels (height wins when set), style and colour.
+struct Font {
+    QString name = QStringLiteral("System");
+    int size = 10;    // points
+    int height = 0;   // pixels; 0 = use size
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor color = Qt::black;
+};
+
+// The drawing surface the program draws on: the state (brush, pen, font) is
+// set first and every drawing call uses it. Rectangles are given as left, top,
+// right, bottom with the right and bottom edges exclusive.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    QColor brushColor = Qt::white;
+    Pen pen;
+    Font font;
+
+    // Fill with the brush and outline with the pen, inside the rectangle.
+    void rectangle(int x1, int y1, int x2, int y2);
+    void fillRect(int x1, int y1, int x2, int y2);
+    void polygon(const QVector<QPoint>& points);
+    void polyline(const QVector<QPoint>& points);
+    void line(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), over a box in the brush colour.
+    void textOut(int x, int y, const QString& text);
+    int textWidth(const QString& text);
+    int textHeight(const QString& text);
+    QColor pixel(int x, int y);
+
+    // Pixels per inch used to turn point sizes into pixels.
+    virtual int resolution() const = 0;
+    QFont qfont() const;
+
+protected:
+    // A painter ready to draw; finishPainter() is called after every call.
+    virtual QPainter& painter() = 0;
+    virtual void finishPainter() {}
+    virtual QColor readPixel(int x, int y) = 0;
+};
+
+// Draws on an image the caller owns, at screen resolution.
+class ImageCanvas : public Canvas {
+public:
+    explicit ImageCanvas(QImage& image);
+    ~ImageCanvas() override;
+    int resolution() const override { return 96; }
+
+protected:
+    QPainter& painter() override;
+    void finishPainter() override;
+    QColor readPixel(int x, int y) override;
+
+private:
+    QImage& image_;
+    QPainter* painter_ = nullptr;
+};
+
+// Draws through a painter that stays open across calls (a printer page).
+class PainterCanvas : public Canvas {
+public:
+    PainterCanvas(QPainter& painter, int resolution) : painter_(painter), resolution_(resolution) {}
+    int resolution() const override { return resolution_; }
+
+protected:
+    QPainter& painter() override { return painter_; }
+    QColor readPixel(int, int) override { return {}; }
+
+private:
+    QPainter& painter_;
+    int resolution_;
+};

@@ -1,0 +1,160 @@
+#include "IniFile.h"
+#include "FileError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+// The file as Windows ANSI lines; a missing file has none.
+QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = f.readAll();
+    if (eol)
+        *eol = all.contains("\r\n") || all.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
+    QList<QByteArray> lines = all.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    return lines;
+}
+
+bool isSectionHeader(const QByteArray& line, QByteArray* name)
+{
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('[') || !t.contains(']'))
+        return false;
+    *name = t.mid(1, t.indexOf(']') - 1).trimmed();
+    return true;
+}
+
+bool sameName(const QByteArray& a, const QString& b)
+{
+    return QString::fromLatin1(a).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Splits "key = value" into its trimmed parts.
+bool keyValue(const QByteArray& line, QByteArray* key, QByteArray* value)
+{
+    const qsizetype eq = line.indexOf('=');
+    if (eq <= 0)
+        return false;
+    *key = line.left(eq).trimmed();
+    *value = line.mid(eq + 1).trimmed();
+    return !key->isEmpty() && !key->startsWith(';');
+}
+
+std::optional<QByteArray> lookUp(const QString& path, const QString& section, const QString& key)
+{
+    bool inSection = false;
+    for (const QByteArray& line : readLines(path)) {
+        QByteArray name, k, v;
+        if (isSectionHeader(line, &name)) {
+            inSection = sameName(name, section);
+            continue;
+        }
+        if (inSection && keyValue(line, &k, &v) && sameName(k, key)) {
+            // A value in matching quotes is given without them.
+            if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+                v = v.mid(1, v.size() - 2);
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const auto v = lookUp(path_, section, key);
+    return (v ? QString::fromLatin1(*v) : def).left(kMaxValue);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const
+{
+    const auto v = lookUp(path_, section, key);
+    if (!v)
+        return def;
+    QByteArray text = v->left(kMaxValue);
+    bool ok = false;
+    int value;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        value = text.mid(2).toInt(&ok, 16);
+    else
+        value = text.toInt(&ok, 10);
+    return ok ? value : def;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    QByteArray eol;
+    QList<QByteArray> lines = readLines(path_, &eol);
+    if (eol.isEmpty())
+        eol = "\r\n";
+    const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
+
+    // Find the section, then the key inside it; otherwise append where it belongs.
+    qsizetype sectionAt = -1, keyAt = -1, sectionEnd = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray name, k, v;
+        if (isSectionHeader(lines[i], &name)) {
+            if (sectionAt >= 0) {
+                sectionEnd = i;
+                break;
+            }
+            if (sameName(name, section))
+                sectionAt = i;
+        } else if (sectionAt >= 0 && keyAt < 0 && keyValue(lines[i], &k, &v) && sameName(k, key)) {
+            keyAt = i;
+        }
+    }
+    if (keyAt >= 0) {
+        lines[keyAt] = entry;
+    } else if (sectionAt >= 0) {
+        // After the section's last non-blank line.
+        qsizetype at = sectionEnd;
+        while (at > sectionAt + 1 && lines[at - 1].trimmed().isEmpty())
+            --at;
+        lines.insert(at, entry);
+    } else {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append('[' + section.toLatin1() + ']');
+        lines.append(entry);
+    }
+
+    QSaveFile out(path_);
+    out.setDirectWriteFallback(true);
+    bool ok = out.open(QIODevice::WriteOnly);
+    for (const QByteArray& l : lines)
+        ok = ok && out.write(l + eol) == l.size() + eol.size();
+    if (!ok || !out.commit())
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path_));
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+QString IniFile::pathForProgram(const QString& programPath)
+{
+    // The last ".", ":" or "/" from the end decides: a "." is where the name is cut.
+    for (qsizetype i = programPath.size() - 1; i >= 0; --i) {
+        const QChar c = programPath[i];
+        if (c == '.')
+            return programPath.left(i) + QStringLiteral(".INI");
+        if (c == ':' || c == '/')
+            break;
+    }
+    return programPath + QStringLiteral(".INI");
+}

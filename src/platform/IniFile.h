@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// A private-profile settings file: sections and keys are found without regard
+// to case, text values are read up to 255 characters, integers are decimal or
+// "0x" hexadecimal. Every read goes to the file, so it never holds stale values;
+// a write rewrites the file keeping every other line.
+class IniFile {
+public:
+    static constexpr int kMaxValue = 255;
+
+    explicit IniFile(QString path);
+    const QString& path() const { return path_; }
+
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    int readInteger(const QString& section, const QString& key, int def) const;
+    // Raise AppError "Unable to write to <path>" when the file cannot be written.
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+
+    // The settings file of a program: its path with the extension replaced by ".INI".
+    static QString pathForProgram(const QString& programPath);
+
+private:
+    QString path_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// The open-file dialog's state between commands: what it shows and the file
+// it keeps. The file name is held to 79 characters.
+class OpenDialog {
+public:
+    static constexpr int kMaxFileName = 79;
+
+    QString title;
+    QString filter;         // "Description(*.EXT)|*.EXT"
+    QString defaultExt;     // without the dot
+    bool hideReadOnly = false;
+    bool fileMustExist = false;
+
+    const QString& fileName() const { return fileName_; }
+    void setFileName(const QString& name) { fileName_ = name.left(kMaxFileName); }
+
+    // True after Execute when the chosen name's extension is not the default
+    // one (compared without regard to case, as the Windows dialog does).
+    bool extensionDifferent() const { return extensionDifferent_; }
+
+    // Shows the dialog through the modal seam; false when cancelled.
+    bool Execute();
+
+    // The suffixes the filter names, e.g. {"PLX"} for "...|*.PLX".
+    QStringList filterSuffixes() const;
+
+private:
+    QString fileName_;
+    bool extensionDifferent_ = false;
+};

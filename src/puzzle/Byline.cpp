@@ -1,0 +1,71 @@
+#include "Byline.h"
+#include "platform/FileError.h"
+#include "platform/Program.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kMaxLine = 255;
+constexpr int kBylineLength = 22;
+
+// Reads one line of at most 255 characters, skipping the rest of a longer one.
+// A file at its end gives an empty line.
+QByteArray readLine(QFile& f)
+{
+    QByteArray line;
+    char ch;
+    while (f.getChar(&ch)) {
+        if (ch == '\n')
+            break;
+        if (line.size() < kMaxLine + 1)
+            line.append(ch);
+    }
+    if (f.error() != QFileDevice::NoError)
+        throw FileError(FileError::codeFromErrno(EIO));
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line.left(kMaxLine);
+}
+
+QByteArray firstWordUpper(const QByteArray& line)
+{
+    const qsizetype space = line.indexOf(' ');
+    if (space < 0)
+        return {};
+    QByteArray word = line.left(space);
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return word;
+}
+
+} // namespace
+
+QString LookUpByline(const QString& puzzlePath)
+{
+    const qsizetype slash = puzzlePath.lastIndexOf('/');
+    const QString folder = puzzlePath.left(slash + 1);
+    const QString name = puzzlePath.mid(slash + 1);
+    // File names on Linux are mostly lower case, so the puzzle's name is
+    // compared in capitals too.
+    const QByteArray key = name.left(qMax<qsizetype>(0, name.size() - 4)).toLatin1().toUpper();
+
+    QFile f(findCaseInsensitive(folder + kBylineFileName));
+    if (!f.open(QIODevice::ReadOnly))
+        return kNoByline;
+
+    QString result = kNoByline;
+    for (;;) {
+        const QByteArray line = readLine(f);
+        if (firstWordUpper(line) == key) {
+            const qsizetype from = qMax<qsizetype>(0, name.size() - 3);
+            result = QStringLiteral("by ") + QString::fromLatin1(line.mid(from, kBylineLength));
+            break;
+        }
+        if (f.atEnd())
+            break;
+    }
+    f.close();
+    return result;
+}

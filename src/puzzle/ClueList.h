@@ -1,0 +1,8 @@
+#pragma once
+#include "PuzzleRecord.h"
+
+#include <QString>
+
+// One line of the clue list: the definition, five spaces, then each answer
+// letter the solver has filled in followed by a space, or "__ " for a blank.
+QString clueListLine(const PuzzleRecord& record, int clue);

@@ -1,0 +1,34 @@
+#include "PuzzleFile.h"
+#include "SharedState.h"
+#include "platform/BlockFile.h"
+#include "platform/FileError.h"
+
+void ReadPuzzleFile(const QString& path)
+{
+    puzzleFile = path;
+    // Read into a copy so that a refused record never reaches the program;
+    // a short file still leaves its bytes in the record, as the file format's
+    // readers always have.
+    alignas(2) PuzzleRecord incoming = puzzle;
+    try {
+        BlockFile::readExisting(path, &incoming, sizeof incoming);
+    } catch (const FileError& e) {
+        if (e.code() == FileError::ReadBeyondEnd)
+            puzzle = incoming;
+        throw;
+    }
+    if (!recordFitsGrid(incoming))
+        throw FileError(FileError::InvalidRecord);
+    puzzle = incoming;
+}
+
+void WritePuzzleFile()
+{
+    BlockFile::writeExisting(puzzleFile, &puzzle, sizeof puzzle);
+}
+
+void CreatePuzzleFile(const QString& path)
+{
+    puzzleFile = path;
+    BlockFile::create(path, &puzzle, sizeof puzzle);
+}

@@ -1,0 +1,26 @@
+#include "SharedState.h"
+#include "platform/IniFile.h"
+
+alignas(2) PuzzleRecord puzzle;
+QString puzzleFile;
+std::int16_t PuzzleMode = NoPuzzle;
+bool puzzleModified = false;
+std::int16_t cellSize = 0;
+std::unique_ptr<IniFile> settings;
+bool soundsOn = true;
+std::int16_t gridLeft = 0, gridTop = 0, glyphTop = 0;
+std::int16_t stripLeft = 0;
+std::int16_t cursorCol = 0, cursorRow = 0, activeClue = 0;
+
+void resetSharedState()
+{
+    puzzle.clear();
+    puzzleFile.clear();
+    PuzzleMode = NoPuzzle;
+    puzzleModified = false;
+    cellSize = 0;
+    settings.reset();
+    soundsOn = true;
+    gridLeft = gridTop = glyphTop = stripLeft = 0;
+    cursorCol = cursorRow = activeClue = 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "PuzzleRecord.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class IniFile;
+
+// What the main window is doing with the puzzle in memory.
+enum PuzzleModes : std::int16_t {
+    NoPuzzle = 0,
+    Solving = 1,
+    EditingGrid = 2,
+    EditingAcrostic = 3,
+    PendingOpen = 4,
+    Deleted = 9,
+};
+
+// The program's shared state, one of each for the whole run.
+extern PuzzleRecord puzzle;          // the whole document
+extern QString puzzleFile;           // where the record was last read or created
+extern std::int16_t PuzzleMode;
+extern bool puzzleModified;
+extern std::int16_t cellSize;        // side of a grid cell on screen
+extern std::unique_ptr<IniFile> settings;
+extern bool soundsOn;
+
+// Geometry of the last grid paint and of the acrostic strip.
+extern std::int16_t gridLeft, gridTop, glyphTop;
+extern std::int16_t stripLeft;
+
+// The selection: the grid cursor (0, 0 = none) and the current clue (0 = none).
+extern std::int16_t cursorCol, cursorRow, activeClue;
+
+// Back to the state at program start (tests do this between cases).
+void resetSharedState();

@@ -1,0 +1,101 @@
+#include "TestEnv.h"
+#include "platform/FileError.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class IniFileTest : public ProgramTest {};
+
+TEST(IniPath, ReplacesTheLastExtensionOrAppends)
+{
+    struct Case {
+        const char* program;
+        const char* ini;
+    } cases[] = {
+        {"/opt/apps/PLXWDEMO.EXE", "/opt/apps/PLXWDEMO.INI"},
+        {"/opt/apps/plxwdemo", "/opt/apps/plxwdemo.INI"},
+        {"/opt/my.apps/plxwdemo", "/opt/my.apps/plxwdemo.INI"},
+        {"plxwdemo.bin", "plxwdemo.INI"},
+        {"C:PLX", "C:PLX.INI"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IniFile::pathForProgram(c.program), QString(c.ini)) << c.program;
+}
+
+TEST_F(IniFileTest, ReadsTextAndIntegersWithTheirDefaults)
+{
+    writeSettings("[DeskTop]\r\nActivePlx=/p/a.plx\r\n\r\n[PalimpxWin]\r\n"
+                  "Hex=0x1F\r\nHexUpper=0X10\r\nDec= 42 \r\nWord=forty\r\nTrailing=12ab\r\nEmpty=\r\n"
+                  "Name=  Ada Lovelace  \r\n");
+    IniFile ini(settingsPath());
+    EXPECT_EQ(ini.readString("DeskTop", "ActivePlx", "x"), "/p/a.plx");
+    EXPECT_EQ(ini.readString("desktop", "ACTIVEPLX", "x"), "/p/a.plx") << "sections and keys ignore case";
+    EXPECT_EQ(ini.readString("DeskTop", "Missing", "dflt"), "dflt");
+    EXPECT_EQ(ini.readString("PalimpxWin", "Name", ""), "Ada Lovelace");
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "Hex", 0), 31);
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "HexUpper", 0), 16);
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "Dec", 0), 42);
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "Word", 7), 7);
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "Trailing", 7), 7);
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "Empty", 7), 7);
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "Nothing", 7), 7);
+    EXPECT_EQ(ini.readInteger("NoSection", "Hex", -3), -3);
+}
+
+TEST_F(IniFileTest, AMissingFileGivesEveryDefault)
+{
+    IniFile ini(tempPath("none.ini"));
+    EXPECT_EQ(ini.readString("DeskTop", "ActivePlx", ""), "");
+    EXPECT_EQ(ini.readInteger("PalimpxWin", "PrintOptions", 10000), 10000);
+}
+
+TEST_F(IniFileTest, TextIsReadUpTo255Characters)
+{
+    const QByteArray longValue(300, 'x');
+    writeSettings("[PalimpxWin]\nName=" + longValue + "\n");
+    IniFile ini(settingsPath());
+    EXPECT_EQ(ini.readString("PalimpxWin", "Name", "").size(), 255);
+}
+
+TEST_F(IniFileTest, WritingKeepsEveryOtherLine)
+{
+    writeSettings("; comment\r\n[DeskTop]\r\nActivePlx=old\r\nOther=1\r\n\r\n[PalimpxWin]\r\nName=Ada\r\n");
+    IniFile ini(settingsPath());
+    ini.writeString("desktop", "activeplx", "/new/path.plx");
+    ini.writeInteger("PalimpxWin", "PageLength", 3);
+    ini.writeString("Fresh", "Key", "v");
+    EXPECT_EQ(readBytes(settingsPath()),
+              QByteArray("; comment\r\n[DeskTop]\r\nactiveplx=/new/path.plx\r\nOther=1\r\n\r\n[PalimpxWin]\r\n"
+                         "Name=Ada\r\nPageLength=3\r\n\r\n[Fresh]\r\nKey=v\r\n"));
+    EXPECT_EQ(ini.readInteger("PALIMPXWIN", "pagelength", 0), 3);
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesTheSettingsError)
+{
+    // A folder where the file should be cannot be written, even by root.
+    const QString path = tempPath("plxwdemo.INI");
+    ASSERT_TRUE(QDir().mkpath(path));
+    IniFile ini(path);
+    try {
+        ini.writeString("DeskTop", "ActivePlx", "x");
+        FAIL() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), "Unable to write to " + path);
+    }
+}
+
+TEST(FileErrorText, EachCodeHasItsRunTimeText)
+{
+    const std::pair<int, const char*> cases[] = {
+        {2, "File not found"},        {3, "Invalid filename"}, {4, "Too many open files"},
+        {5, "File access denied"},    {15, "Invalid drive"},   {100, "Read beyond end of file"},
+        {101, "Disk full"},           {106, "Invalid numeric input"}, {39, "I/O error 39"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(FileError(code).message(), QString(text)) << code;
+}
+
+} // namespace
