@@ -1,0 +1,189 @@
+// The Linux "Program Manager": its side of the conversation and the launcher
+// it writes into the applications folder.
+#include "ProgramManagerServer.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plxsetup;
+using namespace plxtest;
+
+namespace {
+
+const QByteArray defaultCommand =
+    "[CreateGroup(Plxwdemo)][ShowGroup(Plxwdemo,1)][AddItem(/home/ann/PLXWDEMO/plxwdemo,"
+    "Palimphrase Demo,/home/ann/PLXWDEMO/plxwdemo,0,40,15,/home/ann/PLXWDEMO/puzzles)]";
+
+// A client end of the conversation that only records what arrives.
+struct Client : DdeWindow {
+    explicit Client(DdeChannel &channel) : channel(channel), self(channel.addWindow(this)) {}
+    ~Client() override { channel.removeWindow(self); }
+    void ddeMessage(const DdeMessage &message) override { received.append(message); }
+    DdeChannel &channel;
+    DdeHandle self;
+    QList<DdeMessage> received;
+};
+
+class ServerTest : public ::testing::Test {
+protected:
+    QString applications() const { return data.path() + QStringLiteral("/applications"); }
+    QString entryPath() const { return applications() + QStringLiteral("/Plxwdemo.desktop"); }
+
+    // Runs desktop-file-validate over a file; empty when it is happy.
+    static QString validate(const QString &path)
+    {
+        QProcess process;
+        process.start(QStringLiteral("desktop-file-validate"), {path});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())
+            + (process.exitCode() ? QStringLiteral(" (failed)") : QString());
+    }
+    static bool haveValidator()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty();
+    }
+
+    QTemporaryDir data;
+    DdeChannel channel;
+};
+
+} // namespace
+
+TEST_F(ServerTest, WritesALauncherThatNamesProgramFolderAndIcon)
+{
+    ProgramManagerServer server(channel, applications());
+    ASSERT_TRUE(server.execute(defaultCommand));
+    EXPECT_EQ(readAll(entryPath()),
+              QByteArray("[Desktop Entry]\nType=Application\nName=Palimphrase Demo\n"
+                         "Exec=/home/ann/PLXWDEMO/plxwdemo\nPath=/home/ann/PLXWDEMO/puzzles\n"
+                         "Icon=/home/ann/PLXWDEMO/plxwdemo\nTerminal=false\n"));
+    if (!haveValidator())
+        GTEST_SKIP() << "desktop-file-validate is not installed (Debian: desktop-file-utils)";
+    EXPECT_EQ(validate(entryPath()), QString());
+}
+
+TEST_F(ServerTest, PathsWithSpacesAndShellCharactersAreQuoted)
+{
+    ProgramManagerServer server(channel, applications());
+    ASSERT_TRUE(server.execute("[CreateGroup(Plxwdemo)][AddItem(/my games/$HOME`x`/100%/plxwdemo,"
+                               "Palimphrase Demo,/my games/i,0,40,15,/my games/a\\b)]"));
+    const QByteArray entry = readAll(entryPath());
+    EXPECT_TRUE(entry.contains("\nExec=\"/my games/\\\\$HOME\\\\`x\\\\`/100%%/plxwdemo\"\n")) << entry.constData();
+    EXPECT_TRUE(entry.contains("\nPath=/my games/a\\\\b\n")) << entry.constData();
+    if (!haveValidator())
+        GTEST_SKIP() << "desktop-file-validate is not installed (Debian: desktop-file-utils)";
+    EXPECT_EQ(validate(entryPath()), QString());
+}
+
+TEST_F(ServerTest, CommandsItCannotFollowWriteNothing)
+{
+    ProgramManagerServer server(channel, applications());
+    for (const QByteArray &bad : {QByteArray("[CreateGroup(Plxwdemo)][AddItem(/p/x,X)"),
+                                  QByteArray("[CreateGroup(Plxwdemo)][Reboot(now)][AddItem(/p/x,X)]"),
+                                  QByteArray("[AddItem(/p/x,X)]"), // no group yet
+                                  QByteArray("[CreateGroup()][AddItem(/p/x,X)]")})
+        EXPECT_FALSE(server.execute(bad)) << bad.constData();
+    EXPECT_FALSE(QFileInfo::exists(applications()));
+}
+
+TEST_F(ServerTest, GroupNameCannotLeaveTheApplicationsFolder)
+{
+    ProgramManagerServer server(channel, applications());
+    ASSERT_TRUE(server.execute("[CreateGroup(../../evil)][AddItem(/p/x,X,/p/x,0,1,1,/p)]"));
+    EXPECT_EQ(QDir(applications()).entryList(QDir::Files), QStringList{"______evil.desktop"});
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(ServerTest, Conversation)
+{
+    ProgramManagerServer server(channel, applications());
+    Client client(channel);
+    channel.sendToAll(makeDdeMessage(WM_DDE_INITIATE, client.self, "progman", "progman"));
+    ASSERT_EQ(client.received.size(), 1); // acknowledged during the broadcast
+    EXPECT_EQ(client.received[0].message, WM_DDE_ACK);
+    EXPECT_EQ(client.received[0].sender, server.handle());
+
+    DdeMessage execute = makeDdeMessage(WM_DDE_EXECUTE, client.self);
+    execute.commands = defaultCommand;
+    channel.post(server.handle(), execute);
+    QCoreApplication::processEvents(); // the server takes the command
+    QCoreApplication::processEvents(); // and its acknowledgement arrives
+    ASSERT_EQ(client.received.size(), 2);
+    EXPECT_EQ(client.received[1].message, WM_DDE_ACK);
+    EXPECT_TRUE(client.received[1].positive);
+    EXPECT_TRUE(QFileInfo::exists(entryPath()));
+
+    channel.post(server.handle(), makeDdeMessage(WM_DDE_TERMINATE, client.self));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(client.received.size(), 3);
+    EXPECT_EQ(client.received[2].message, WM_DDE_TERMINATE);
+}
+
+TEST_F(ServerTest, BadCommandIsAcknowledgedNegatively)
+{
+    ProgramManagerServer server(channel, applications());
+    Client client(channel);
+    channel.sendToAll(makeDdeMessage(WM_DDE_INITIATE, client.self, "PROGMAN", "PROGMAN"));
+    DdeMessage execute = makeDdeMessage(WM_DDE_EXECUTE, client.self);
+    execute.commands = "[Explode()]";
+    channel.post(server.handle(), execute);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(client.received.size(), 2);
+    EXPECT_FALSE(client.received[1].positive);
+}
+
+TEST_F(ServerTest, IgnoresOtherServicesAndStrangers)
+{
+    ProgramManagerServer server(channel, applications());
+    Client client(channel);
+    channel.sendToAll(makeDdeMessage(WM_DDE_INITIATE, client.self, "excel", "system"));
+    EXPECT_TRUE(client.received.isEmpty());
+
+    // An execute from a window that never opened a conversation is not carried out.
+    DdeMessage execute = makeDdeMessage(WM_DDE_EXECUTE, client.self);
+    execute.commands = defaultCommand;
+    channel.post(server.handle(), execute);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(client.received.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(entryPath()));
+}
+
+TEST_F(ServerTest, AnswersOnlyWithAUsableApplicationsFolder)
+{
+    // Not made yet, but the folder above it can hold it.
+    EXPECT_TRUE(ProgramManagerServer(channel, data.path() + QStringLiteral("/share/applications")).usable());
+    // A file where the data folder should be.
+    QFile file(data.filePath(QStringLiteral("share")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ProgramManagerServer server(channel, data.path() + QStringLiteral("/share/applications"));
+    EXPECT_FALSE(server.usable());
+    Client client(channel);
+    channel.sendToAll(makeDdeMessage(WM_DDE_INITIATE, client.self, "progman", "progman"));
+    EXPECT_TRUE(client.received.isEmpty());
+}
+
+TEST(ProgramManagerFolder, FollowsXdgDataHome)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/srv/data");
+    EXPECT_EQ(ProgramManagerServer::defaultApplicationsFolder(), QStringLiteral("/srv/data/applications"));
+    const QString fallback = QDir::homePath() + QStringLiteral("/.local/share/applications");
+    qputenv("XDG_DATA_HOME", "relative/data"); // not absolute: ignored, as the base directory rules say
+    EXPECT_EQ(ProgramManagerServer::defaultApplicationsFolder(), fallback);
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ProgramManagerServer::defaultApplicationsFolder(), fallback);
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+}
