@@ -12,7 +12,7 @@
 
 using namespace plxsetup;
 
-TEST(FileList, FirstEightGoToTargetTheRestToPuzzles)
+TEST(SetupFileList, FirstEightGoToTargetTheRestToPuzzles)
 {
     EXPECT_EQ(fileCount(true), 14);
     EXPECT_EQ(fileCount(false), 8);
@@ -20,7 +20,7 @@ TEST(FileList, FirstEightGoToTargetTheRestToPuzzles)
         EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= 8) << fileList[i];
 }
 
-TEST(FileList, DestinationGoesByNameCaseSensitively)
+TEST(SetupFileList, DestinationGoesByNameCaseSensitively)
 {
     const struct {
         const char *name;
@@ -33,7 +33,7 @@ TEST(FileList, DestinationGoesByNameCaseSensitively)
         EXPECT_EQ(goesToPuzzles(QLatin1String(c.name)), c.puzzles) << c.name;
 }
 
-TEST(TargetDirectory, TypedTextToFolder)
+TEST(SetupTargetDirectory, TypedTextToFolder)
 {
     const QString home = QStringLiteral("/home/ann");
     const QString here = QStringLiteral("/media/disk");
@@ -59,7 +59,7 @@ TEST(TargetDirectory, TypedTextToFolder)
     EXPECT_EQ(puzzlesDirectoryOf(QStringLiteral("/games")), QStringLiteral("/games/puzzles"));
 }
 
-TEST(TargetDirectory, RefusesEmptyAndCommandCharacters)
+TEST(SetupTargetDirectory, RefusesEmptyAndCommandCharacters)
 {
     for (const char *typed : {"", "/", "/a,b", "/a(b", "/a)b", "/a[b", "/a]b", "/a\"b", "a,b"}) {
         const TargetDirectory t =
@@ -72,7 +72,7 @@ TEST(TargetDirectory, RefusesEmptyAndCommandCharacters)
                      .refusal.isEmpty());
 }
 
-TEST(TargetDirectory, DefaultTextFitsTheEditBox)
+TEST(SetupTargetDirectory, DefaultTextFitsTheEditBox)
 {
     EXPECT_EQ(defaultTargetText(QStringLiteral("/home/ann")), QStringLiteral("/home/ann/PLXWDEMO"));
     const QString longHome = QStringLiteral("/") + QString(53, QLatin1Char('h'));
@@ -80,7 +80,7 @@ TEST(TargetDirectory, DefaultTextFitsTheEditBox)
     EXPECT_EQ(defaultTargetText(longHome + QLatin1Char('h')), QStringLiteral("~/PLXWDEMO"));
 }
 
-TEST(CommandText, DefaultTargetByteForByte)
+TEST(SetupCommandText, DefaultTargetByteForByte)
 {
     EXPECT_EQ(commandText(QStringLiteral("/home/ann/PLXWDEMO/plxwdemo"),
                           QStringLiteral("/home/ann/PLXWDEMO/puzzles")),
@@ -89,7 +89,7 @@ TEST(CommandText, DefaultTargetByteForByte)
                          "PLXWDEMO/puzzles)]"));
 }
 
-TEST(CommandText, LongTargetIsNotCut)
+TEST(SetupCommandText, LongTargetIsNotCut)
 {
     const QString target = QStringLiteral("/") + QString(62, QLatin1Char('d'));
     const QByteArray text = commandText(target + QStringLiteral("/plxwdemo"), target + QStringLiteral("/puzzles"));
@@ -97,7 +97,7 @@ TEST(CommandText, LongTargetIsNotCut)
     EXPECT_TRUE(text.endsWith(target.toUtf8() + "/puzzles)]"));
 }
 
-TEST(Progress, BarArithmetic)
+TEST(SetupProgress, BarArithmetic)
 {
     const int u = 6; // bar from 25 to 233
     EXPECT_EQ(initialProgressRect(u), (WinRect{25, 163, 25, 180}));
@@ -123,7 +123,7 @@ TEST(SetupMetrics, UnitSize)
         EXPECT_EQ(unitSizeFor(c[0]), c[1]) << c[0];
 }
 
-TEST(DesktopEntry, ExecArgumentQuoting)
+TEST(SetupDesktopEntry, ExecArgumentQuoting)
 {
     const struct {
         const char *argument;
@@ -142,14 +142,14 @@ TEST(DesktopEntry, ExecArgumentQuoting)
         EXPECT_EQ(quoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted)) << c.argument;
 }
 
-TEST(DesktopEntry, ValueEscaping)
+TEST(SetupDesktopEntry, ValueEscaping)
 {
     EXPECT_EQ(escapeDesktopValue(QStringLiteral("a\\b")), QStringLiteral("a\\\\b"));
     EXPECT_EQ(escapeDesktopValue(QStringLiteral("a\nb\tc\rd")), QStringLiteral("a\\nb\\tc\\rd"));
     EXPECT_EQ(escapeDesktopValue(QStringLiteral(" a b")), QStringLiteral("\\sa b"));
 }
 
-TEST(ProgramManagerCommands, ParsesTheInstallerCommand)
+TEST(SetupProgramManagerCommands, ParsesTheInstallerCommand)
 {
     const auto commands = ProgramManagerServer::parseCommands(
         "[CreateGroup(Plxwdemo)][ShowGroup(Plxwdemo,1)][AddItem(/p/plxwdemo,Palimphrase Demo,"
@@ -163,7 +163,7 @@ TEST(ProgramManagerCommands, ParsesTheInstallerCommand)
                                      "/p/puzzles"}}}));
 }
 
-TEST(ProgramManagerCommands, QuotedArgumentsAndMalformedText)
+TEST(SetupProgramManagerCommands, QuotedArgumentsAndMalformedText)
 {
     const auto quoted = ProgramManagerServer::parseCommands(" [AddItem(\"/a,b (c)\",x)] \n[ShowGroup(g,1)]");
     ASSERT_TRUE(quoted);

@@ -30,7 +30,7 @@ struct Client : DdeWindow {
     QList<DdeMessage> received;
 };
 
-class ServerTest : public ::testing::Test {
+class SetupServer : public ::testing::Test {
 protected:
     QString applications() const { return data.path() + QStringLiteral("/applications"); }
     QString entryPath() const { return applications() + QStringLiteral("/Plxwdemo.desktop"); }
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(ServerTest, WritesALauncherThatNamesProgramFolderAndIcon)
+TEST_F(SetupServer, WritesALauncherThatNamesProgramFolderAndIcon)
 {
     ProgramManagerServer server(channel, applications());
     ASSERT_TRUE(server.execute(defaultCommand));
@@ -68,7 +68,7 @@ TEST_F(ServerTest, WritesALauncherThatNamesProgramFolderAndIcon)
     EXPECT_EQ(validate(entryPath()), QString());
 }
 
-TEST_F(ServerTest, PathsWithSpacesAndShellCharactersAreQuoted)
+TEST_F(SetupServer, PathsWithSpacesAndShellCharactersAreQuoted)
 {
     ProgramManagerServer server(channel, applications());
     ASSERT_TRUE(server.execute("[CreateGroup(Plxwdemo)][AddItem(/my games/$HOME`x`/100%/plxwdemo,"
@@ -81,7 +81,7 @@ TEST_F(ServerTest, PathsWithSpacesAndShellCharactersAreQuoted)
     EXPECT_EQ(validate(entryPath()), QString());
 }
 
-TEST_F(ServerTest, CommandsItCannotFollowWriteNothing)
+TEST_F(SetupServer, CommandsItCannotFollowWriteNothing)
 {
     ProgramManagerServer server(channel, applications());
     for (const QByteArray &bad : {QByteArray("[CreateGroup(Plxwdemo)][AddItem(/p/x,X)"),
@@ -92,7 +92,7 @@ TEST_F(ServerTest, CommandsItCannotFollowWriteNothing)
     EXPECT_FALSE(QFileInfo::exists(applications()));
 }
 
-TEST_F(ServerTest, GroupNameCannotLeaveTheApplicationsFolder)
+TEST_F(SetupServer, GroupNameCannotLeaveTheApplicationsFolder)
 {
     ProgramManagerServer server(channel, applications());
     ASSERT_TRUE(server.execute("[CreateGroup(../../evil)][AddItem(/p/x,X,/p/x,0,1,1,/p)]"));
@@ -100,7 +100,7 @@ TEST_F(ServerTest, GroupNameCannotLeaveTheApplicationsFolder)
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), QStringList());
 }
 
-TEST_F(ServerTest, Conversation)
+TEST_F(SetupServer, Conversation)
 {
     ProgramManagerServer server(channel, applications());
     Client client(channel);
@@ -126,7 +126,7 @@ TEST_F(ServerTest, Conversation)
     EXPECT_EQ(client.received[2].message, WM_DDE_TERMINATE);
 }
 
-TEST_F(ServerTest, BadCommandIsAcknowledgedNegatively)
+TEST_F(SetupServer, BadCommandIsAcknowledgedNegatively)
 {
     ProgramManagerServer server(channel, applications());
     Client client(channel);
@@ -140,7 +140,7 @@ TEST_F(ServerTest, BadCommandIsAcknowledgedNegatively)
     EXPECT_FALSE(client.received[1].positive);
 }
 
-TEST_F(ServerTest, IgnoresOtherServicesAndStrangers)
+TEST_F(SetupServer, IgnoresOtherServicesAndStrangers)
 {
     ProgramManagerServer server(channel, applications());
     Client client(channel);
@@ -157,7 +157,7 @@ TEST_F(ServerTest, IgnoresOtherServicesAndStrangers)
     EXPECT_FALSE(QFileInfo::exists(entryPath()));
 }
 
-TEST_F(ServerTest, AnswersOnlyWithAUsableApplicationsFolder)
+TEST_F(SetupServer, AnswersOnlyWithAUsableApplicationsFolder)
 {
     // Not made yet, but the folder above it can hold it.
     EXPECT_TRUE(ProgramManagerServer(channel, data.path() + QStringLiteral("/share/applications")).usable());
@@ -172,7 +172,7 @@ TEST_F(ServerTest, AnswersOnlyWithAUsableApplicationsFolder)
     EXPECT_TRUE(client.received.isEmpty());
 }
 
-TEST(ProgramManagerFolder, FollowsXdgDataHome)
+TEST(SetupProgramManagerFolder, FollowsXdgDataHome)
 {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/srv/data");
