@@ -11,8 +11,11 @@ ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
 
 ProgramWindows::~ProgramWindows()
 {
-    EnterQuote = nullptr;
-    AboutBox = nullptr;
+    // A moved-from set owns nothing and leaves the globals alone.
+    if (enterQuote)
+        EnterQuote = nullptr;
+    if (aboutBox)
+        AboutBox = nullptr;
 }
 
 ProgramWindows createWindows()

@@ -38,6 +38,9 @@ const QImage& PaintBox::image()
 
 void PaintBox::repaintBox()
 {
+    // A hidden box paints when it is shown, as a window system would.
+    if (!isVisible())
+        return;
     fitImage();
     if (onPaint)
         onPaint();

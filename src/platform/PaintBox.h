@@ -23,7 +23,8 @@ public:
     Canvas& canvas();
     const QImage& image();
 
-    // Runs the paint handler now and shows the result.
+    // Runs the paint handler now and shows the result; a hidden box waits
+    // until it is shown.
     void repaintBox();
 
 protected:

@@ -5,7 +5,13 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
 
 // A clean program state for each test: shared state reset, modal waits
 // scripted, sounds and help recorded, fixed screen metrics (a 460-pixel

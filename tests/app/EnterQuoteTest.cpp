@@ -1,0 +1,130 @@
+#include "AppFixture.h"
+#include "grid/EnterQuote.h"
+#include "puzzle/SharedState.h"
+
+#include <QTest>
+
+namespace {
+
+class EnterQuoteTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        start();
+        puzzle = samplePuzzle();
+        before = recordBytes(puzzle);
+        dlg = EnterQuote;
+    }
+
+    // Opens the dialog, types, presses OK; returns the modal result.
+    ModalResult typeAndOk(const QString& quote, const QString& acrostic)
+    {
+        seam->forms.push_back([&](Form&) {
+            dlg->QuoteBox->setPlainText(quote);
+            dlg->AcrosticEdit->setText(acrostic);
+            dlg->OkBtn->click();
+        });
+        return dlg->ShowModal();
+    }
+
+    TEnterQuote* dlg = nullptr;
+    QByteArray before;
+};
+
+TEST_F(EnterQuoteTest, TheDialogHasItsLayout)
+{
+    EXPECT_EQ(dlg->windowTitle(), "Enter Text and Acrostic of New Puzzle");
+    EXPECT_EQ(dlg->size(), QSize(417, 257));
+    EXPECT_EQ(dlg->QuoteBox->geometry(), QRect(8, 8, 401, 165));
+    EXPECT_EQ(dlg->AcrosticEdit->geometry(), QRect(8, 192, 401, 27));
+    EXPECT_EQ(dlg->AcrosticEdit->maxLength(), 31);
+    EXPECT_EQ(dlg->OkBtn->geometry(), QRect(328, 226, 81, 25));
+    EXPECT_EQ(dlg->CancelBtn->geometry(), QRect(240, 226, 81, 25));
+    EXPECT_TRUE(dlg->OkBtn->isDefault());
+}
+
+TEST_F(EnterQuoteTest, EachShowingStartsEmptyWithTheFocusInTheQuotation)
+{
+    dlg->QuoteBox->setPlainText("old");
+    dlg->AcrosticEdit->setText("OLD");
+    seam->forms.push_back([&](Form&) {
+        EXPECT_TRUE(dlg->QuoteBox->toPlainText().isEmpty());
+        EXPECT_TRUE(dlg->AcrosticEdit->text().isEmpty());
+        EXPECT_EQ(dlg->focusWidget(), dlg->QuoteBox);
+        dlg->CancelBtn->click();
+    });
+    EXPECT_EQ(dlg->ShowModal(), ModalResult::Cancel);
+    EXPECT_EQ(recordBytes(puzzle), before) << "Cancel leaves the record";
+}
+
+TEST_F(EnterQuoteTest, TheAcrosticIsTypedInCapitals)
+{
+    dlg->AcrosticEdit->setFocus();
+    QTest::keyClicks(dlg->AcrosticEdit, "mozart 1756");
+    EXPECT_EQ(dlg->AcrosticEdit->text(), "MOZART 1756");
+}
+
+TEST_F(EnterQuoteTest, RefusalsWarnKeepTheDialogOpenAndLeaveTheRecord)
+{
+    struct Case {
+        const char* quote;
+        const char* acrostic;
+        const char* warning;
+        const char* focus;
+    } cases[] = {
+        {"", "AB", "Please Input Source Text!", "QuoteBox"},
+        {"\nTEXT AFTER A BLANK FIRST LINE", "AB", "Please Input Source Text!", "QuoteBox"},
+        {"SOME TEXT", "", "Acrostic Entry Required!", "AcrosticEdit"},
+        {"1984,2001!", "AB", "Please Input Source Text!", "QuoteBox"},
+        {"AB", "ABC",
+         "The quotation is too short for the acrostic: every acrostic letter needs a letter of its own in the "
+         "quotation.",
+         "AcrosticEdit"},
+    };
+    for (const Case& c : cases) {
+        seam->clear();
+        sounds->calls.clear();
+        seam->forms.push_back([&](Form&) {
+            dlg->QuoteBox->setPlainText(c.quote);
+            dlg->AcrosticEdit->setText(c.acrostic);
+            dlg->OkBtn->click();
+            EXPECT_EQ(dlg->modalResult(), ModalResult::None) << c.quote;
+            EXPECT_EQ(dlg->focusWidget()->objectName(), c.focus) << c.quote;
+            dlg->CancelBtn->click();
+        });
+        EXPECT_EQ(dlg->ShowModal(), ModalResult::Cancel);
+        EXPECT_EQ(seam->messageTexts(), QStringList{c.warning});
+        EXPECT_EQ(seam->messages[0].caption, "Palimphrase Warning");
+        EXPECT_EQ(sounds->calls, QStringList{"async PLXSFX2.WAV"});
+        EXPECT_EQ(recordBytes(puzzle), before) << c.quote;
+    }
+}
+
+TEST_F(EnterQuoteTest, OkBuildsThePuzzleInMemory)
+{
+    ASSERT_EQ(typeAndOk("THE CAT", "TC"), ModalResult::Ok);
+    EXPECT_EQ(puzzle.columnCount, 14);
+    EXPECT_EQ(puzzle.rowCount, 8);
+    const CellPos first = AnswerCell(puzzle, 101);
+    EXPECT_TRUE(first == (CellPos{1, 1}) || first == (CellPos{7, 1}));
+    EXPECT_EQ(AnswerCell(puzzle, 102), (CellPos{5, 1}));
+    EXPECT_EQ(puzzle.clueDefinition(1), "") << "nothing of the previous puzzle stays";
+}
+
+TEST_F(EnterQuoteTest, AWrappedParagraphIsReadWhole)
+{
+    // 300 letters in one paragraph, far beyond one line of the box.
+    QString quote;
+    for (int i = 0; i < 60; ++i)
+        quote += "ABCDE";
+    ASSERT_EQ(quote.size(), 300);
+    ASSERT_EQ(typeAndOk(quote, "A"), ModalResult::Ok);
+    int letters = 0;
+    for (int c = 1; c <= puzzle.columnCount; ++c)
+        for (int r = 1; r <= puzzle.rowCount; ++r)
+            letters += puzzle.sol(c, r) != kBlackCell ? 1 : 0;
+    EXPECT_EQ(letters, 300);
+}
+
+} // namespace
