@@ -153,7 +153,7 @@ bool InstallerWindow::copyFile(const QString &name, const QString &destinationPa
         }
         copied += double(read);
         pumpMessages();
-        if (read > 0 && destination.write(buffer.constData(), read) < 0) {
+        if (read > 0 && destination.write(buffer.constData(), read) != read) {
             abandon();
             setupError(QStringLiteral("Blockwrite Corrupt"));
             return false;

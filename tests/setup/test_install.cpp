@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace plxsetup;
@@ -247,6 +249,29 @@ TEST_F(SetupInstall, FullDiskIsReportedAndTheShortFileRemoved)
     EXPECT_EQ(filesIn(target), (QStringList{"plxwdemo", "plxwdemo.hlp", "plxwdemo.ini"}));
     EXPECT_EQ(rig.servers[0]->count(WM_DDE_EXECUTE), 0);
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+}
+
+TEST_F(SetupInstall, ShortWriteIsReportedNotInstalledTruncated)
+{
+    // A file-size limit makes write() store only part of a block, the way a
+    // nearly full disk does, without failing outright.
+    const QString target = scratch(QStringLiteral("short"));
+    rig.window->SetupWindow();
+    rig.setTarget(target);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 2000; // inside the program's second block
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    rig.window->Install();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    ASSERT_NE(onlyBox(), nullptr);
+    EXPECT_EQ(onlyBox()->text, QStringLiteral("Blockwrite Corrupt"));
+    EXPECT_TRUE(rig.window->isEndRequested());
+    EXPECT_TRUE(filesIn(target).isEmpty());
 }
 
 TEST_F(SetupInstall, ReadFailureIsReported)
