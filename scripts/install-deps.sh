@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth poppler-utils imagemagick
-  desktop-file-utils
+  desktop-file-utils xdotool
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
   packages+=(clang libclang-rt-14-dev)
