@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the tests and the fuzz target with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang), runs the tests, then fuzzes the puzzle-file loader for PLX_FUZZ_SECONDS (default 60).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${PLX_SANITIZE_BUILD_DIR:-$here/build-sanitize}
+seconds=${PLX_FUZZ_SECONDS:-60}
+case $seconds in '' | *[!0-9]*) echo "PLX_FUZZ_SECONDS must be a whole number of seconds" >&2; exit 2 ;; esac
+
+"$here/scripts/install-deps.sh" --with-sanitizers
+
+# Any report fails the run. Qt and the libraries under it are not instrumented: the few
+# allocations they keep for the life of the process are named in the suppression file, and
+# strict string checks stay off because libxkbcommon hands strndup() unterminated buffers.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export LSAN_OPTIONS=suppressions=$here/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPLX_SANITIZE=ON -DPLX_FUZZ=ON ${PLX_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" ${PLX_CTEST_ARGS:-})
+
+# The seeds are made afresh; what the fuzzer finds on top of them stays in corpus/.
+seeds=$build/fuzz/seeds
+corpus=$build/fuzz/corpus
+artifacts=$build/fuzz/artifacts
+rm -rf "$seeds"
+mkdir -p "$corpus" "$artifacts"
+"$build/fuzz/fuzz_make_seeds" "$seeds"
+echo "fuzzing the puzzle-file loader for ${seconds} s"
+if ! "$build/fuzz/fuzz_puzzle_file" -max_total_time="$seconds" -max_len=9800 -timeout=30 \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "$seeds"; then
+  echo "the fuzzer found a fault; the input is in $artifacts" >&2
+  exit 1
+fi
