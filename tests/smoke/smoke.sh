@@ -16,7 +16,8 @@ if [ "${1:-}" != "--inside-xvfb" ]; then
   # A copy of the program, so its settings file lands in the work folder.
   cp "$1" "$work/plxwdemo"
   "$2" "$work/smoke.plx"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-xvfb "$work/plxwdemo" "$3" "$work"
+  # Display numbers from 140 on, away from where other Xvfb tests running alongside start looking.
+  exec xvfb-run -a -n 140 -s "-screen 0 1024x768x24" "$0" --inside-xvfb "$work/plxwdemo" "$3" "$work"
 fi
 
 program=$2 check=$3 work=$4
