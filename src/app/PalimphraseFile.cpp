@@ -314,7 +314,15 @@ void TPalimphrase::Save1Click()
 
 void TPalimphrase::ReverttoSaved1Click()
 {
-    ReadPuzzleFile(puzzleFile);
+    // A saved file that can no longer be read must not take the work in
+    // memory with it: the record stays what the screen shows.
+    const PuzzleRecord current = puzzle;
+    try {
+        ReadPuzzleFile(puzzleFile);
+    } catch (const AppError&) {
+        puzzle = current;
+        throw;
+    }
     cursorCol = cursorRow = 0;
     RepaintAfterReload();
     puzzleModified = false;

@@ -4,7 +4,7 @@
 #include "grid/ScreenColours.h"
 #include "platform/PaintBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 void TPalimphrase::GridImagePaint()
 {
@@ -12,7 +12,7 @@ void TPalimphrase::GridImagePaint()
     // Timing runs end the program once the first grid is on screen.
     static const bool quitAfterPaint = qEnvironmentVariableIsSet("PLXWDEMO_QUIT_AFTER_FIRST_PAINT");
     if (quitAfterPaint && isVisible())
-        QCoreApplication::exit(0);
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TPalimphrase::HighlightRun(int col, int row, const QColor& fillColour)

@@ -6,14 +6,15 @@
 void ReadPuzzleFile(const QString& path)
 {
     puzzleFile = path;
-    // Read into a copy so that a refused record never reaches the program;
-    // a short file still leaves its bytes in the record, as the file format's
-    // readers always have.
+    // Read into a copy so that a refused record never reaches the program.
+    // A short file still leaves its bytes in the record, as the format's
+    // readers always have, unless what it leaves would not fit the grid:
+    // everything that walks the grid trusts the record's limits.
     alignas(2) PuzzleRecord incoming = puzzle;
     try {
         BlockFile::readExisting(path, &incoming, sizeof incoming);
     } catch (const FileError& e) {
-        if (e.code() == FileError::ReadBeyondEnd)
+        if (e.code() == FileError::ReadBeyondEnd && recordFitsGrid(incoming))
             puzzle = incoming;
         throw;
     }

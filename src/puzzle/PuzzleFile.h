@@ -6,7 +6,8 @@
 
 // Binds puzzleFile to path and loads the record from the existing file. A file
 // too short overwrites the record's first part before failing; a record whose
-// sizes or references leave the grid is refused and leaves the record as it was.
+// sizes or references leave the grid is refused and leaves the record as it
+// was, so the record in memory always fits the grid.
 void ReadPuzzleFile(const QString& path);
 // Writes the record over the start of the file named by puzzleFile.
 void WritePuzzleFile();

@@ -407,6 +407,19 @@ TEST_F(FileCommandsTest, RevertKeepsTheClueButDropsTheCursor)
     EXPECT_FALSE(puzzleModified);
 }
 
+TEST_F(FileCommandsTest, RevertOfAFileThatCannotBeReadKeepsTheWork)
+{
+    solve(pathA);
+    puzzle.setEntry(1, 1, 'Q');
+    puzzleModified = true;
+    const QByteArray work = recordBytes(puzzle);
+    writeBytes(pathA, QByteArray(50, '\0'));
+    win().ReverttoSaved1->trigger();
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Read beyond end of file"});
+    EXPECT_EQ(recordBytes(puzzle), work);
+    EXPECT_TRUE(puzzleModified);
+}
+
 TEST_F(FileCommandsTest, TheClueListHasALinePerClueWithTheSolversLetters)
 {
     // Clue 2 "Opera" with three letters of which the middle one is filled in;

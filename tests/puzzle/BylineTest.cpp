@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(BylineTest, TheFirstLineWhoseKeyMatchesGivesTheByline)
 {
     const QByteArray thirty = "123456789012345678901234567890";
     struct Case {
-        const char* file;  // nullptr: no byline file
+        std::optional<QByteArray> file;  // none: no byline file
         const char* puzzle;
         const char* caption;
     } cases[] = {
@@ -27,7 +28,7 @@ TEST_F(BylineTest, TheFirstLineWhoseKeyMatchesGivesTheByline)
         {"amadeus Unix line\nnext one\n", "AMADEUS.PLX", "by Unix line"},
         {" AMADEUS Leading space\r\n", "AMADEUS.PLX", "an Palimphrase puzzle"},
         {"", "AMADEUS.PLX", "an Palimphrase puzzle"},
-        {nullptr, "AMADEUS.PLX", "an Palimphrase puzzle"},
+        {std::nullopt, "AMADEUS.PLX", "an Palimphrase puzzle"},
         // Puzzle names are compared in capitals too.
         {"AMADEUS Anon\r\n", "amadeus.plx", "by Anon"},
         {"Mozart-1 W.A.M.\r\n", "mozart-1.plx", "by W.A.M."},
@@ -35,8 +36,8 @@ TEST_F(BylineTest, TheFirstLineWhoseKeyMatchesGivesTheByline)
     for (const Case& c : cases) {
         QDir(dir.path()).remove("PALIMPX.BYS");
         if (c.file)
-            writeBytes(tempPath("PALIMPX.BYS"), c.file);
-        EXPECT_EQ(LookUpByline(tempPath(c.puzzle)), QString(c.caption)) << (c.file ? c.file : "(none)");
+            writeBytes(tempPath("PALIMPX.BYS"), *c.file);
+        EXPECT_EQ(LookUpByline(tempPath(c.puzzle)), QString(c.caption)) << (c.file ? c.file->constData() : "(none)");
     }
 }
 

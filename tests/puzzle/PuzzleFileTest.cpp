@@ -50,12 +50,21 @@ TEST_F(PuzzleFileTest, AWholeRecordLoadsAndAShortOneOverwritesItsFirstPart)
     EXPECT_EQ(puzzleFile, tempPath("good.plx"));
 
     // 9782 bytes: the record takes those bytes, then the read fails.
-    QByteArray shortBytes(9782, 'Z');
+    PuzzleRecord other = sample;
+    other.setEntry(2, 1, 'Q');
+    other.setClueDefinition(31, "last definition");
+    const QByteArray shortBytes = recordBytes(other).left(9782);
     writeBytes(tempPath("short.plx"), shortBytes);
     EXPECT_EQ(readError(tempPath("short.plx")), FileError::ReadBeyondEnd);
     EXPECT_EQ(recordBytes(puzzle).left(9782), shortBytes);
     EXPECT_EQ(recordBytes(puzzle).at(9782), recordBytes(sample).at(9782));
     EXPECT_EQ(puzzleFile, tempPath("short.plx"));
+
+    // Unless what it would leave does not fit the grid: 32000 columns.
+    puzzle = sample;
+    writeBytes(tempPath("tiny.plx"), QByteArray("\x00\x7D\x0C\x00", 4));
+    EXPECT_EQ(readError(tempPath("tiny.plx")), FileError::ReadBeyondEnd);
+    EXPECT_EQ(recordBytes(puzzle), recordBytes(sample));
 }
 
 TEST_F(PuzzleFileTest, ALongerFileKeepsItsTailAfterASave)
