@@ -470,6 +470,37 @@ TEST_F(FileCommandsTest, AfterDeleteTheNextPuzzleEnablesTheSolvingControlsAgain)
     }
 }
 
+TEST_F(FileCommandsTest, TheGridImageShowsThePuzzleOfEachMode)
+{
+    // THE CAT SAT in 10 x 11: (4,1) is black, (7,1) is clue 1's first letter.
+    const auto pixel = [&](int c, int r) {
+        return win().GridImage->image().pixelColor(gridLeft + (c - 1) * cellSize + cellSize / 2,
+                                                   gridTop + (r - 1) * cellSize + 2);
+    };
+    const auto hasNavy = [&](int c, int r) {
+        const QImage& img = win().GridImage->image();
+        for (int y = 1; y < cellSize; ++y)
+            for (int x = 1; x < cellSize; ++x)
+                if (img.pixelColor(gridLeft + (c - 1) * cellSize + x, gridTop + (r - 1) * cellSize + y)
+                    == QColor(0, 0, 128))
+                    return true;
+        return false;
+    };
+    open(pathA);
+    EXPECT_EQ(gridLeft, (794 - 10 * 19) / 2);
+    EXPECT_EQ(gridTop, (228 - 11 * 19) / 2);
+    EXPECT_EQ(win().GridImage->image().pixelColor(1, 1), QColor(0, 192, 192));
+    EXPECT_EQ(pixel(4, 1), QColor(Qt::black));
+    EXPECT_FALSE(hasNavy(7, 1)) << "a taken cell is blank while constructing";
+    EXPECT_TRUE(hasNavy(2, 1));
+
+    a.setEntry(7, 1, 'T');
+    writePuzzle("A.PLX", a);
+    solve(pathA);
+    EXPECT_TRUE(hasNavy(7, 1));
+    EXPECT_FALSE(hasNavy(2, 1)) << "no solver's letter yet";
+}
+
 TEST_F(FileCommandsTest, PrinterSetupShowsThePrinterDialog)
 {
     win().PrinterSetup1->trigger();
