@@ -12,11 +12,17 @@ namespace BlockFile {
 // "Read beyond end of file".
 void readExisting(const QString& path, void* buffer, std::size_t size);
 
-// Opens the existing file for reading and writing, without truncating it, and
-// writes size bytes at offset 0; the rest of a longer file stays as it was.
+// Opens the existing file for reading and writing and gives it size new
+// bytes at offset 0; the rest of a longer file stays byte for byte. The new
+// file is written whole beside the old one and renamed over it, so a failure
+// leaves the old file as it was.
 void writeExisting(const QString& path, const void* buffer, std::size_t size);
 
-// Creates the file (truncating one of that name) and writes size bytes.
+// Creates the file, or replaces one of that name, with size bytes; written
+// beside it and renamed, like writeExisting.
 void create(const QString& path, const void* buffer, std::size_t size);
+
+// Only regular files are read or written: anything else is a file that
+// cannot be opened ("File access denied").
 
 } // namespace BlockFile

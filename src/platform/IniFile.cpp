@@ -1,19 +1,29 @@
 #include "IniFile.h"
 #include "FileError.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "SafeFile.h"
+
+#include <QList>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
-// The file as Windows ANSI lines; a missing file has none.
-QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr)
+// The file as Windows ANSI lines; a missing file has none, and so has
+// anything but a regular file. *whole tells whether the file was read to
+// its end.
+QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr, bool* whole = nullptr)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    bool more = false;
+    const std::optional<QByteArray> read = SafeFile::readRegular(path, SafeFile::kMaxTextFile, &more);
+    if (whole)
+        *whole = !more;
+    if (!read)
         return {};
-    const QByteArray all = f.readAll();
+    const QByteArray& all = *read;
     if (eol)
         *eol = all.contains("\r\n") || all.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
     QList<QByteArray> lines = all.split('\n');
@@ -96,8 +106,17 @@ int IniFile::readInteger(const QString& section, const QString& key, int def) co
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    const AppError cannotWrite(QStringLiteral("Unable to write to %1").arg(path_));
+    // A line break would end the entry and start another one of its own.
+    for (const QString& part : {section, key, value})
+        if (part.contains('\n') || part.contains('\r') || part.contains(QChar(0)))
+            throw cannotWrite;
     QByteArray eol;
-    QList<QByteArray> lines = readLines(path_, &eol);
+    bool whole = true;
+    QList<QByteArray> lines = readLines(path_, &eol, &whole);
+    // Rewriting a file we could not read to its end would cut it off.
+    if (!whole)
+        throw cannotWrite;
     if (eol.isEmpty())
         eol = "\r\n";
     const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
@@ -132,13 +151,22 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         lines.append(entry);
     }
 
-    QSaveFile out(path_);
-    out.setDirectWriteFallback(true);
-    bool ok = out.open(QIODevice::WriteOnly);
+    QByteArray text;
     for (const QByteArray& l : lines)
-        ok = ok && out.write(l + eol) == l.size() + eol.size();
-    if (!ok || !out.commit())
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path_));
+        text += l + eol;
+    // Written whole beside the old file and renamed over it; in place only
+    // where the folder takes no new file, after making room for all of it.
+    const int err = SafeFile::replace(
+        path_, [&](int fd) { return SafeFile::writeAt(fd, text.constData(), std::size_t(text.size()), 0); },
+        [&](int fd) {
+            if (::posix_fallocate(fd, 0, off_t(text.size())) == ENOSPC)
+                return ENOSPC;
+            if (const int e = SafeFile::writeAt(fd, text.constData(), std::size_t(text.size()), 0))
+                return e;
+            return ::ftruncate(fd, off_t(text.size())) == 0 ? 0 : errno;
+        });
+    if (err != 0)
+        throw cannotWrite;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)

@@ -1,8 +1,11 @@
 #include "Byline.h"
 #include "platform/FileError.h"
 #include "platform/Program.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,9 +54,14 @@ QString LookUpByline(const QString& puzzlePath)
     // compared in capitals too.
     const QByteArray key = name.left(qMax<qsizetype>(0, name.size() - 4)).toLatin1().toUpper();
 
-    QFile f(findCaseInsensitive(folder + kBylineFileName));
-    if (!f.open(QIODevice::ReadOnly))
+    // Only a regular file is read, so a FIFO or a device cannot hold us up.
+    const int fd = SafeFile::openRegular(findCaseInsensitive(folder + kBylineFileName), O_RDONLY);
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return kNoByline;
+    }
 
     QString result = kNoByline;
     for (;;) {
@@ -63,7 +71,8 @@ QString LookUpByline(const QString& puzzlePath)
             result = QStringLiteral("by ") + QString::fromLatin1(line.mid(from, kBylineLength));
             break;
         }
-        if (f.atEnd())
+        // A file grown past any real byline file is read no further.
+        if (f.atEnd() || f.pos() >= SafeFile::kMaxTextFile)
             break;
     }
     f.close();
