@@ -310,7 +310,9 @@ void TPalimphrase::FormCreate()
     soundsOn = settings->readInteger(SettingsKeys::PalimpWin, SettingsKeys::SoundCard, 1) == 1;
     // 12.
     const QStringList& args = program().arguments;
-    if (!args.isEmpty()) {
+    if (!args.isEmpty() && RefusedFileName(args.first())) {
+        showLaunchLogo();
+    } else if (!args.isEmpty()) {
         bool loaded = false;
         guardEvent([&] {
             OpenPuzzleDlg.setFileName(args.first());

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolButton>
+#include <optional>
 
 class PaintBox;
 class Panel;
@@ -117,6 +118,13 @@ private:
     void WritePrintTitle();
     void PlaceStrip();
     void RepaintAfterReload();
+
+    // Faults met by the file commands and the first paint.
+    void FirstPaintReadFailed(const QString& text);
+    bool RefusedFileName(const QString& path);
+    void WriteLayoutSetting(const QString& section, const QString& key, const QString& value);
+    void ReportLayoutSettingsError();
+    std::optional<QString> layoutSettingsError_;
 
     QString currentHint_;
 };

@@ -54,7 +54,12 @@ void TPalimphrase::ConfirmSave()
 
 void TPalimphrase::RestoreDialogFileName()
 {
-    OpenPuzzleDlg.setFileName(settings->readString(SettingsKeys::DeskTop, SettingsKeys::ActivePlx, QString()));
+    // With a puzzle loaded the dialog names its file as this program holds
+    // it: another running copy may have put its own puzzle under "ActivePlx".
+    if (PuzzleMode != NoPuzzle && !puzzleFile.isEmpty())
+        OpenPuzzleDlg.setFileName(puzzleFile);
+    else
+        OpenPuzzleDlg.setFileName(settings->readString(SettingsKeys::DeskTop, SettingsKeys::ActivePlx, QString()));
 }
 
 bool TPalimphrase::ChoosePuzzleFile(const QString& title, const QString& fileName, bool mustExist)
@@ -77,11 +82,18 @@ bool TPalimphrase::ChoosePuzzleFile(const QString& title, const QString& fileNam
         RestoreDialogFileName();
         return false;
     }
+    if (RefusedFileName(OpenPuzzleDlg.fileName())) {
+        RestoreDialogFileName();
+        return false;
+    }
     return true;
 }
 
 bool TPalimphrase::LoadChosenPuzzle()
 {
+    // The puzzle loaded before, as this program holds it.
+    const QString previousFile = puzzleFile;
+    const PuzzleRecord previous = puzzle;
     try {
         ReadPuzzleFile(OpenPuzzleDlg.fileName());
         return true;
@@ -89,7 +101,16 @@ bool TPalimphrase::LoadChosenPuzzle()
     }
     ShowWarning(QStringLiteral("Puzzle invalid or corrupt!"));
     if (PuzzleMode != NoPuzzle) {
-        ReadPuzzleFile(settings->readString(SettingsKeys::DeskTop, SettingsKeys::ActivePlx, QString()));
+        try {
+            ReadPuzzleFile(previousFile);
+        } catch (const AppError&) {
+            // The record stays the one that came from that file, and Save
+            // still writes it there.
+            puzzle = previous;
+            puzzleFile = previousFile;
+            RestoreDialogFileName();
+            throw;
+        }
         // The record is the file's again; the screen follows it.
         RepaintAfterReload();
     } else {
@@ -174,12 +195,12 @@ void TPalimphrase::New1Click()
 void TPalimphrase::SetCaptionAndActivePlx()
 {
     setWindowTitle(QStringLiteral("Palimphrase - ") + fileNamePart(OpenPuzzleDlg.fileName()));
-    settings->writeString(SettingsKeys::DeskTop, SettingsKeys::ActivePlx, OpenPuzzleDlg.fileName());
+    WriteLayoutSetting(SettingsKeys::DeskTop, SettingsKeys::ActivePlx, OpenPuzzleDlg.fileName());
 }
 
 void TPalimphrase::WritePrintTitle()
 {
-    settings->writeString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle, fileNamePart(OpenPuzzleDlg.fileName()));
+    WriteLayoutSetting(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle, fileNamePart(OpenPuzzleDlg.fileName()));
 }
 
 void TPalimphrase::PlaceStrip()
@@ -192,6 +213,7 @@ void TPalimphrase::PlaceStrip()
 void TPalimphrase::ApplySolveLayout()
 {
     const SystemMetrics& sm = systemMetrics();
+    layoutSettingsError_.reset();
     // 1.
     LaunchLogo->hide();
     // 2, 3.
@@ -242,11 +264,13 @@ void TPalimphrase::ApplySolveLayout()
     UpdateBtn->show();
     CheatBtn->show();
     AcrosticPanel->setFocus();
+    ReportLayoutSettingsError();
 }
 
 void TPalimphrase::ApplyConstructLayout(int mode)
 {
     const SystemMetrics& sm = systemMetrics();
+    layoutSettingsError_.reset();
     // 1.
     LaunchLogo->hide();
     // 2.
@@ -284,6 +308,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     AcrosticInputBox2->repaintBox();
     for (QWidget* w : std::initializer_list<QWidget*>{ToolPanel, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->show();
+    ReportLayoutSettingsError();
 }
 
 void TPalimphrase::ReenableControls()

@@ -2,13 +2,24 @@
 #include "Palimphrase.h"
 #include "grid/GridDisplay.h"
 #include "grid/ScreenColours.h"
+#include "platform/FileError.h"
 #include "platform/PaintBox.h"
+#include "puzzle/SharedState.h"
 
 #include <QApplication>
 
 void TPalimphrase::GridImagePaint()
 {
-    paintGridImage(GridImage->canvas(), GridImage->width(), GridImage->height());
+    const bool firstPaint = PuzzleMode == PendingOpen;
+    try {
+        paintGridImage(GridImage->canvas(), GridImage->width(), GridImage->height());
+    } catch (const AppError& e) {
+        // The command-line puzzle changed since start-up.
+        if (!firstPaint)
+            throw;
+        FirstPaintReadFailed(e.message());
+        return;
+    }
     // Timing runs end the program once the first grid is on screen.
     static const bool quitAfterPaint = qEnvironmentVariableIsSet("PLXWDEMO_QUIT_AFTER_FIRST_PAINT");
     if (quitAfterPaint && isVisible())

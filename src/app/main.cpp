@@ -4,6 +4,7 @@
 #include "platform/Program.h"
 
 #include <QScreen>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -11,11 +12,18 @@ int main(int argc, char** argv)
     program().path = QCoreApplication::applicationFilePath();
     program().arguments = QCoreApplication::arguments().mid(1);
 
-    ProgramWindows windows = createWindows();
-    // Without a window manager a maximise request does nothing, so the window
-    // is given the work area first.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        windows.main->setGeometry(screen->availableGeometry());
-    windows.main->showMaximized();
+    // Start-up goes through the guard like every event: nothing ends the
+    // program with an uncaught exception.
+    std::optional<ProgramWindows> windows;
+    guardEvent([&] {
+        windows.emplace(createWindows());
+        // Without a window manager a maximise request does nothing, so the
+        // window is given the work area first.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            windows->main->setGeometry(screen->availableGeometry());
+        windows->main->showMaximized();
+    });
+    if (!windows)
+        return 1;
     return app.exec();
 }

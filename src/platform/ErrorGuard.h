@@ -9,6 +9,12 @@ void guardEvent(const std::function<void()>& handler);
 // The standard error box: the error's text, captioned with the application title.
 void showErrorBox(const QString& text);
 
+// For paint and show handlers: a modal box must not run its own event loop
+// inside them, so an error is shown once the event is over.
+void guardPaintEvent(const std::function<void()>& handler);
+// Shows the standard error box from the event loop, after the current event.
+void showErrorBoxLater(const QString& text);
+
 inline const QString kApplicationTitle = QStringLiteral("Plxwdemo");
 
 // The application object: its notify() enters every event through guardEvent,

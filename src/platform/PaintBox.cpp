@@ -57,12 +57,12 @@ void PaintBox::paintEvent(QPaintEvent*)
 void PaintBox::resizeEvent(QResizeEvent*)
 {
     if (isVisible())
-        guardEvent([this] { repaintBox(); });
+        guardPaintEvent([this] { repaintBox(); });
 }
 
 void PaintBox::showEvent(QShowEvent*)
 {
-    guardEvent([this] { repaintBox(); });
+    guardPaintEvent([this] { repaintBox(); });
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* e)
