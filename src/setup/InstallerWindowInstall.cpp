@@ -2,6 +2,7 @@
 
 #include "CommandText.h"
 #include "FileList.h"
+#include "ReplacingFile.h"
 #include "TargetDirectory.h"
 
 #include <QCheckBox>
@@ -76,8 +77,8 @@ void InstallerWindow::Install()
     const int count = fileCount(puzzlesCheck->isChecked());
     double total = 0;
     for (int i = 0; i < count; ++i) {
-        QFile source(currentDirectory + QLatin1Char('/') + QLatin1String(fileList[i]));
-        if (!source.open(QIODevice::ReadOnly)) {
+        QFile source;
+        if (!openRegularSource(source, currentDirectory + QLatin1Char('/') + QLatin1String(fileList[i]))) {
             setupError(QStringLiteral("Source File Missing"));
             return;
         }
@@ -116,8 +117,8 @@ bool InstallerWindow::copyFile(const QString &name, const QString &destinationPa
                                QByteArray &buffer, double &copied, double total)
 {
     const QString sourcePath = currentDirectory + QLatin1Char('/') + name;
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) {
+    QFile source;
+    if (!openRegularSource(source, sourcePath)) {
         setupError(QStringLiteral("Source File Missing"));
         return false;
     }
@@ -129,19 +130,29 @@ bool InstallerWindow::copyFile(const QString &name, const QString &destinationPa
                    + QStringLiteral(" over the file it is copied from."));
         return false;
     }
-    QFile destination(destinationPath);
-    if (!destination.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    // The copy is made beside the destination and renamed over it once
+    // whole: a file we could not finish never looks installed, and a link
+    // planted at the destination is replaced, not written through.
+    if (QFileInfo(destinationPath).isDir()) {
         setupError(QStringLiteral("Bad Destination File"));
         return false;
     }
-    if (QFileInfo(destinationPath).isFile())
-        destination.setPermissions(installedPermissions(source));
-
-    // A file we could not finish is taken away again rather than left
-    // looking installed.
-    auto abandon = [&destination] {
-        destination.close();
-        destination.remove();
+    ReplacingFile destination(destinationPath);
+    if (!destination.open()) {
+        setupError(QStringLiteral("Bad Destination File"));
+        return false;
+    }
+    auto abandon = [&destination] { destination.cancel(); };
+    auto finish = [&] {
+        if (!destination.flush(installedPermissions(source))) {
+            setupError(QStringLiteral("Blockwrite Corrupt"));
+            return false;
+        }
+        if (!destination.commit()) {
+            setupError(QStringLiteral("Bad Destination File"));
+            return false;
+        }
+        return true;
     };
     qint64 read = 0;
     do {
@@ -153,7 +164,7 @@ bool InstallerWindow::copyFile(const QString &name, const QString &destinationPa
         }
         copied += double(read);
         pumpMessages();
-        if (read > 0 && destination.write(buffer.constData(), read) != read) {
+        if (read > 0 && !destination.write(buffer.constData(), read)) {
             abandon();
             setupError(QStringLiteral("Blockwrite Corrupt"));
             return false;
@@ -161,12 +172,14 @@ bool InstallerWindow::copyFile(const QString &name, const QString &destinationPa
         showProgress(copied, total);
         pumpMessages();
         if (endRequested) {
-            if (!source.atEnd())
+            if (!source.atEnd()) {
                 abandon();
-            return true;
+                return true;
+            }
+            return finish();
         }
     } while (read > 0);
-    return true;
+    return finish();
 }
 
 void InstallerWindow::showProgress(double copied, double total)

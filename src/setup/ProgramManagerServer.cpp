@@ -1,10 +1,10 @@
 #include "ProgramManagerServer.h"
 
 #include "DesktopEntry.h"
+#include "ReplacingFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <unistd.h>
 
 namespace plxsetup {
@@ -33,16 +33,14 @@ QString entryFileStem(const QString &group)
     return stem;
 }
 
+// Whole or not at all, and never through a link planted in the folder.
 bool writeFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    ReplacingFile file(path);
+    return file.open() && file.write(content.constData(), content.size())
+        && file.flush(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                      | QFileDevice::ReadOther)
+        && file.commit();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Install with a real distribution folder and real target folders.
 #include "FileList.h"
+#include "FullDisk.h"
 #include "SetupFixture.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace plxsetup;
@@ -51,7 +53,8 @@ protected:
     }
     QStringList filesIn(const QString &folder) const
     {
-        return QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name);
+        // Hidden too: a half-made copy left beside its destination would show here.
+        return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     }
     const ScriptedMessages::Shown *onlyBox() const
     {
@@ -233,22 +236,62 @@ TEST_F(SetupInstall, PuzzlesFolderThatCannotBeCreatedShowsAtItsFirstFile)
     expectInstalled(target, 8);
 }
 
-TEST_F(SetupInstall, FullDiskIsReportedAndTheShortFileRemoved)
+TEST_F(SetupInstall, FullDiskIsReportedAndAnEarlierInstallStaysWhole)
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full to stand for a full disk";
-    const QString target = scratch(QStringLiteral("full"));
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    const QString target = disk.path(QStringLiteral("full"));
     ASSERT_TRUE(QDir().mkpath(target));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), target + QStringLiteral("/plxsfx1.wav")));
+    QFile earlier(target + QStringLiteral("/plxwdemo"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier install");
+    earlier.close();
+    disk.fill();
     install(target);
     ASSERT_NE(onlyBox(), nullptr);
     EXPECT_EQ(onlyBox()->text, QStringLiteral("Blockwrite Corrupt"));
     EXPECT_EQ(onlyBox()->caption, QStringLiteral("Setup Error"));
     EXPECT_EQ(onlyBox()->icon, MessageSeam::Icon::Stop);
     EXPECT_TRUE(rig.window->isEndRequested());
-    EXPECT_EQ(filesIn(target), (QStringList{"plxwdemo", "plxwdemo.hlp", "plxwdemo.ini"}));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"plxwdemo"});
+    EXPECT_EQ(readAll(target + QStringLiteral("/plxwdemo")), QByteArray("an earlier install"));
     EXPECT_EQ(rig.servers[0]->count(WM_DDE_EXECUTE), 0);
-    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+}
+
+TEST_F(SetupInstall, ALinkPlantedInTheTargetIsReplacedNotWrittenThrough)
+{
+    const QString target = scratch(QStringLiteral("planted"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/puzzles")));
+    const QString victim = scratch(QStringLiteral("victim"));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not the installer's");
+    file.close();
+    for (const char *name : {"/plxwdemo.ini", "/puzzles/AMADEUS.PLX"})
+        ASSERT_TRUE(QFile::link(victim, target + QLatin1String(name)));
+    install(target);
+    EXPECT_EQ(readAll(victim), QByteArray("not the installer's"));
+    EXPECT_FALSE(QFileInfo(target + QStringLiteral("/plxwdemo.ini")).isSymLink());
+    EXPECT_FALSE(QFileInfo(target + QStringLiteral("/puzzles/AMADEUS.PLX")).isSymLink());
+    expectInstalled(target, 14);
+    ASSERT_NE(onlyBox(), nullptr);
+    EXPECT_EQ(onlyBox()->text, QStringLiteral("Palimphrase Setup Complete !"));
+}
+
+TEST_F(SetupInstall, SourcesThatAreNotRegularFilesAreMissingAndNeverBlock)
+{
+    Distribution broken;
+    QFile::remove(broken.file(QStringLiteral("plxsfx3.wav")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(broken.file(QStringLiteral("plxsfx3.wav"))).constData(), 0600), 0);
+    Rig rig(1, broken.path());
+    rig.window->SetupWindow();
+    const QString target = scratch(QStringLiteral("fifo"));
+    rig.setTarget(target);
+    rig.window->Install(); // opening the FIFO for reading would wait for a writer
+    ASSERT_EQ(rig.messages.shown.size(), 1);
+    EXPECT_EQ(rig.messages.shown[0].text, QStringLiteral("Source File Missing"));
+    EXPECT_TRUE(filesIn(target).isEmpty());
 }
 
 TEST_F(SetupInstall, ShortWriteIsReportedNotInstalledTruncated)

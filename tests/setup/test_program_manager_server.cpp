@@ -1,5 +1,6 @@
 // The Linux "Program Manager": its side of the conversation and the launcher
 // it writes into the applications folder.
+#include "FullDisk.h"
 #include "ProgramManagerServer.h"
 #include "TestSupport.h"
 
@@ -98,6 +99,35 @@ TEST_F(SetupServer, GroupNameCannotLeaveTheApplicationsFolder)
     ASSERT_TRUE(server.execute("[CreateGroup(../../evil)][AddItem(/p/x,X,/p/x,0,1,1,/p)]"));
     EXPECT_EQ(QDir(applications()).entryList(QDir::Files), QStringList{"______evil.desktop"});
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(SetupServer, ALauncherThatCannotBeWrittenWholeIsAFailure)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    const QString folder = disk.path(QStringLiteral("applications"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    disk.fill();
+    ProgramManagerServer server(channel, folder);
+    EXPECT_FALSE(server.execute(defaultCommand));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(SetupServer, ALinkPlantedAsTheLauncherIsReplacedNotFollowed)
+{
+    ASSERT_TRUE(QDir().mkpath(applications()));
+    const QString victim = data.filePath(QStringLiteral("victim"));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    ASSERT_TRUE(QFile::link(victim, entryPath()));
+    ProgramManagerServer server(channel, applications());
+    ASSERT_TRUE(server.execute(defaultCommand));
+    EXPECT_EQ(readAll(victim), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo(entryPath()).isSymLink());
+    EXPECT_TRUE(readAll(entryPath()).startsWith("[Desktop Entry]\n"));
 }
 
 TEST_F(SetupServer, Conversation)
