@@ -1,10 +1,8 @@
 #include "IniFile.h"
 #include "FileError.h"
-
 #include "SafeFile.h"
 
 #include <QList>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>

@@ -4,7 +4,8 @@
 // A private-profile settings file: sections and keys are found without regard
 // to case, text values are read up to 255 characters, integers are decimal or
 // "0x" hexadecimal. Every read goes to the file, so it never holds stale values;
-// a write rewrites the file keeping every other line.
+// a write rewrites the file keeping every other line, whole or not at all.
+// Only a regular file is read or replaced.
 class IniFile {
 public:
     static constexpr int kMaxValue = 255;
@@ -14,7 +15,8 @@ public:
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     int readInteger(const QString& section, const QString& key, int def) const;
-    // Raise AppError "Unable to write to <path>" when the file cannot be written.
+    // Raise AppError "Unable to write to <path>" when the file cannot be
+    // written, and for a line break in a value, which would start a line of its own.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
 
