@@ -121,6 +121,10 @@ int replace(const QString& path, const Writer& write, const Writer& writeInPlace
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return EPERM;
+    // A file we may not write stays as it is, though its folder would let us
+    // rename another over it.
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return errno;
 
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();

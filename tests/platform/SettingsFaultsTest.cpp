@@ -108,7 +108,7 @@ TEST_F(SettingsFaultsTest, ALinkedSettingsFileIsWrittenWhereItLeadsAndTheLinkSta
     EXPECT_EQ(QFileInfo(real).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
 }
 
-TEST_F(SettingsFaultsTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
+TEST_F(SettingsFaultsTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlaceAndAReadOnlyFileNone)
 {
     const QString folder = tempPath("program");
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -117,14 +117,23 @@ TEST_F(SettingsFaultsTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    // And a read-only one in a folder that would let us rename another over it.
+    const QString readOnly = tempPath("readonly.INI");
+    writeBytes(readOnly, kSettings);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther);
     {
         AsOrdinaryUser user;
         IniFile(path).writeString("PalimpxWin", "Name", "Bob");
         EXPECT_EQ(errorOf([&] { IniFile(folder + "/other.INI").writeString("DeskTop", "ActivePlx", "x"); }),
                   "Unable to write to " + folder + "/other.INI");
+        EXPECT_EQ(errorOf([&] { IniFile(readOnly).writeString("DeskTop", "ActivePlx", "x"); }),
+                  "Unable to write to " + readOnly);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(readBytes(path).contains("Name=Bob\r\nPageLength=3"));
+    EXPECT_EQ(readBytes(readOnly), kSettings);
 }
 
 } // namespace
