@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -12,18 +11,30 @@
 
 namespace {
 
+// No effect of ours is longer than this; a sound that never reports its end
+// must not hold the program for ever.
+constexpr int kLongestSyncMs = 30000;
+
 class QtSound : public Sound {
 public:
+    ~QtSound() override
+    {
+        // The device made for the whole run goes after the application object;
+        // its player is then only left to the end of the process.
+        if (!QCoreApplication::instance())
+            (void)effect_.release();
+    }
     void playSync(const QString& name) override
     {
         QSoundEffect* e = start(name, 1);
         if (!e)
             return;
-        // Waits while still serving the window, as long as the sound lasts.
+        // The windows keep painting while the sound plays; clicks and keys wait
+        // in the queue until it has ended, as with the blocking system call.
         QElapsedTimer t;
         t.start();
-        while ((e->isPlaying() || e->status() == QSoundEffect::Loading) && t.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while ((e->isPlaying() || e->status() == QSoundEffect::Loading) && t.elapsed() < kLongestSyncMs)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
     void playAsync(const QString& name) override { start(name, 1); }
     void playLoop(const QString& name) override { start(name, QSoundEffect::Infinite); }
@@ -41,14 +52,16 @@ public:
 private:
     static bool hasOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
+    // A new sound replaces one still playing. A missing or unplayable file, or
+    // no audio device, is silent: the sound just does not play.
     QSoundEffect* start(const QString& name, int loops)
     {
+        stop();
         if (!hasOutput())
             return nullptr;
         const QString path = findProgramFile(name);
         if (path.isEmpty())
             return nullptr;
-        stop();
         effect_ = std::make_unique<QSoundEffect>();
         effect_->setSource(QUrl::fromLocalFile(path));
         effect_->setLoopCount(loops);
