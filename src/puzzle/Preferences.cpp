@@ -38,6 +38,21 @@ QLineEdit* edit(const QString& name, int top, QWidget* parent)
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setGeometry(16, top, 265, 25);
+    // A value is one line of the settings file; longer ones are cut when read.
+    e->setMaxLength(IniFile::kMaxValue);
+    // A pasted line break would end the value early and write the rest as a
+    // line of its own into the settings file.
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+            return;
+        const int pos = e->cursorPosition();
+        QString oneLine = text;
+        oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        e->setText(oneLine);
+        e->setCursorPosition(std::min(pos, int(oneLine.size())));
+        e->setModified(true);
+    });
     return e;
 }
 

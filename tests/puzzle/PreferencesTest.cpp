@@ -4,6 +4,7 @@
 #include "puzzle/SharedState.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QTest>
 
@@ -63,6 +64,20 @@ TEST_F(PreferencesTest, OnlyEditedTextsAreWrittenInTheirOrderBeforePageLengthAnd
     });
     EXPECT_EQ(settingsText(), "[PalimpxWin]\r\nName=Old Name\r\nAdd1=2 Other Road\r\nUserDic=dict -d wn\r\n"
                               "PageLength=0\r\nSoundCard=1\r\n");
+}
+
+TEST_F(PreferencesTest, APastedLineBreakBecomesASpaceAndCannotAddLinesToTheSettingsFile)
+{
+    writeSettings("");
+    start();
+    show([](TPreferences& p) {
+        QApplication::clipboard()->setText("Ada\r\n[PalimpWin]\nSoundCard=0");
+        p.Name->clear();
+        p.Name->paste();
+        EXPECT_EQ(p.Name->text(), "Ada [PalimpWin] SoundCard=0");
+        p.OKPrefs->click();
+    });
+    EXPECT_EQ(settingsText(), "[PalimpxWin]\r\nName=Ada [PalimpWin] SoundCard=0\r\nPageLength=0\r\nSoundCard=1\r\n");
 }
 
 TEST_F(PreferencesTest, APageLengthOf15ShowsAs9AndOkWrites9)
