@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -31,10 +32,18 @@ public:
             return;
         // The windows keep painting while the sound plays; clicks and keys wait
         // in the queue until it has ended, as with the blocking system call.
-        QElapsedTimer t;
-        t.start();
-        while ((e->isPlaying() || e->status() == QSoundEffect::Loading) && t.elapsed() < kLongestSyncMs)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QEventLoop wait;
+        const auto checkEnd = [&] {
+            if (effect_.get() != e || (!e->isPlaying() && e->status() != QSoundEffect::Loading))
+                wait.quit();
+        };
+        QObject::connect(e, &QSoundEffect::playingChanged, &wait, checkEnd, Qt::QueuedConnection);
+        QObject::connect(e, &QSoundEffect::statusChanged, &wait, checkEnd, Qt::QueuedConnection);
+        // Another sound started meanwhile (by a timer) replaces this one and ends the wait.
+        QObject::connect(e, &QObject::destroyed, &wait, &QEventLoop::quit);
+        QTimer::singleShot(kLongestSyncMs, &wait, &QEventLoop::quit);
+        QTimer::singleShot(0, &wait, checkEnd);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     void playAsync(const QString& name) override { start(name, 1); }
     void playLoop(const QString& name) override { start(name, QSoundEffect::Infinite); }
