@@ -1,4 +1,5 @@
 #pragma once
+#include "clues/Dictionary.h"
 #include "platform/OpenDialog.h"
 
 #include <QAction>
@@ -79,6 +80,11 @@ public:
     void PrinterSetup1Click();
     void Exit1Click();
     void About1Click();
+
+    // Options and help.
+    void Preferences1Click();
+    void Dictionary1Click();
+    void OnHelpClick();
     // Returns true when the window may close.
     bool FormClose();
     void ConfirmSave();
@@ -127,4 +133,5 @@ private:
     std::optional<QString> layoutSettingsError_;
 
     QString currentHint_;
+    DictionaryLaunch dictionaryLaunch_;
 };
