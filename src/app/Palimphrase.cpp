@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "Windows.h"
 #include "platform/ErrorGuard.h"
+#include "platform/FileError.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/PaintBox.h"
@@ -10,6 +11,7 @@
 #include "platform/Program.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Timer.h"
+#include "puzzle/ClueList.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/SettingsKeys.h"
 #include "puzzle/SharedState.h"
@@ -35,9 +37,19 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        return {QStyledItemDelegate::sizeHint(o, i).width(), 19};
+        return {QStyledItemDelegate::sizeHint(o, i).width(), kClueLineHeight};
     }
 };
+
+// The window is about 23 cells high; on a screen narrower than 4:3 the cells
+// shrink further, so that the widest grid, 31 cells and its outline, fits
+// GridImage (the screen's width less 6).
+int cellSizeFor(const SystemMetrics& sm)
+{
+    const int byHeight = (sm.cyFullScreen - sm.cyMenu) / 23;
+    const int byWidth = (sm.cxFullScreen - 6 - 1) / kMaxColumns;
+    return std::min(byHeight, byWidth);
+}
 
 } // namespace
 
@@ -164,6 +176,7 @@ void TPalimphrase::createControls()
     BylinePanel->setFontColor(QColor(0, 0, 128));
     BylinePanel->setBevel(Panel::Bevel::Lowered, 0, false);
     BylinePanel->setCaption(QStringLiteral("an Palimphrase puzzle"));
+    BylinePanel->setWordWrap(false);
 
     InfoBox = new Panel(Client);
     InfoBox->setObjectName(QStringLiteral("InfoBox"));
@@ -283,7 +296,7 @@ void TPalimphrase::FormCreate()
     settings = std::make_unique<IniFile>(findCaseInsensitive(IniFile::pathForProgram(program().path)));
     // 3.
     const SystemMetrics& sm = systemMetrics();
-    cellSize = std::int16_t((sm.cyFullScreen - sm.cyMenu) / 23);
+    cellSize = std::int16_t(cellSizeFor(sm));
     // 4.
     InfoBox->move((sm.cxScreen - InfoBox->width()) / 2, 5 * cellSize);
     // 5.
@@ -316,6 +329,8 @@ void TPalimphrase::FormCreate()
     } else if (!args.isEmpty()) {
         bool loaded = false;
         guardEvent([&] {
+            if (!OpenDialog::fits(args.first()))
+                throw AppError(OpenDialog::tooLongMessage());
             OpenPuzzleDlg.setFileName(args.first());
             ReadPuzzleFile(OpenPuzzleDlg.fileName());
             loaded = true;

@@ -21,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,14 @@ ModalResult askSaveChanges(MsgButtons buttons)
 QString fileNamePart(const QString& path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The height of a list of whole lines within the given bound, frame included,
+// as a list box of integral height sizes itself.
+int wholeLinesHeight(int bound, int lineHeight, int frame)
+{
+    const int lines = std::max(0, (bound - 2 * frame) / lineHeight);
+    return lines * lineHeight + 2 * frame;
 }
 
 } // namespace
@@ -235,10 +244,13 @@ void TPalimphrase::ApplySolveLayout()
     // 9.
     const int belowStrip = AcrosticPanel->y() + AcrosticPanel->height();
     ToolPanel->setGeometry(3, belowStrip + 3, GridImage->width(), sm.cyFullScreen - sm.cyMenu - belowStrip - 7);
-    // 10.
+    // 10. n x h is the most the list takes; it shows whole clue lines only
+    // and ends above ExtraPanel and BylinePanel (step 14 puts them there).
     const int h = QFontMetrics(ClueList->font()).height();
     const int lines = (ToolPanel->height() - 43) / h;
-    ClueList->setGeometry(8, 8, ToolPanel->width() - 16, lines * h);
+    const int bound = std::min(lines * h, ToolPanel->height() - 41 - 8);
+    ClueList->setGeometry(8, 8, ToolPanel->width() - 16,
+                          wholeLinesHeight(bound, kClueLineHeight, ClueList->frameWidth()));
     // 11.
     GridImage->repaintBox();
     // 12.

@@ -64,7 +64,8 @@ QPixmap logoPicture(QSize size)
     sub.setPixelSize(14);
     p.setFont(sub);
     p.setPen(Qt::black);
-    p.drawText(QRect(14, 84, size.width() - 140, 50), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Acrostic puzzles to solve and to make"));
+    // Broken by hand, so that no word is left alone on the second line.
+    p.drawText(QRect(14, 84, size.width() - 140, 50), Qt::AlignLeft,
+               QStringLiteral("Acrostic puzzles\nto solve and to make"));
     return pm;
 }

@@ -4,6 +4,7 @@
 #include "puzzle/ShowWarning.h"
 
 #include <QGuiApplication>
+#include <QTextDocument>
 #include <QScreen>
 
 namespace {
@@ -91,7 +92,14 @@ void TEnterQuote::FormShow()
 
 QStringList TEnterQuote::quoteLines() const
 {
-    return QuoteBox->toPlainText().split(QLatin1Char('\n'));
+    // The raw text: the plain text would turn no-break spaces into spaces,
+    // which the builder keeps as black cells. Paragraph and line separators
+    // are the line breaks.
+    QString text = QuoteBox->document()->toRawText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar separator : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar('\r')})
+        text.replace(separator, QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
 }
 
 void TEnterQuote::OkBtnClick()

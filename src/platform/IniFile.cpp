@@ -3,14 +3,44 @@
 #include "SafeFile.h"
 
 #include <QList>
+#include <QStringDecoder>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
 namespace {
 
-// The file as Windows ANSI lines; a missing file has none, and so has
+// Windows ANSI (code page 1252) from 0x80 to 0x9F; the rest of it is Latin-1.
+// The five codes the code page leaves free stay the control codes they are in Latin-1.
+constexpr char16_t kAnsi80To9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The file's text as UTF-8, the form the lines are kept in. A file that is
+// not valid UTF-8 was written as Windows ANSI, as the settings files of the
+// Windows program are; ASCII is the same in both.
+QByteArray decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        text.resize(bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = std::uint8_t(bytes[i]);
+            text[i] = QChar(b >= 0x80 && b <= 0x9F ? kAnsi80To9F[b - 0x80] : char16_t(b));
+        }
+    } else if (text.startsWith(QChar(0xFEFF))) {
+        // A byte-order mark some editors put first is not part of the first line.
+        text.remove(0, 1);
+    }
+    return text.toUtf8();
+}
+
+// The file as lines of UTF-8 text; a missing file has none, and so has
 // anything but a regular file. *whole tells whether the file was read to
 // its end.
 QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr, bool* whole = nullptr)
@@ -21,7 +51,7 @@ QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr, bool
         *whole = !more;
     if (!read)
         return {};
-    const QByteArray& all = *read;
+    const QByteArray all = decodeText(*read);
     if (eol)
         *eol = all.contains("\r\n") || all.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
     QList<QByteArray> lines = all.split('\n');
@@ -44,7 +74,7 @@ bool isSectionHeader(const QByteArray& line, QByteArray* name)
 
 bool sameName(const QByteArray& a, const QString& b)
 {
-    return QString::fromLatin1(a).compare(b, Qt::CaseInsensitive) == 0;
+    return QString::fromUtf8(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Splits "key = value" into its trimmed parts.
@@ -84,7 +114,11 @@ IniFile::IniFile(QString path) : path_(std::move(path)) {}
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
 {
     const auto v = lookUp(path_, section, key);
-    return (v ? QString::fromLatin1(*v) : def).left(kMaxValue);
+    QString text = (v ? QString::fromUtf8(*v) : def).left(kMaxValue);
+    // A character outside the 16-bit range is kept whole or not at all.
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const
@@ -117,7 +151,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         throw cannotWrite;
     if (eol.isEmpty())
         eol = "\r\n";
-    const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
+    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
 
     // Find the section, then the key inside it; otherwise append where it belongs.
     qsizetype sectionAt = -1, keyAt = -1, sectionEnd = lines.size();
@@ -145,7 +179,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     } else {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
             lines.append(QByteArray());
-        lines.append('[' + section.toLatin1() + ']');
+        lines.append('[' + section.toUtf8() + ']');
         lines.append(entry);
     }
 

@@ -4,6 +4,13 @@
 #include <QFileInfo>
 #include <QStringList>
 
+QString OpenDialog::tooLongMessage()
+{
+    return QStringLiteral("The path of that file is longer than %1 characters. "
+                          "Please choose a file in a shorter folder path.")
+        .arg(kMaxFileName);
+}
+
 bool OpenDialog::Execute()
 {
     extensionDifferent_ = false;

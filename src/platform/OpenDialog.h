@@ -2,10 +2,15 @@
 #include <QString>
 
 // The open-file dialog's state between commands: what it shows and the file
-// it keeps. The file name is held to 79 characters.
+// it keeps. The file name is held to 255 characters, the longest text the
+// settings file keeps, so that the path of the current puzzle survives there.
 class OpenDialog {
 public:
-    static constexpr int kMaxFileName = 79;
+    static constexpr int kMaxFileName = 255;
+
+    // A longer path is refused, never cut: a cut path names another file.
+    static bool fits(const QString& path) { return path.size() <= kMaxFileName; }
+    static QString tooLongMessage();
 
     QString title;
     QString filter;         // "Description(*.EXT)|*.EXT"

@@ -37,6 +37,12 @@ void Panel::setFontColor(const QColor& c)
     update();
 }
 
+void Panel::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    update();
+}
+
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -61,6 +67,10 @@ void Panel::paintEvent(QPaintEvent*)
     if (!caption_.isEmpty()) {
         p.setFont(font());
         p.setPen(fontColor_);
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+        int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        if (!wordWrap_)
+            flags = p.fontMetrics().horizontalAdvance(caption_) > r.width() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                            : Qt::AlignCenter;
+        p.drawText(r, flags, caption_);
     }
 }

@@ -17,6 +17,9 @@ public:
     void setColor(const QColor& background);
     void setFontColor(const QColor& c);
     QColor fontColor() const { return fontColor_; }
+    // Without word wrap the caption stays on one line; one too long for the
+    // panel starts at its left and is cut at its right edge.
+    void setWordWrap(bool on);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -27,4 +30,5 @@ private:
     Bevel bevel_ = Bevel::Raised;
     int borderWidth_ = 0;
     bool singleBorder_ = false;
+    bool wordWrap_ = true;
 };

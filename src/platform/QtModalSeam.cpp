@@ -3,12 +3,60 @@
 #include "Printer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 
 namespace {
+
+// The file dialog, taking a typed full path of an existing file as it is:
+// Enter opens that file whatever the list or the completer have selected.
+class PuzzleFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString chosen() const { return typed_.isEmpty() ? selectedFiles().value(0) : typed_; }
+
+    void accept() override
+    {
+        typed_.clear();
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString text = edit ? edit->text() : QString();
+        if (QDir::isAbsolutePath(text) && QFileInfo(text).isFile()) {
+            typed_ = QDir::cleanPath(text);
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString typed_;
+};
+
+// Big enough that the name, size, type and date columns read whole.
+void sizeForColumns(QFileDialog& dlg)
+{
+    dlg.setViewMode(QFileDialog::Detail);
+    QSize size(860, 520);
+    if (const QScreen* screen = dlg.screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    dlg.resize(size);
+    if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
 
 class QtModalSeam : public ModalSeam {
 public:
@@ -43,7 +91,7 @@ public:
 
     bool runOpenDialog(OpenDialog& d) override
     {
-        QFileDialog dlg(qApp->activeWindow(), d.title);
+        PuzzleFileDialog dlg(qApp->activeWindow(), d.title);
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(d.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -53,21 +101,34 @@ public:
             patterns << "*." + s.toUpper() << "*." + s.toLower();
         dlg.setNameFilter(d.filter.section('|', 0, 0).section('(', 0, 0) + " (" + patterns.join(' ') + ")");
         dlg.setDefaultSuffix(d.defaultExt);
+        sizeForColumns(dlg);
+        // The folder of the name shown, else the one last chosen in, else the
+        // current folder, as the Windows dialog did by changing the current folder.
         const QFileInfo current(d.fileName());
         if (current.isAbsolute() && current.dir().exists())
             dlg.setDirectory(current.dir());
+        else if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
+            dlg.setDirectory(lastFolder_);
+        else
+            dlg.setDirectory(QDir::currentPath());
         if (!current.fileName().contains('*'))
             dlg.selectFile(current.fileName());
+        // Typing goes to the name field at once, also where no window manager
+        // hands out the focus: without it the dialog overwrites what is typed
+        // with the names it selects in its list.
+        QTimer::singleShot(0, &dlg, [&dlg] {
+            dlg.activateWindow();
+            if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setFocus();
+        });
         while (dlg.exec() == QDialog::Accepted) {
-            const QString chosen = dlg.selectedFiles().value(0);
-            if (chosen.size() <= OpenDialog::kMaxFileName) {
+            const QString chosen = dlg.chosen();
+            if (OpenDialog::fits(chosen)) {
                 d.setFileName(chosen);
+                lastFolder_ = QFileInfo(chosen).absolutePath();
                 return true;
             }
-            QMessageBox::warning(&dlg, d.title,
-                                 QStringLiteral("The path of that file is longer than %1 characters. "
-                                                "Please choose a file in a shorter folder path.")
-                                     .arg(OpenDialog::kMaxFileName));
+            QMessageBox::warning(&dlg, d.title, OpenDialog::tooLongMessage());
         }
         return false;
     }
@@ -89,6 +150,9 @@ public:
         form.exec();
         return form.modalResult();
     }
+
+private:
+    QString lastFolder_;
 };
 
 } // namespace

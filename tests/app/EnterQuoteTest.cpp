@@ -2,6 +2,8 @@
 #include "grid/EnterQuote.h"
 #include "puzzle/SharedState.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -125,6 +127,40 @@ TEST_F(EnterQuoteTest, AWrappedParagraphIsReadWhole)
         for (int r = 1; r <= puzzle.rowCount; ++r)
             letters += puzzle.sol(c, r) != kBlackCell ? 1 : 0;
     EXPECT_EQ(letters, 300);
+}
+
+TEST_F(EnterQuoteTest, PastedTextKeepsOnlyLettersSpacesAndItsLineBreaks)
+{
+    // Rows of the grid as the builder lays them out: '#' for a black cell.
+    const auto firstRow = [] {
+        QString row;
+        for (int c = 1; c <= puzzle.columnCount; ++c)
+            row += puzzle.sol(c, 1) == kBlackCell ? QChar('#') : QChar(puzzle.sol(c, 1));
+        return row;
+    };
+    struct Case {
+        const char* what;
+        QString pasted;
+        const char* row;
+    } cases[] = {
+        {"no-break space", QString::fromUtf8("A\u00a0B CAT"), "AB#CAT####"},
+        {"typographic quotes and dash", QString::fromUtf8("\u201cO\u2019K\u201d \u2013 GO"), "OK##GO####"},
+        {"line separator", QString::fromUtf8("AB\u2028CAT"), "ABCAT#####"},
+        {"paragraph break", QString::fromUtf8("AB\nCAT"), "ABCAT#####"},
+        {"Windows line ends", QString::fromUtf8("AB\r\nCAT\r\n\r\nDOG"), "ABCAT#####"},
+        {"blank line ends it", QString::fromUtf8("AB\n\nCAT"), "AB########"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        seam->forms.push_back([&](Form&) {
+            dlg->QuoteBox->paste();
+            dlg->AcrosticEdit->setText("A");
+            dlg->OkBtn->click();
+        });
+        ASSERT_EQ(dlg->ShowModal(), ModalResult::Ok);
+        EXPECT_EQ(firstRow(), QString(c.row));
+    }
 }
 
 } // namespace

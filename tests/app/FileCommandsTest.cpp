@@ -121,8 +121,11 @@ TEST_F(FileCommandsTest, TheSolvingLayoutIsMeasuredFromTheScreen)
 {
     solve(pathA);
     EXPECT_EQ(win().ToolPanel->geometry(), QRect(3, 262, 794, 460 - 20 - 234 - 25 - 7));
+    // Whole 19-pixel lines within (174 - 43) div h lines of the font's height, above ExtraPanel.
     const int h = QFontMetrics(win().ClueList->font()).height();
-    EXPECT_EQ(win().ClueList->geometry(), QRect(8, 8, 794 - 16, (174 - 43) / h * h));
+    const int frame = win().ClueList->frameWidth();
+    const int bound = std::min((174 - 43) / h * h, 133 - 8);
+    EXPECT_EQ(win().ClueList->geometry(), QRect(8, 8, 794 - 16, (bound - 2 * frame) / 19 * 19 + 2 * frame));
     EXPECT_EQ(win().ExtraPanel->geometry(), QRect(8, 133, 190, 32));
     EXPECT_EQ(win().BylinePanel->geometry(), QRect(195, 133, 190, 32));
     EXPECT_EQ(win().CheatBtn->geometry(), QRect(686, 133, 100, 32));

@@ -73,6 +73,43 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLine)
     EXPECT_EQ(ini.readInteger("PALIMPXWIN", "pagelength", 0), 3);
 }
 
+TEST_F(IniFileTest, TextIsUtf8WhenValidAndWindowsAnsiOtherwise)
+{
+    const QString cyrillic = QString::fromUtf8("/p/\u0401\u043b\u043a\u0430/\u65e5\u672c/F\u0151.plx");
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QString name;
+    } cases[] = {
+        {"UTF-8", "[DeskTop]\nActivePlx=" + cyrillic.toUtf8() + "\n[PalimpxWin]\nName=Caf\xc3\xa9\n", "Caf\u00e9"},
+        {"UTF-8 with a byte-order mark", "\xef\xbb\xbf[DeskTop]\nActivePlx=" + cyrillic.toUtf8()
+                                             + "\n[PalimpxWin]\nName=\xe2\x82\xac 5\n",
+         "\u20ac 5"},
+        // 0xE9 alone is no UTF-8: the file is Windows ANSI, where 0x80 is the euro sign.
+        {"Windows ANSI", "[DeskTop]\nActivePlx=/p/a.plx\n[PalimpxWin]\nName=Caf\xe9 \x80\x96\x81\n",
+         "Caf\u00e9 \u20ac\u2013\u0081"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings(c.file);
+        IniFile ini(settingsPath());
+        EXPECT_EQ(ini.readString("palimpxwin", "NAME", ""), c.name);
+        // Writing a path outside Latin-1 keeps it and every other value whole.
+        ini.writeString("DeskTop", "ActivePlx", cyrillic);
+        EXPECT_EQ(ini.readString("DeskTop", "ActivePlx", ""), cyrillic);
+        EXPECT_EQ(ini.readString("PalimpxWin", "Name", ""), c.name);
+        EXPECT_TRUE(readBytes(settingsPath()).contains("ActivePlx=" + cyrillic.toUtf8()));
+        EXPECT_TRUE(readBytes(settingsPath()).contains("Name=" + c.name.toUtf8()));
+    }
+}
+
+TEST_F(IniFileTest, AReadCutAt255KeepsACharacterWholeOrLeavesItOut)
+{
+    const QString face = QString::fromUtf8("\xf0\x9f\x98\x80");  // two UTF-16 units
+    writeSettings("[PalimpxWin]\nName=" + QByteArray(254, 'x') + face.toUtf8() + "\n");
+    EXPECT_EQ(IniFile(settingsPath()).readString("PalimpxWin", "Name", ""), QString(254, 'x'));
+}
+
 TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesTheSettingsError)
 {
     // A folder where the file should be cannot be written, even by root.

@@ -5,13 +5,13 @@ namespace {
 
 class OpenDialogTest : public ProgramTest {};
 
-TEST_F(OpenDialogTest, KeepsAtMost79CharactersAndComparesTheExtensionWithoutCase)
+TEST_F(OpenDialogTest, KeepsAtMost255CharactersAndComparesTheExtensionWithoutCase)
 {
     OpenDialog d;
     d.defaultExt = "PLX";
     d.filter = "Palimphrase(*.PLX)|*.PLX";
-    d.setFileName(QString(100, 'x'));
-    EXPECT_EQ(d.fileName().size(), 79);
+    d.setFileName(QString(300, 'x'));
+    EXPECT_EQ(d.fileName().size(), 255);
     EXPECT_EQ(d.filterSuffixes(), QStringList{"PLX"});
 
     struct Case {
