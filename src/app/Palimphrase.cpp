@@ -124,6 +124,7 @@ void TPalimphrase::createControls()
                               QStringLiteral("Clear acrostic entry"));
     AutoclueBtn = makeToolButton(QStringLiteral("AutoclueBtn"), QStringLiteral("autoclue"),
                                  QStringLiteral("Write the clues"));
+    connect(AutoclueBtn, &QToolButton::clicked, this, [this] { guardEvent([this] { AutoclueBtnClick(); }); });
     CheatBtn = makeToolButton(QStringLiteral("CheatBtn"), QStringLiteral("cheat"),
                               QStringLiteral("Too tough for you?"));
     UpdateBtn = makeToolButton(QStringLiteral("UpdateBtn"), QStringLiteral("update"),

@@ -1,10 +1,12 @@
 #include "Windows.h"
 #include "AboutBox.h"
 #include "Palimphrase.h"
+#include "clues/Autoclue.h"
 #include "grid/EnterQuote.h"
 
 TEnterQuote* EnterQuote = nullptr;
 TAboutBox* AboutBox = nullptr;
+TAutoclue* Autoclue = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -16,12 +18,16 @@ ProgramWindows::~ProgramWindows()
         EnterQuote = nullptr;
     if (aboutBox)
         AboutBox = nullptr;
+    if (autoclue)
+        Autoclue = nullptr;
 }
 
 ProgramWindows createWindows()
 {
     ProgramWindows w;
     w.main = std::make_unique<TPalimphrase>();
+    w.autoclue = std::make_unique<TAutoclue>(w.main.get());
+    Autoclue = w.autoclue.get();
     // Making the new-puzzle dialog resets the record; a command-line puzzle is
     // therefore read again at the first grid paint.
     w.enterQuote = std::make_unique<TEnterQuote>(w.main.get());
