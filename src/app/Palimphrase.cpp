@@ -223,7 +223,7 @@ void TPalimphrase::createMenu()
                           QStringLiteral("Launch linked dictionary"), QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
     Options1->addSeparator();
     ScorePuzzle1 = addItem(Options1, QStringLiteral("ScorePuzzle1"), QStringLiteral("&Score Puzzle..."),
-                           QStringLiteral("Check your solution"), {}, nullptr);
+                           QStringLiteral("Check your solution"), {}, &TPalimphrase::ScorePuzzle1Click);
     ReverttoSaved1 = addItem(Options1, QStringLiteral("ReverttoSaved1"), QStringLiteral("&Revert to Saved"),
                              QStringLiteral("Undo all unsaved work"), {}, &TPalimphrase::ReverttoSaved1Click);
     Options1->addSeparator();

@@ -82,13 +82,20 @@ bool TPalimphrase::ChoosePuzzleFile(const QString& title, const QString& fileNam
 
 bool TPalimphrase::LoadChosenPuzzle()
 {
+    const PuzzleRecord previous = puzzle;
+    const QString previousFile = puzzleFile;
     try {
         ReadPuzzleFile(OpenPuzzleDlg.fileName());
         return true;
     } catch (const AppError&) {
     }
     ShowWarning(QStringLiteral("Puzzle invalid or corrupt!"));
-    if (PuzzleMode != NoPuzzle) {
+    if (PuzzleMode == Deleted) {
+        // The removed puzzle's file has another name now: what is on screen
+        // stays as it is.
+        puzzle = previous;
+        puzzleFile = previousFile;
+    } else if (PuzzleMode != NoPuzzle) {
         ReadPuzzleFile(settings->readString(SettingsKeys::DeskTop, SettingsKeys::ActivePlx, QString()));
         // The record is the file's again; the screen follows it.
         RepaintAfterReload();

@@ -2,11 +2,13 @@
 #include "AboutBox.h"
 #include "Palimphrase.h"
 #include "clues/Autoclue.h"
+#include "clues/OkSolved.h"
 #include "grid/EnterQuote.h"
 
 TEnterQuote* EnterQuote = nullptr;
 TAboutBox* AboutBox = nullptr;
 TAutoclue* Autoclue = nullptr;
+TOkSolvedDlg* OkSolvedDlg = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -20,6 +22,8 @@ ProgramWindows::~ProgramWindows()
         AboutBox = nullptr;
     if (autoclue)
         Autoclue = nullptr;
+    if (okSolvedDlg)
+        OkSolvedDlg = nullptr;
 }
 
 ProgramWindows createWindows()
@@ -28,6 +32,8 @@ ProgramWindows createWindows()
     w.main = std::make_unique<TPalimphrase>();
     w.autoclue = std::make_unique<TAutoclue>(w.main.get());
     Autoclue = w.autoclue.get();
+    w.okSolvedDlg = std::make_unique<TOkSolvedDlg>(w.main.get());
+    OkSolvedDlg = w.okSolvedDlg.get();
     // Making the new-puzzle dialog resets the record; a command-line puzzle is
     // therefore read again at the first grid paint.
     w.enterQuote = std::make_unique<TEnterQuote>(w.main.get());
