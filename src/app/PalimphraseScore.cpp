@@ -47,7 +47,7 @@ void TPalimphrase::ScorePuzzle1Click()
             ShowMistakes();
         break;
     case Verdict::Solved:
-        // 6. A celebration cut short by another puzzle asks nothing about this one.
+        // 6. A celebration cut short asks nothing about a puzzle no longer solved on screen.
         if (!Celebrate())
             break;
         switch (OkSolvedDlg->ShowModal()) {
@@ -85,14 +85,16 @@ bool TPalimphrase::Celebrate()
     // 3.
     RandomSource& random = celebrationRandom();
     random.seedFromClock();
-    // 4. Its own tick, so that a Save's longer one does not stretch it.
-    Timer1->setInterval(25);
+    // 4. Each pause is one tick of its own length, so that a Save, before or
+    // during the celebration, does not stretch it to its one-second tick.
     const QString file = puzzleFile;
     return runCelebration(GridImage->canvas(), puzzle, random, [&] {
         GridImage->update();
+        Timer1->setInterval(25);
         responsivePause(*Timer1);
-        // The user may have closed or replaced the puzzle meanwhile.
-        return PuzzleMode == Solving && puzzleFile == file && GridImage->isVisible();
+        // The user may have closed, replaced or changed the puzzle meanwhile.
+        return PuzzleMode == Solving && puzzleFile == file && GridImage->isVisible()
+               && scoreGrid(puzzle) == Verdict::Solved;
     });
 }
 

@@ -124,8 +124,8 @@ void TAutoclue::pause(int ms)
 
 void TAutoclue::FormShow()
 {
-    // 1.
-    if (currentClue == 0)
+    // 1. A clue out of range counts as none.
+    if (currentClue < 1 || currentClue > kMaxClues)
         currentClue = 1;
     // 2.
     InfoBox->move((width() - InfoBox->width()) / 2, InfoBox->y());

@@ -418,6 +418,10 @@ TEST_F(ScoringTest, APuzzleClosedDuringTheCelebrationEndsIt)
     } rows[] = {
         {"another puzzle solved", [&] { seam->files.push_back(other); win().Solve1->trigger(); }},
         {"the window closed", [&] { win().close(); }},
+        {"a letter changed", [&] {
+             const CellPos first = firstLetterCell(puzzle);
+             puzzle.setEntry(first.col, first.row, 'Q');
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -440,6 +444,21 @@ TEST_F(ScoringTest, APuzzleClosedDuringTheCelebrationEndsIt)
         if (!settings)
             settings = std::make_unique<IniFile>(settingsPath());
     }
+}
+
+TEST_F(ScoringTest, ASaveDuringTheCelebrationDoesNotStretchIt)
+{
+    solve(path);
+    pauses.during = [&] {
+        if (pauses.intervals.size() == 3)
+            win().Save1->trigger();
+    };
+    answerSolved(&TOkSolvedDlg::CancelBtn);
+    score();
+    QList<int> expected(113, 25);
+    expected[3] = 1000;  // the Save's own pause, inside the celebration's third
+    EXPECT_EQ(pauses.intervals, expected);
+    EXPECT_EQ(seam->formsShown, std::vector<QString>{"TOkSolvedDlg"});
 }
 
 } // namespace
