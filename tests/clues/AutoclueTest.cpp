@@ -231,6 +231,7 @@ TEST_F(AutoclueTest, TheEndNoticeAndTheBeepAtTheStart)
             EXPECT_EQ(d.currentClue, row.clue);
             EXPECT_FALSE(d.InfoBox->isVisible());
         });
+        pauses.during = nullptr;
         EXPECT_EQ(pauses.intervals, row.pauses);
         EXPECT_EQ(sounds->calls, row.calls);
         EXPECT_EQ(notice, row.notice);

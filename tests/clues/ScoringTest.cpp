@@ -232,6 +232,7 @@ TEST_F(ScoringTest, OneWrongLetterShowsOneRedCrossOnRequest)
 
 TEST_F(ScoringTest, TheCelebrationRunsItsBatchesAfterASaveTooAndAlwaysStopsTheSound)
 {
+    int hourglass = 0;
     for (const bool soundCard : {false, true}) {
         SCOPED_TRACE(soundCard ? "SoundCard=1" : "no SoundCard key");
         if (soundCard)
@@ -243,7 +244,7 @@ TEST_F(ScoringTest, TheCelebrationRunsItsBatchesAfterASaveTooAndAlwaysStopsTheSo
         random->seeds = 0;
         sounds->calls.clear();
         seam->clear();
-        int hourglass = 0;
+        hourglass = 0;
         pauses.during = [&] {
             const QCursor* c = QApplication::overrideCursor();
             hourglass += c && c->shape() == Qt::WaitCursor;
