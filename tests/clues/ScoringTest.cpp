@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <cstring>
 
 namespace {
@@ -460,6 +461,23 @@ TEST_F(ScoringTest, ASaveDuringTheCelebrationDoesNotStretchIt)
     expected[3] = 1000;  // the Save's own pause, inside the celebration's third
     EXPECT_EQ(pauses.intervals, expected);
     EXPECT_EQ(seam->formsShown, std::vector<QString>{"TOkSolvedDlg"});
+}
+
+TEST_F(ScoringTest, TheSolvedDialogClosesOnlyByItsButtonsOrEscape)
+{
+    solve(path);
+    seam->forms.push_back([](Form& f) {
+        auto& d = static_cast<TOkSolvedDlg&>(f);
+        d.show();
+        d.close();
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    score();
+    EXPECT_EQ(OkSolvedDlg->modalResult(), ModalResult::Cancel);
+    EXPECT_EQ(PuzzleMode, Solving);
+    EXPECT_EQ(readBytes(path), recordBytes(solved));
 }
 
 } // namespace
