@@ -136,6 +136,7 @@ void TPalimphrase::createControls()
                               QStringLiteral("Clear acrostic entry"));
     AutoclueBtn = makeToolButton(QStringLiteral("AutoclueBtn"), QStringLiteral("autoclue"),
                                  QStringLiteral("Write the clues"));
+    connect(AutoclueBtn, &QToolButton::clicked, this, [this] { guardEvent([this] { AutoclueBtnClick(); }); });
     CheatBtn = makeToolButton(QStringLiteral("CheatBtn"), QStringLiteral("cheat"),
                               QStringLiteral("Too tough for you?"));
     UpdateBtn = makeToolButton(QStringLiteral("UpdateBtn"), QStringLiteral("update"),
@@ -236,7 +237,7 @@ void TPalimphrase::createMenu()
                           &TPalimphrase::Dictionary1Click);
     Options1->addSeparator();
     ScorePuzzle1 = addItem(Options1, QStringLiteral("ScorePuzzle1"), QStringLiteral("&Score Puzzle..."),
-                           QStringLiteral("Check your solution"), {}, nullptr);
+                           QStringLiteral("Check your solution"), {}, &TPalimphrase::ScorePuzzle1Click);
     ReverttoSaved1 = addItem(Options1, QStringLiteral("ReverttoSaved1"), QStringLiteral("&Revert to Saved"),
                              QStringLiteral("Undo all unsaved work"), {}, &TPalimphrase::ReverttoSaved1Click);
     Options1->addSeparator();

@@ -103,6 +103,15 @@ public:
     void AcrosticInputBoxPaint();
     void AcrosticInputBox2Paint();
 
+    // Clue definitions and scoring.
+    void AutoclueBtnClick();
+    void ScorePuzzle1Click();
+    void ShowMistakes();
+    // False when the puzzle went away during the celebration.
+    bool Celebrate();
+    void ClearSolution();
+    void DeletePuzzle();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -109,7 +109,12 @@ bool TPalimphrase::LoadChosenPuzzle()
     } catch (const AppError&) {
     }
     ShowWarning(QStringLiteral("Puzzle invalid or corrupt!"));
-    if (PuzzleMode != NoPuzzle) {
+    if (PuzzleMode == Deleted) {
+        // The removed puzzle's file has another name now: what is on screen
+        // stays as it is.
+        puzzle = previous;
+        puzzleFile = previousFile;
+    } else if (PuzzleMode != NoPuzzle) {
         try {
             ReadPuzzleFile(previousFile);
         } catch (const AppError&) {

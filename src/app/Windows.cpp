@@ -1,12 +1,16 @@
 #include "Windows.h"
 #include "AboutBox.h"
 #include "Palimphrase.h"
+#include "clues/Autoclue.h"
+#include "clues/OkSolved.h"
 #include "grid/EnterQuote.h"
 #include "puzzle/Preferences.h"
 
 TEnterQuote* EnterQuote = nullptr;
 TAboutBox* AboutBox = nullptr;
 TPreferences* Preferences = nullptr;
+TAutoclue* Autoclue = nullptr;
+TOkSolvedDlg* OkSolvedDlg = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -20,6 +24,10 @@ ProgramWindows::~ProgramWindows()
         AboutBox = nullptr;
     if (preferences)
         Preferences = nullptr;
+    if (autoclue)
+        Autoclue = nullptr;
+    if (okSolvedDlg)
+        OkSolvedDlg = nullptr;
 }
 
 ProgramWindows createWindows()
@@ -28,6 +36,10 @@ ProgramWindows createWindows()
     w.main = std::make_unique<TPalimphrase>();
     w.preferences = std::make_unique<TPreferences>(w.main.get());
     Preferences = w.preferences.get();
+    w.autoclue = std::make_unique<TAutoclue>(w.main.get());
+    Autoclue = w.autoclue.get();
+    w.okSolvedDlg = std::make_unique<TOkSolvedDlg>(w.main.get());
+    OkSolvedDlg = w.okSolvedDlg.get();
     // Making the new-puzzle dialog resets the record; a command-line puzzle is
     // therefore read again at the first grid paint.
     w.enterQuote = std::make_unique<TEnterQuote>(w.main.get());

@@ -5,17 +5,23 @@ class TPalimphrase;
 class TEnterQuote;
 class TAboutBox;
 class TPreferences;
+class TAutoclue;
+class TOkSolvedDlg;
 
 // The program's windows, made once at start-up and kept for the whole run.
 extern TEnterQuote* EnterQuote;
 extern TAboutBox* AboutBox;
 extern TPreferences* Preferences;
+extern TAutoclue* Autoclue;
+extern TOkSolvedDlg* OkSolvedDlg;
 
 struct ProgramWindows {
     std::unique_ptr<TPalimphrase> main;
     std::unique_ptr<TEnterQuote> enterQuote;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TPreferences> preferences;
+    std::unique_ptr<TAutoclue> autoclue;
+    std::unique_ptr<TOkSolvedDlg> okSolvedDlg;
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(ProgramWindows&&) noexcept;

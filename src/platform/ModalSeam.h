@@ -5,7 +5,7 @@
 
 enum class MsgIcon { None, Stop, Question, Warning, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class ModalResult { None, Ok, Cancel, Yes, No };
+enum class ModalResult { None, Ok, Cancel, Yes, No, Clear, Delete };
 
 class Form;
 class OpenDialog;

@@ -30,9 +30,25 @@ void Timer::tick()
         onTimer();
 }
 
+namespace {
+PauseHook& pauseHook()
+{
+    static PauseHook hook;
+    return hook;
+}
+} // namespace
+
+PauseHook installPauseHook(PauseHook hook)
+{
+    std::swap(pauseHook(), hook);
+    return hook;
+}
+
 void responsivePause(Timer& timer)
 {
     timer.setEnabled(true);
+    if (const PauseHook hook = pauseHook())
+        hook(timer);
     while (timer.enabled())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

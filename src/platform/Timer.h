@@ -27,3 +27,9 @@ private:
 // The responsive pause: enables the timer and keeps processing window
 // messages until the timer's tick handler has disabled it again.
 void responsivePause(Timer& timer);
+
+// Tests take the waiting out of pauses: an installed hook runs once the timer
+// is enabled and may tick it at once (onTimer); the pause still lasts until
+// the timer is disabled. Returns the previous hook.
+using PauseHook = std::function<void(Timer&)>;
+PauseHook installPauseHook(PauseHook hook);

@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/ModalSeam.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Panel;
+class Timer;
+
+// The clue definition writer: one clue at a time, its answer letters, its
+// label and an edit for its definition, written straight into the record.
+class TAutoclue : public Form {
+    Q_OBJECT
+public:
+    explicit TAutoclue(QWidget* parent = nullptr);
+
+    QLabel* AcrosticWord;
+    QLabel* AcrosticPos;
+    QLineEdit* EditDef;
+    QPushButton* BackDef;
+    QPushButton* NextDef;
+    QPushButton* NextBlank;
+    QPushButton* CopyDef;
+    QPushButton* DoneBtn;
+    Panel* InfoBox;
+    Timer* Timer1;
+
+    std::int16_t currentClue = 0;  // set by the caller before each opening
+    QString answerLetters;
+
+    void FormShow() override;
+    void NextDefClick();
+    void BackDefClick();
+    void NextBlankClick();
+    void CopyDefClick();
+    // True when the key was Enter, which it swallows.
+    bool EditDefKeyPress(QChar key);
+    void FormClose();
+    void Timer1Timer();
+
+    void BuildAnswer();
+    void ShowClue();
+    void StoreDefinition();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void pause(int ms);
+    void setLabel(QLabel* label, const QString& text);
+};

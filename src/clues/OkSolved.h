@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/ModalSeam.h"
+
+#include <QPixmap>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The solved dialog: Clear prepares the puzzle for another solve, Delete
+// removes it from the puzzle folder, Cancel does nothing.
+class TOkSolvedDlg : public Form {
+    Q_OBJECT
+public:
+    explicit TOkSolvedDlg(QWidget* parent = nullptr);
+
+    QLabel* Image1;
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* ClearBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* CancelBtn;
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// The dialog's picture: a tilted grid of black and white squares beside a big
+// red letter A with a plus sign, both shadowed in black, on silver.
+QPixmap okSolvedPicture();
