@@ -96,6 +96,9 @@ public:
     void AcrosticInputBoxPaint();
     void AcrosticInputBox2Paint();
 
+    // Printing.
+    void Print1Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -1,12 +1,12 @@
 #include "ModalSeam.h"
 #include "OpenDialog.h"
 #include "Printer.h"
+#include "PrinterSetup.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 
 namespace {
 
@@ -74,14 +74,8 @@ public:
 
     bool runPrinterSetup(Printer& printer) override
     {
-        QPrinter* qp = printer.qprinter();
-        if (!qp)
-            return false;
-        QPrintDialog dlg(qp, qApp->activeWindow());
-        dlg.setWindowTitle(QStringLiteral("Print Setup"));
-        dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        return dlg.exec() == QDialog::Accepted;
+        TPrinterSetup dlg(printer, qApp->activeWindow());
+        return dlg.ShowModal() == ModalResult::Ok;
     }
 
     ModalResult showModal(Form& form) override
