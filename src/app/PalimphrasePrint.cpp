@@ -33,8 +33,7 @@ void TPalimphrase::Print1Click()
     dlg.printOptions = std::int16_t(settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::PrintOptions,
                                                           kDefaultPrintOptions));
     // 4.
-    dlg.PuzzTitle->setText(title);
-    dlg.PuzzTitle->setModified(false);
+    dlg.setTitle(title);
     // 5.
     dlg.PrintSel->setText(QStringLiteral("To:  ") + prn.printers().value(prn.printerIndex()));
     // 6, 7.

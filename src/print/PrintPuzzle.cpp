@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QValidator>
 
 namespace {
 
@@ -26,21 +25,6 @@ void setTextColour(QWidget* w, const QColor& c)
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
 }
-
-// Typing stops at the limit, while a longer title that the program sets stays
-// whole and can still be shortened.
-class TypedLengthLimit : public QValidator {
-public:
-    TypedLengthLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() > limit_ && input.size() > edit_->text().size() ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit* edit_;
-    int limit_;
-};
 
 QPixmap drawPrinter(bool enabled)
 {
@@ -126,7 +110,7 @@ TPrintPuzzle::TPrintPuzzle(QWidget* parent) : Form(parent)
     PuzzTitle = new QLineEdit(this);
     PuzzTitle->setObjectName(QStringLiteral("PuzzTitle"));
     PuzzTitle->setGeometry(8, 260, 317, 25);
-    PuzzTitle->setValidator(new TypedLengthLimit(PuzzTitle, kMaxTitle));
+    PuzzTitle->setMaxLength(kMaxTitle);
 
     YesPrint = new QPushButton(QStringLiteral("&Print"), this);
     YesPrint->setObjectName(QStringLiteral("YesPrint"));
@@ -161,6 +145,13 @@ TPrintPuzzle::TPrintPuzzle(QWidget* parent) : Form(parent)
 
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
+}
+
+void TPrintPuzzle::setTitle(const QString& title)
+{
+    PuzzTitle->setMaxLength(qMax(kMaxTitle, int(title.size())));
+    PuzzTitle->setText(title);
+    PuzzTitle->setModified(false);
 }
 
 PrintChoice TPrintPuzzle::ticked() const

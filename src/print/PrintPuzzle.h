@@ -35,6 +35,10 @@ public:
     // The chosen styles as decimal digit flags.
     std::int16_t printOptions = kDefaultPrintOptions;
 
+    // Sets the title without counting as an edit. A longer stored title stays
+    // whole; typing stops at 40 characters or at its length.
+    void setTitle(const QString& title);
+
     // What the five boxes hold now.
     PrintChoice ticked() const;
 
