@@ -71,7 +71,7 @@ void TPrinterSetup::FormShow()
     PrinterListChange();
     PaperList->setCurrentIndex(qMax(0, printer_.paperSizeIndex()));
     FolderEdit->setText(printer_.pdfFolder());
-    OkBtn->setFocus();
+    PrinterList->setFocus();
 }
 
 bool TPrinterSetup::pdfChosen() const

@@ -24,6 +24,8 @@ QString pdfFileStem(const QString& title)
 
 namespace {
 
+constexpr int kPdfResolution = 300;
+
 // The file of a document: the manuscript text is the portrait document, the
 // grid pages and the puzzle page share the landscape one.
 QString pdfFileName(const QString& stem, Printer::Orientation o)
@@ -63,6 +65,9 @@ public:
         index_ = index;
         if (isPdf()) {
             printer_.setOutputFormat(QPrinter::PdfFormat);
+            // A laser printer's resolution, so that the layouts' pixel measures
+            // (pen widths, offsets, nudges) have the size they were drawn for.
+            printer_.setResolution(kPdfResolution);
         } else {
             printer_.setOutputFormat(QPrinter::NativeFormat);
             printer_.setPrinterName(names_[index]);
