@@ -1,6 +1,7 @@
 // The Print command of the main window.
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "platform/Panel.h"
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
 #include "print/PrintJob.h"
@@ -56,8 +57,12 @@ void TPalimphrase::Print1Click()
         settings->writeString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle, dlg.PuzzTitle->text());
         dlg.PuzzTitle->setModified(false);
     }
-    // Where the PDF printer put the pages is not otherwise visible.
+    // Where the PDF printer put the pages is not otherwise visible. The files
+    // are named after the title, so their folder is what the user needs.
     const QStringList files = prn.writtenFiles();
-    if (!files.isEmpty())
-        ApplicationHint(QStringLiteral("Printed to ") + files.join(QStringLiteral(" and ")));
+    if (!files.isEmpty()) {
+        const QString folder = QFileInfo(files.first()).absolutePath();
+        ApplicationHint(QStringLiteral("PDF files written to\n")
+                        + ExtraPanel->fontMetrics().elidedText(folder, Qt::ElideMiddle, ExtraPanel->width() - 8));
+    }
 }

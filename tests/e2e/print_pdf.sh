@@ -41,6 +41,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   setup=$(window "Printer Setup")
   xdotool windowfocus --sync "$setup"
   sleep 0.3
+  import -window root "$WORK/printer-setup.png"
   keys End Return
   sleep 0.3
   xdotool windowfocus --sync "$main"
@@ -55,6 +56,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     sleep 0.1
   done
   sleep 0.5
+  import -window root "$WORK/printed.png"
   kill $pid
 '
 manuscript="$work/puzzles/QUOTE31 - manuscript.pdf"
@@ -62,7 +64,7 @@ landscape="$work/puzzles/QUOTE31 - puzzle.pdf"
 for f in "$manuscript" "$landscape"; do
   [ -s "$f" ] || { echo "missing: $(basename "$f")"; ls "$work/puzzles"; exit 1; }
 done
-if [ -n "$out" ]; then cp "$manuscript" "$landscape" "$work/print-dialog.png" "$out/"; fi
+if [ -n "$out" ]; then cp "$manuscript" "$landscape" "$work/printer-setup.png" "$work/print-dialog.png" "$work/printed.png" "$out/"; fi
 
 fail() { echo "FAIL: $*"; exit 1; }
 info() { pdfinfo "$1" | sed -n "s/^$2: *//p"; }

@@ -185,6 +185,14 @@ TEST_F(PrintCommandTest, APrinterErrorIsShownAndTheTitleIsNotStored)
     EXPECT_TRUE(prn->docs.back().ended);
 }
 
+TEST_F(PrintCommandTest, TheHintPanelSaysWhereThePdfFilesWent)
+{
+    openPuzzle("QUOTE1.PLX");
+    prn->written = {"/srv/pdf/QUOTE1 - manuscript.pdf", "/srv/pdf/QUOTE1 - puzzle.pdf"};
+    print();
+    EXPECT_EQ(win().ExtraPanel->caption(), "PDF files written to\n/srv/pdf");
+}
+
 TEST_F(PrintCommandTest, SolvingPrintsTheSolversLetters)
 {
     start();

@@ -48,6 +48,7 @@ public:
     QStringList paperList{QStringLiteral("Letter"), QStringLiteral("A4")};
     int printerIdx = 0, paperIdx = 0;
     QString folder, preparedTitle, preparedFallback;
+    QStringList written;  // what writtenFiles() answers
 
     // The calls of one page, in order; texts only when textsOnly.
     std::vector<PrintCall> page(int doc, int page) const;
@@ -66,7 +67,7 @@ public:
     QString pdfFolder() const override { return folder; }
     void setPdfFolder(const QString& f) override { folder = f; }
     void prepareOutput(const QString& title, const QString& fallbackFolder) override;
-    QStringList writtenFiles() const override { return {}; }
+    QStringList writtenFiles() const override { return written; }
 
     bool printing() const override { return open_; }
     void beginDoc(const QString& title) override;
