@@ -212,3 +212,54 @@ TEST_F(PrintCommandTest, SolvingPrintsTheSolversLetters)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrintPuzzleDialogTest, ControlsStandWhereTheDialogWasDrawn)
+{
+    TPrintPuzzle d;
+    EXPECT_EQ(d.windowTitle(), "Print Puzzle");
+    EXPECT_EQ(d.size(), QSize(335, 293));
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    struct Row { QWidget* w; QString text; QRect place; };
+    const Row rows[] = {
+        {d.Manuscript, "Manuscript", {24, 68, 161, 17}},
+        {d.ManuGrid, "Manuscript Grid Only", {24, 96, 161, 17}},
+        {d.NumGrid, "Numbered Grid", {24, 124, 161, 17}},
+        {d.SoluGrid, "Solution Grid", {24, 152, 161, 17}},
+        {d.PuzzPage, "Puzzle Page", {24, 180, 161, 17}},
+        {d.YesPrint, "&Print", {248, 48, 77, 29}},
+        {d.NoPrint, "&Cancel", {248, 92, 77, 29}},
+        {d.DefCheck, "Default", {252, 156, 65, 17}},
+        {d.Label1, " Print Style ", {24, 40, 75, 16}},
+        {d.Label2, "Puzzle Title", {8, 240, 77, 16}},
+    };
+    for (const Row& r : rows) {
+        const QString text = r.w->property("text").toString();
+        EXPECT_EQ(text, r.text);
+        EXPECT_EQ(r.w->geometry(), r.place) << r.text.toStdString();
+    }
+    EXPECT_EQ(d.PuzzTitle->geometry(), QRect(8, 260, 317, 25));
+    EXPECT_EQ(d.PuzzTitle->maxLength(), 40);
+    EXPECT_EQ(d.DefCheck->focusPolicy() & Qt::TabFocus, 0) << "Tab skips Default";
+    EXPECT_TRUE(d.YesPrint->isDefault());
+    // The Print button's picture has its own look when disabled.
+    const QIcon icon = d.YesPrint->icon();
+    EXPECT_NE(icon.pixmap(QSize(22, 20), QIcon::Normal).toImage(), icon.pixmap(QSize(22, 20), QIcon::Disabled).toImage());
+}
+
+TEST(PrintPuzzleDialogTest, FormShowTicksTheStoredStylesAndClearsDefault)
+{
+    TPrintPuzzle d;
+    d.DefCheck->setChecked(true);
+    d.Manuscript->setChecked(true);
+    d.printOptions = 1011;
+    ScopedScriptedSeam seam;
+    seam->forms.push_back([](Form& f) { f.setModalResult(ModalResult::Cancel); });
+    d.ShowModal();
+    EXPECT_EQ(d.ticked(), PrintChoice({false, true, false, true, true}));
+    EXPECT_FALSE(d.DefCheck->isChecked());
+}
+
+} // namespace
