@@ -224,7 +224,8 @@ void TPalimphrase::createMenu()
                     QKeySequence(Qt::CTRL | Qt::Key_S), &TPalimphrase::Save1Click);
     Puzzle1->addSeparator();
     Print1 = addItem(Puzzle1, QStringLiteral("Print1"), QStringLiteral("&Print..."),
-                     QStringLiteral("Print acrostic puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+                     QStringLiteral("Print acrostic puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                     &TPalimphrase::Print1Click);
     PrinterSetup1 = addItem(Puzzle1, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup..."),
                             QStringLiteral("Change printer settings"), {}, &TPalimphrase::PrinterSetup1Click);
     Puzzle1->addSeparator();

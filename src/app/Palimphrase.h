@@ -111,6 +111,8 @@ public:
     bool Celebrate();
     void ClearSolution();
     void DeletePuzzle();
+    // Printing.
+    void Print1Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

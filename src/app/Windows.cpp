@@ -4,6 +4,7 @@
 #include "clues/Autoclue.h"
 #include "clues/OkSolved.h"
 #include "grid/EnterQuote.h"
+#include "print/PrintPuzzle.h"
 #include "puzzle/Preferences.h"
 
 TEnterQuote* EnterQuote = nullptr;
@@ -11,6 +12,7 @@ TAboutBox* AboutBox = nullptr;
 TPreferences* Preferences = nullptr;
 TAutoclue* Autoclue = nullptr;
 TOkSolvedDlg* OkSolvedDlg = nullptr;
+TPrintPuzzle* PrintPuzzle = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -28,6 +30,8 @@ ProgramWindows::~ProgramWindows()
         Autoclue = nullptr;
     if (okSolvedDlg)
         OkSolvedDlg = nullptr;
+    if (printPuzzle)
+        PrintPuzzle = nullptr;
 }
 
 ProgramWindows createWindows()
@@ -40,6 +44,8 @@ ProgramWindows createWindows()
     Autoclue = w.autoclue.get();
     w.okSolvedDlg = std::make_unique<TOkSolvedDlg>(w.main.get());
     OkSolvedDlg = w.okSolvedDlg.get();
+    w.printPuzzle = std::make_unique<TPrintPuzzle>(w.main.get());
+    PrintPuzzle = w.printPuzzle.get();
     // Making the new-puzzle dialog resets the record; a command-line puzzle is
     // therefore read again at the first grid paint.
     w.enterQuote = std::make_unique<TEnterQuote>(w.main.get());

@@ -7,6 +7,7 @@ class TAboutBox;
 class TPreferences;
 class TAutoclue;
 class TOkSolvedDlg;
+class TPrintPuzzle;
 
 // The program's windows, made once at start-up and kept for the whole run.
 extern TEnterQuote* EnterQuote;
@@ -14,6 +15,7 @@ extern TAboutBox* AboutBox;
 extern TPreferences* Preferences;
 extern TAutoclue* Autoclue;
 extern TOkSolvedDlg* OkSolvedDlg;
+extern TPrintPuzzle* PrintPuzzle;
 
 struct ProgramWindows {
     std::unique_ptr<TPalimphrase> main;
@@ -22,6 +24,7 @@ struct ProgramWindows {
     std::unique_ptr<TPreferences> preferences;
     std::unique_ptr<TAutoclue> autoclue;
     std::unique_ptr<TOkSolvedDlg> okSolvedDlg;
+    std::unique_ptr<TPrintPuzzle> printPuzzle;
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(ProgramWindows&&) noexcept;

@@ -40,14 +40,15 @@ public:
     Pen pen;
     Font font;
 
+    // The drawing calls are virtual so that a recording canvas can keep them.
     // Fill with the brush and outline with the pen, inside the rectangle.
-    void rectangle(int x1, int y1, int x2, int y2);
-    void fillRect(int x1, int y1, int x2, int y2);
-    void polygon(const QVector<QPoint>& points);
-    void polyline(const QVector<QPoint>& points);
-    void line(int x1, int y1, int x2, int y2);
+    virtual void rectangle(int x1, int y1, int x2, int y2);
+    virtual void fillRect(int x1, int y1, int x2, int y2);
+    virtual void polygon(const QVector<QPoint>& points);
+    virtual void polyline(const QVector<QPoint>& points);
+    virtual void line(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y), over a box in the brush colour.
-    void textOut(int x, int y, const QString& text);
+    virtual void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text);
     int textHeight(const QString& text);
     QColor pixel(int x, int y);

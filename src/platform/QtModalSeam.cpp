@@ -1,6 +1,7 @@
 #include "ModalSeam.h"
 #include "OpenDialog.h"
 #include "Printer.h"
+#include "PrinterSetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -135,14 +135,8 @@ public:
 
     bool runPrinterSetup(Printer& printer) override
     {
-        QPrinter* qp = printer.qprinter();
-        if (!qp)
-            return false;
-        QPrintDialog dlg(qp, qApp->activeWindow());
-        dlg.setWindowTitle(QStringLiteral("Print Setup"));
-        dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        return dlg.exec() == QDialog::Accepted;
+        TPrinterSetup dlg(printer, qApp->activeWindow());
+        return dlg.ShowModal() == ModalResult::Ok;
     }
 
     ModalResult showModal(Form& form) override

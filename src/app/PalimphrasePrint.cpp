@@ -1,0 +1,68 @@
+// The Print command of the main window.
+#include "Palimphrase.h"
+#include "Windows.h"
+#include "platform/Panel.h"
+#include "platform/IniFile.h"
+#include "platform/Printer.h"
+#include "print/PrintJob.h"
+#include "print/PrintOptions.h"
+#include "print/PrintPuzzle.h"
+#include "puzzle/SettingsKeys.h"
+#include "puzzle/SharedState.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString fileNameOnly(const QString& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
+void TPalimphrase::Print1Click()
+{
+    TPrintPuzzle& dlg = *PrintPuzzle;
+    Printer& prn = printer();
+    // 1.
+    QString title = settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle,
+                                         fileNameOnly(OpenPuzzleDlg.fileName()));
+    // 2.
+    title = defaultPrintTitle(title);
+    // 3.
+    dlg.printOptions = std::int16_t(settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::PrintOptions,
+                                                          kDefaultPrintOptions));
+    // 4.
+    dlg.setTitle(title);
+    // 5.
+    dlg.PrintSel->setText(QStringLiteral("To:  ") + prn.printers().value(prn.printerIndex()));
+    // 6, 7.
+    if (dlg.ShowModal() != ModalResult::Ok)
+        return;
+    const PrintChoice choice = dlg.ticked();
+    // 8.
+    if (dlg.DefCheck->isChecked()) {
+        dlg.printOptions = encodePrintOptions(choice);
+        settings->writeInteger(SettingsKeys::PalimpxWin, SettingsKeys::PrintOptions, dlg.printOptions);
+    }
+    // 9.
+    PrintJob job;
+    job.printTitle = dlg.PuzzTitle->text();
+    prn.prepareOutput(job.printTitle, QFileInfo(OpenPuzzleDlg.fileName()).absolutePath());
+    // 10.
+    PrintStyles(prn, job, choice);
+    // 11.
+    if (dlg.PuzzTitle->isModified()) {
+        settings->writeString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle, dlg.PuzzTitle->text());
+        dlg.PuzzTitle->setModified(false);
+    }
+    // Where the PDF printer put the pages is not otherwise visible. The files
+    // are named after the title, so their folder is what the user needs.
+    const QStringList files = prn.writtenFiles();
+    if (!files.isEmpty()) {
+        const QString folder = QFileInfo(files.first()).absolutePath();
+        ApplicationHint(QStringLiteral("PDF files written to\n")
+                        + ExtraPanel->fontMetrics().elidedText(folder, Qt::ElideMiddle, ExtraPanel->width() - 8));
+    }
+}

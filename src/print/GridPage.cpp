@@ -1,0 +1,95 @@
+#include "GridPage.h"
+#include "platform/Printer.h"
+#include "puzzle/SettingsKeys.h"
+
+namespace {
+
+// The letter that stands lower right in a manuscript grid cell is moved so
+// that wide and narrow letters look alike in their corner.
+int letterNudge(const QString& letter)
+{
+    if (letter == u"W")
+        return -3;
+    if (letter == u"I")
+        return 4;
+    if (letter == u"M")
+        return -2;
+    return 0;
+}
+
+} // namespace
+
+void PrintGridPage(Printer& printer, PrintJob& job, GridStyle style)
+{
+    // 1.
+    openLandscapeDocument(printer);
+    Canvas& cv = printer.canvas();
+    const int width = printer.pageWidth();
+    const int height = printer.pageHeight();
+    const int columns = printColumns(), rows = printRows();
+    // 2.
+    const int pageCell = width / 34 + 3;
+    const int pageMargin = (width - 31 * pageCell) / 2;
+    // 3.
+    cv.font = Font();
+    cv.font.name = QStringLiteral("Arial");
+    cv.font.size = 12;
+    cv.font.bold = true;
+    // 4.
+    cv.textOut(pageMargin, pageMargin, job.printTitle);
+    // 5.
+    cv.textOut(width - pageMargin - cv.textWidth(QStringLiteral("Page 9")), pageMargin,
+               QStringLiteral("Page ") + QString::number(job.manuscriptPageCount + printer.pageNumber()));
+    // 6.
+    cv.font.bold = false;
+    const int h = cv.textHeight(QStringLiteral("I"));
+    // 7.
+    cv.textOut(pageMargin, pageMargin + 2 * h, printSetting(SettingsKeys::Name, QString()));
+    cv.textOut(pageMargin, pageMargin + 3 * h, printSetting(SettingsKeys::Add1, QString()));
+    cv.textOut(pageMargin, pageMargin + 4 * h, printSetting(SettingsKeys::Add2, QString()));
+    // 8.
+    const int pageGridLeft = (width - pageCell * columns) / 2;
+    const int pageGridTop = (height - pageCell * rows) / 2 + 2 * pageCell;
+    // 9.
+    cv.brushColor = Qt::white;
+    cv.pen.width = 4;
+    cv.rectangle(pageGridLeft - 3, pageGridTop - 3, pageGridLeft + columns * pageCell + 4,
+                 pageGridTop + rows * pageCell + 4);
+    cv.pen.width = 1;
+    // 10.
+    const bool constructing = PuzzleMode > Solving;
+    int number = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) {
+            const int x = pageGridLeft + (c - 1) * pageCell;
+            const int y = pageGridTop + (r - 1) * pageCell;
+            const bool black = isBlackCell(c, r);
+            cv.brushColor = black ? Qt::black : Qt::white;
+            cv.rectangle(x, y, x + pageCell + 1, y + pageCell + 1);
+            if (black)
+                continue;
+            ++number;
+            if (style == GridStyle::NumberedGrid || (style == GridStyle::ManuscriptGrid && !constructing)) {
+                cv.textOut(x + 5, y + 4, cellLabel(number, c, r));
+            } else if (style == GridStyle::SolutionGrid) {
+                const QString letter = letterText(constructing ? puzzle.sol(c, r) : puzzle.entry(c, r));
+                if (!letter.isEmpty())
+                    cv.textOut(x + (pageCell - cv.textWidth(letter)) / 2,
+                               y + (pageCell - cv.textHeight(QStringLiteral("I"))) / 2, letter);
+            } else {
+                cv.font.size = 7;
+                cv.textOut(x + 5, y + 4, cellLabel(number, c, r));
+                cv.font.size = 12;
+                const QString letter = letterText(puzzle.sol(c, r));
+                if (!letter.isEmpty())
+                    cv.textOut(x + pageCell - cv.textWidth(QStringLiteral("M")) - 12 + letterNudge(letter),
+                               y + pageCell - cv.textHeight(QStringLiteral("I")) - 2, letter);
+            }
+        }
+    // 11.
+    cv.brushColor = Qt::white;
+    if (job.moreToPrint)
+        printer.newPage();
+    else
+        printer.endDoc();
+}

@@ -1,0 +1,78 @@
+#include "PrintJob.h"
+#include "platform/IniFile.h"
+#include "platform/Printer.h"
+#include "puzzle/SettingsKeys.h"
+#include "puzzle/SharedState.h"
+
+#include <QtGlobal>
+
+int printColumns()
+{
+    return qBound(1, int(puzzle.columnCount), kMaxColumns);
+}
+
+int printRows()
+{
+    return qBound(1, int(puzzle.rowCount), kMaxRows);
+}
+
+bool isBlackCell(int col, int row)
+{
+    return puzzle.sol(col, row) == kBlackCell;
+}
+
+void NumberCells(CellNumbers& table)
+{
+    table = CellNumbers();
+    int n = 0;
+    for (int r = 1; r <= printRows(); ++r)
+        for (int c = 1; c <= printColumns(); ++c)
+            if (!isBlackCell(c, r))
+                table.number[c][r] = ++n;
+}
+
+QString cellLabel(int number, int col, int row)
+{
+    const QString clue = ClueLabel(puzzle.use(col, row) % 100);
+    return clue.isEmpty() ? QString::number(number) : QString::number(number) + u' ' + clue;
+}
+
+std::uint8_t solutionAt(CellPos cell)
+{
+    if (cell.col < 1 || cell.col > kMaxColumns || cell.row < 1 || cell.row > kMaxRows)
+        return 0;
+    return puzzle.sol(cell.col, cell.row);
+}
+
+QString clueDefinition(int clue)
+{
+    return clue >= 1 && clue <= kMaxClues ? puzzle.clueDefinition(clue) : QString();
+}
+
+QString letterText(std::uint8_t code)
+{
+    return code == 0 ? QString() : QString(QChar(code));
+}
+
+QString threeWide(int n)
+{
+    return QString::number(n).rightJustified(3, u' ');
+}
+
+QString printSetting(const QString& key, const QString& def)
+{
+    return settings ? settings->readString(SettingsKeys::PalimpxWin, key, def) : def;
+}
+
+int printSettingInt(const QString& key, int def)
+{
+    return settings ? settings->readInteger(SettingsKeys::PalimpxWin, key, def) : def;
+}
+
+void openLandscapeDocument(Printer& printer)
+{
+    if (printer.printing())
+        return;
+    printer.setOrientation(Printer::Orientation::Landscape);
+    printer.beginDoc(QString());
+}
