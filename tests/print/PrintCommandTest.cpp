@@ -39,7 +39,7 @@ protected:
     // (or by Cancel when `cancel`).
     void print(const std::function<void(TPrintPuzzle&)>& act = {}, bool cancel = false)
     {
-        seam->forms.push_back([=](Form& f) {
+        seam->forms.push_back([=, this](Form& f) {
             auto& d = static_cast<TPrintPuzzle&>(f);
             shown = {d.ticked(), d.DefCheck->isChecked(), d.PuzzTitle->text(), d.PrintSel->text()};
             if (act)
