@@ -219,7 +219,8 @@ void TPalimphrase::createMenu()
 
     Options1 = bar->addMenu(QStringLiteral("&Options"));
     Dictionary1 = addItem(Options1, QStringLiteral("Dictionary1"), QStringLiteral("&Dictionary"),
-                          QStringLiteral("Launch linked dictionary"), QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
+                          QStringLiteral("Launch linked dictionary"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                          &TPalimphrase::Dictionary1Click);
     Options1->addSeparator();
     ScorePuzzle1 = addItem(Options1, QStringLiteral("ScorePuzzle1"), QStringLiteral("&Score Puzzle..."),
                            QStringLiteral("Check your solution"), {}, nullptr);
@@ -227,11 +228,11 @@ void TPalimphrase::createMenu()
                              QStringLiteral("Undo all unsaved work"), {}, &TPalimphrase::ReverttoSaved1Click);
     Options1->addSeparator();
     Preferences1 = addItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("&Preferences..."),
-                           QStringLiteral("Change your settings"), {}, nullptr);
+                           QStringLiteral("Change your settings"), {}, &TPalimphrase::Preferences1Click);
 
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     Contents1 = addItem(Help1, QStringLiteral("Contents1"), QStringLiteral("&Contents"),
-                        QStringLiteral("On-line Help"), {}, nullptr);
+                        QStringLiteral("On-line Help"), {}, &TPalimphrase::OnHelpClick);
     Help1->addSeparator();
     About1 = addItem(Help1, QStringLiteral("About1"), QStringLiteral("&About..."),
                      QStringLiteral("Version information"), {}, &TPalimphrase::About1Click);

@@ -1,4 +1,5 @@
 #pragma once
+#include "clues/Dictionary.h"
 #include "platform/OpenDialog.h"
 
 #include <QAction>
@@ -78,6 +79,11 @@ public:
     void PrinterSetup1Click();
     void Exit1Click();
     void About1Click();
+
+    // Options and help.
+    void Preferences1Click();
+    void Dictionary1Click();
+    void OnHelpClick();
     // Returns true when the window may close.
     bool FormClose();
     void ConfirmSave();
@@ -119,4 +125,5 @@ private:
     void RepaintAfterReload();
 
     QString currentHint_;
+    DictionaryLaunch dictionaryLaunch_;
 };

@@ -2,9 +2,11 @@
 #include "AboutBox.h"
 #include "Palimphrase.h"
 #include "grid/EnterQuote.h"
+#include "puzzle/Preferences.h"
 
 TEnterQuote* EnterQuote = nullptr;
 TAboutBox* AboutBox = nullptr;
+TPreferences* Preferences = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -16,12 +18,16 @@ ProgramWindows::~ProgramWindows()
         EnterQuote = nullptr;
     if (aboutBox)
         AboutBox = nullptr;
+    if (preferences)
+        Preferences = nullptr;
 }
 
 ProgramWindows createWindows()
 {
     ProgramWindows w;
     w.main = std::make_unique<TPalimphrase>();
+    w.preferences = std::make_unique<TPreferences>(w.main.get());
+    Preferences = w.preferences.get();
     // Making the new-puzzle dialog resets the record; a command-line puzzle is
     // therefore read again at the first grid paint.
     w.enterQuote = std::make_unique<TEnterQuote>(w.main.get());

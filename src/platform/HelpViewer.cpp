@@ -1,14 +1,7 @@
 #include "HelpViewer.h"
+#include "HelpWindow.h"
 
 namespace {
-
-// Until the help window exists, opening help does nothing and quitting has
-// nothing to close.
-class NoHelpViewer : public HelpViewer {
-public:
-    void open(const QString&, int) override {}
-    void quit(const QString&) override {}
-};
 
 std::unique_ptr<HelpViewer>& current()
 {
@@ -21,7 +14,7 @@ std::unique_ptr<HelpViewer>& current()
 HelpViewer& helpViewer()
 {
     if (!current())
-        current() = std::make_unique<NoHelpViewer>();
+        current() = makeHelpWindowViewer();
     return *current();
 }
 

@@ -24,10 +24,6 @@ QString findCaseInsensitive(const QString& path)
 
 QString findProgramFile(const QString& name)
 {
-    for (const QString& folder : {QDir::currentPath(), QFileInfo(program().path).absolutePath()}) {
-        const QString p = findCaseInsensitive(QDir(folder).filePath(name));
-        if (QFileInfo(p).isFile())
-            return p;
-    }
-    return {};
+    const QString p = findCaseInsensitive(QFileInfo(program().path).absoluteDir().filePath(name));
+    return QFileInfo(p).isFile() ? p : QString();
 }

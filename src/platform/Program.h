@@ -17,5 +17,7 @@ ProgramInfo& program();
 QString findCaseInsensitive(const QString& path);
 
 // A fixed file of the program named without a folder (a sound, the help file):
-// looked for in the current folder, then beside the program; "" when missing.
+// looked for beside the program, without regard to case; "" when missing. The
+// current folder is not searched: the program usually runs in its puzzles
+// folder, and a file there must not stand in for the program's own.
 QString findProgramFile(const QString& name);

@@ -2,6 +2,7 @@
 #include "grid/PuzzleBuilder.h"
 #include "platform/HelpViewer.h"
 #include "platform/Program.h"
+#include "platform/ProgramLauncher.h"
 #include "platform/Sound.h"
 #include "platform/SystemMetrics.h"
 #include "puzzle/SharedState.h"
@@ -27,6 +28,9 @@ void ProgramTest::SetUp()
     auto h = std::make_unique<RecordingHelpViewer>();
     help = h.get();
     installHelpViewer(std::move(h));
+    auto l = std::make_unique<RecordingLauncher>();
+    launcher = l.get();
+    installProgramLauncher(std::move(l));
     SystemMetrics m;
     m.cxFullScreen = 800;
     m.cyFullScreen = 460;
@@ -44,6 +48,7 @@ void ProgramTest::TearDown()
     resetSharedState();
     installSound(nullptr);
     installHelpViewer(nullptr);
+    installProgramLauncher(nullptr);
 }
 
 void ProgramTest::writeSettings(const QByteArray& text) const

@@ -30,6 +30,7 @@ protected:
     ScopedScriptedSeam seam;
     RecordingSound* sounds = nullptr;
     RecordingHelpViewer* help = nullptr;
+    RecordingLauncher* launcher = nullptr;
 };
 
 // Bytes into a file, creating or truncating it.
