@@ -56,6 +56,95 @@ std::array<std::array<int, kMaxRows + 1>, kMaxColumns + 1> wordNumbers(const Puz
     return word;
 }
 
+// Answer letter k of a clue, on its cell.
+struct Slot {
+    int clue, k;
+    CellPos cell;
+};
+
+// Click the rest of each answer onto free cells holding its letters. Any
+// free cell will do, since the quotation has exactly the letters the
+// answers need; a careful constructor takes no two letters of an answer
+// from one word, so a random placement is improved by swapping cells of
+// the same letter between answers, and of a few draws the one with the
+// fewest repeats wins.
+std::vector<Slot> spreadAnswerLetters(const PuzzleRecord& built, const SampleSource& source, std::mt19937& engine)
+{
+    const auto word = wordNumbers(built);
+    std::vector<std::vector<CellPos>> freeCells(26);
+    for (int r = 1; r <= built.rowCount; ++r)
+        for (int c = 1; c <= built.columnCount; ++c)
+            if (built.use(c, r) == 0)
+                freeCells[built.sol(c, r) - 'A'].push_back({c, r});
+    const auto repeatsOf = [&](const std::vector<Slot>& placed, int clue) {
+        QSet<int> words;
+        int letters = 0;
+        words.insert(word[AnswerCell(built, 100 + clue).col][AnswerCell(built, 100 + clue).row]);
+        for (const Slot& sl : placed)
+            if (sl.clue == clue) {
+                words.insert(word[sl.cell.col][sl.cell.row]);
+                ++letters;
+            }
+        return letters + 1 - int(words.size());
+    };
+    const auto totalRepeats = [&](const std::vector<Slot>& placed) {
+        int n = 0;
+        for (size_t i = 1; i <= source.clues.size(); ++i)
+            n += repeatsOf(placed, int(i));
+        return n;
+    };
+    std::vector<Slot> best;
+    int bestRepeats = -1;
+    for (int draw = 0; draw < 10 && bestRepeats != 0; ++draw) {
+        std::vector<Slot> placed;
+        std::vector<std::vector<CellPos>> pool = freeCells;
+        for (auto& cells : pool)
+            std::shuffle(cells.begin(), cells.end(), engine);
+        for (size_t i = 1; i <= source.clues.size(); ++i) {
+            const QString& answer = source.clues[i - 1].answer;
+            for (qsizetype k = 2; k <= answer.size(); ++k) {
+                auto& cells = pool[answer[k - 1].unicode() - 'A'];
+                placed.push_back({int(i), int(k), cells.back()});
+                cells.pop_back();
+            }
+        }
+        // Swaps that lower the repeats are kept, even ones sometimes, worse
+        // ones rarely, so that the search walks out of dead ends.
+        std::vector<std::pair<size_t, size_t>> pairs;
+        for (size_t a = 0; a < placed.size(); ++a)
+            for (size_t b = a + 1; b < placed.size(); ++b)
+                if (placed[a].clue != placed[b].clue
+                    && built.sol(placed[a].cell.col, placed[a].cell.row)
+                           == built.sol(placed[b].cell.col, placed[b].cell.row))
+                    pairs.push_back({a, b});
+        std::uniform_real_distribution<double> chance(0.0, 1.0);
+        std::vector<Slot> walk = placed;
+        int walkRepeats = totalRepeats(walk), placedRepeats = walkRepeats;
+        for (int step = 0; step < 20000 && placedRepeats > 0 && !pairs.empty(); ++step) {
+            const auto [a, b] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(engine)];
+            const int before = repeatsOf(walk, walk[a].clue) + repeatsOf(walk, walk[b].clue);
+            std::swap(walk[a].cell, walk[b].cell);
+            const int delta = repeatsOf(walk, walk[a].clue) + repeatsOf(walk, walk[b].clue) - before;
+            if (delta < 0 || (delta == 0 && chance(engine) < 0.5) || chance(engine) < 0.01) {
+                walkRepeats += delta;
+                if (walkRepeats < placedRepeats) {
+                    placed = walk;
+                    placedRepeats = walkRepeats;
+                }
+            } else {
+                std::swap(walk[a].cell, walk[b].cell);
+            }
+        }
+        const int repeats = totalRepeats(placed);
+        if (bestRepeats < 0 || repeats < bestRepeats) {
+            best = placed;
+            bestRepeats = repeats;
+        }
+    }
+
+    return best;
+}
+
 } // namespace
 
 SampleSource parseSampleSource(const QByteArray& text)
@@ -167,90 +256,9 @@ PuzzleRecord makeSample(const SampleSource& source)
             throw SampleError("a first letter landed on another letter");
     }
 
-    // Click the rest of each answer onto free cells holding its letters. Any
-    // free cell will do, since the quotation has exactly the letters the
-    // answers need; a careful constructor takes no two letters of an answer
-    // from one word, so a random placement is improved by swapping cells of
-    // the same letter between answers, and of a few draws the one with the
-    // fewest repeats wins.
-    const auto word = wordNumbers(built);
-    struct Slot {
-        int clue, k;
-        CellPos cell;
-    };
-    std::vector<std::vector<CellPos>> freeCells(26);
-    for (int r = 1; r <= built.rowCount; ++r)
-        for (int c = 1; c <= built.columnCount; ++c)
-            if (built.use(c, r) == 0)
-                freeCells[built.sol(c, r) - 'A'].push_back({c, r});
-    const auto repeatsOf = [&](const std::vector<Slot>& placed, int clue) {
-        QSet<int> words;
-        int letters = 0;
-        words.insert(word[AnswerCell(built, 100 + clue).col][AnswerCell(built, 100 + clue).row]);
-        for (const Slot& sl : placed)
-            if (sl.clue == clue) {
-                words.insert(word[sl.cell.col][sl.cell.row]);
-                ++letters;
-            }
-        return letters + 1 - int(words.size());
-    };
-    const auto totalRepeats = [&](const std::vector<Slot>& placed) {
-        int n = 0;
-        for (size_t i = 1; i <= source.clues.size(); ++i)
-            n += repeatsOf(placed, int(i));
-        return n;
-    };
-    std::vector<Slot> best;
-    int bestRepeats = -1;
-    for (int draw = 0; draw < 10 && bestRepeats != 0; ++draw) {
-        std::vector<Slot> placed;
-        std::vector<std::vector<CellPos>> pool = freeCells;
-        for (auto& cells : pool)
-            std::shuffle(cells.begin(), cells.end(), random.engine());
-        for (size_t i = 1; i <= source.clues.size(); ++i) {
-            const QString& answer = source.clues[i - 1].answer;
-            for (qsizetype k = 2; k <= answer.size(); ++k) {
-                auto& cells = pool[answer[k - 1].unicode() - 'A'];
-                placed.push_back({int(i), int(k), cells.back()});
-                cells.pop_back();
-            }
-        }
-        // Swaps that lower the repeats are kept, even ones sometimes, worse
-        // ones rarely, so that the search walks out of dead ends.
-        std::vector<std::pair<size_t, size_t>> pairs;
-        for (size_t a = 0; a < placed.size(); ++a)
-            for (size_t b = a + 1; b < placed.size(); ++b)
-                if (placed[a].clue != placed[b].clue
-                    && built.sol(placed[a].cell.col, placed[a].cell.row)
-                           == built.sol(placed[b].cell.col, placed[b].cell.row))
-                    pairs.push_back({a, b});
-        std::uniform_real_distribution<double> chance(0.0, 1.0);
-        std::vector<Slot> walk = placed;
-        int walkRepeats = totalRepeats(walk), placedRepeats = walkRepeats;
-        for (int step = 0; step < 20000 && placedRepeats > 0 && !pairs.empty(); ++step) {
-            const auto [a, b] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(random.engine())];
-            const int before = repeatsOf(walk, walk[a].clue) + repeatsOf(walk, walk[b].clue);
-            std::swap(walk[a].cell, walk[b].cell);
-            const int delta = repeatsOf(walk, walk[a].clue) + repeatsOf(walk, walk[b].clue) - before;
-            if (delta < 0 || (delta == 0 && chance(random.engine()) < 0.5) || chance(random.engine()) < 0.01) {
-                walkRepeats += delta;
-                if (walkRepeats < placedRepeats) {
-                    placed = walk;
-                    placedRepeats = walkRepeats;
-                }
-            } else {
-                std::swap(walk[a].cell, walk[b].cell);
-            }
-        }
-        const int repeats = totalRepeats(placed);
-        if (bestRepeats < 0 || repeats < bestRepeats) {
-            best = placed;
-            bestRepeats = repeats;
-        }
-    }
-
+    // The rest of each answer, clicked onto the grid as in the acrostic strip.
     PuzzleRecord rec = built;
-    for (const Slot& sl : best) {
+    for (const Slot& sl : spreadAnswerLetters(built, source, random.engine())) {
         const int n = sl.clue + 100 * sl.k;
         rec.setUse(sl.cell.col, sl.cell.row, std::int16_t(n));
         rec.setAnswer(n, makeCellRef(sl.cell.col, sl.cell.row));
