@@ -7,6 +7,8 @@
 //              [-min N] [-max N] [-words FILE]...
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
