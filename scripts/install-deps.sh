@@ -8,6 +8,7 @@ packages=(
   fonts-liberation xvfb xauth poppler-utils imagemagick
   desktop-file-utils xdotool
   libxcb1-dev
+  tesseract-ocr
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# End to end under Xvfb: setupplx installs the staged distribution into a fresh
+# home, the installed program starts as its desktop entry says (its Exec in its
+# Path), Solve lists the five sample puzzles and opens AMADEUS.PLX, and the
+# byline from the installed byline file is read off the screen.
+# Usage: install_solve.sh DIST_DIR [SHOT_DIR]
+set -euo pipefail
+dist=$(cd "$1" && pwd)
+shots=${2:-}
+for tool in xvfb-run xdotool import convert tesseract; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
+done
+for f in setupplx plxwdemo AMADEUS.PLX palimpx.bys; do
+  [ -e "$dist/$f" ] || { echo "$dist has no $f: build the dist target first"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home"
+[ -z "$shots" ] || mkdir -p "$shots"
+export WORK="$work" SHOTS="$shots" DIST="$dist"
+
+xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+  unset QT_QPA_PLATFORM XDG_DATA_HOME
+  export HOME="$WORK/home"
+  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+  # Waits until a window with the given name is mapped; prints its id.
+  window() {
+    for _ in $(seq 100); do
+      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
+      sleep 0.1
+    done
+    echo "no window \"$1\"" >&2; exit 1
+  }
+  shot() { [ -z "$SHOTS" ] || import -window root -depth 8 "png:$SHOTS/$1.png"; }
+  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+
+  # The installer, started in the distribution folder as its files come from there.
+  (cd "$DIST" && exec ./setupplx) & setup=$!
+  installer=$(window "Palimphrase Demo Setup")
+  xdotool windowfocus --sync "$installer"
+  sleep 0.5
+  shot installer
+  keys alt+i
+  entry="$HOME/.local/share/applications/Plxwdemo.desktop"
+  for _ in $(seq 100); do [ -s "$entry" ] && break; sleep 0.1; done
+  [ -s "$entry" ] || { echo "no desktop entry after Install"; exit 1; }
+  sleep 0.5
+  shot installed
+  # The completion box is the only other window of the installer; OK ends it.
+  for id in $(xdotool search --onlyvisible --pid "$setup" 2>/dev/null); do
+    [ "$id" = "$installer" ] || { xdotool windowfocus --sync "$id"; keys Return; }
+  done
+  for _ in $(seq 50); do kill -0 "$setup" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$setup" 2>/dev/null; then echo "the installer did not end after its completion box"; kill "$setup"; exit 1; fi
+
+  # Start the program the way the desktop does.
+  exec_line=$(sed -n "s/^Exec=//p" "$entry")
+  path_line=$(sed -n "s/^Path=//p" "$entry")
+  program=${exec_line#\"}; program=${program%\"}
+  [ "$path_line" = "$HOME/PLXWDEMO/puzzles" ] || { echo "desktop entry Path is $path_line"; exit 1; }
+  [ -x "$program" ] || { echo "desktop entry Exec is $exec_line"; exit 1; }
+  (cd "$path_line" && exec "$program") & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  main=$(window "Palimphrase Demo")
+  xdotool windowfocus --sync "$main"
+  sleep 0.5
+
+  # Puzzle > Solve opens in the puzzles folder and lists the five samples.
+  keys alt+p s
+  window "Solve puzzle" >/dev/null
+  sleep 0.7
+  import -window root -depth 8 "png:$WORK/solve-dialog.png"
+  shot solve-dialog
+  # The file list of the dialog, centred on the screen.
+  convert "$WORK/solve-dialog.png" -crop 520x120+300+195 -resize 300% -colorspace Gray "$WORK/list.png"
+  listed=$(tesseract "$WORK/list.png" - --psm 6 2>/dev/null)
+  for name in AMADEUS COMICAL GO_FETCH NO_MATCH ORIGINS; do
+    grep -q "$name" <<<"$listed" || { echo "Solve does not list $name: $listed"; exit 1; }
+  done
+  keys ctrl+a; xdotool type --clearmodifiers --delay 15 "AMADEUS.PLX"; keys Return
+  window "Palimphrase - AMADEUS.PLX" >/dev/null
+  sleep 1
+  import -window root -depth 8 "png:$WORK/solving.png"
+  shot solving
+  # On this screen the byline panel and the tool buttons share the bottom
+  # strip of the window, below the clue list.
+  convert "$WORK/solving.png" -crop 1024x34+0+686 -resize 300% -colorspace Gray "$WORK/byline.png"
+  byline=$(tesseract "$WORK/byline.png" - --psm 11 2>/dev/null)
+  grep -q "by William Shakespeare" <<<"$byline" || { echo "no byline on screen, read: $byline"; exit 1; }
+  kill $pid
+'
+echo "install and solve: passed"
