@@ -69,12 +69,13 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
   # Puzzle > Solve opens in the puzzles folder and lists the five samples.
   keys alt+p s
-  window "Solve puzzle" >/dev/null
+  dialog=$(window "Solve puzzle")
   sleep 0.7
   import -window root -depth 8 "png:$WORK/solve-dialog.png"
   shot solve-dialog
-  # The file list of the dialog, centred on the screen.
-  convert "$WORK/solve-dialog.png" -crop 520x120+300+195 -resize 300% -colorspace Gray "$WORK/list.png"
+  # The dialog as it stands on the screen, wherever and however large it is.
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  convert "$WORK/solve-dialog.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -resize 200% -colorspace Gray "$WORK/list.png"
   listed=$(tesseract "$WORK/list.png" - --psm 6 2>/dev/null)
   for name in AMADEUS COMICAL GO_FETCH NO_MATCH ORIGINS; do
     grep -q "$name" <<<"$listed" || { echo "Solve does not list $name: $listed"; exit 1; }
