@@ -18,6 +18,8 @@ PuzzleRecord gridRecord(const QStringList& rows, const std::vector<CellPos>& fir
             rec.setUse(c, r, ch == '#' ? 1 : 0);
         }
     for (std::size_t i = 0; i < firsts.size(); ++i) {
+        if (firsts[i].col == 0)
+            continue;  // a gap in the acrostic
         const int n = 101 + int(i);
         rec.setAnswer(n, makeCellRef(firsts[i].col, firsts[i].row));
         rec.setUse(firsts[i].col, firsts[i].row, std::int16_t(n));
