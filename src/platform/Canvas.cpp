@@ -11,6 +11,22 @@ QString resolveFontFace(const QString& face)
     return face;
 }
 
+struct Canvas::FontCache {
+    Font font;
+    int resolution;
+    QFont qfont;
+    QFontMetrics metrics;
+};
+
+const QFontMetrics& Canvas::metrics()
+{
+    if (!fontCache_ || !fontCache_->font.sameGlyphs(font) || fontCache_->resolution != resolution()) {
+        const QFont f = qfont();
+        fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f)});
+    }
+    return fontCache_->metrics;
+}
+
 QFont Canvas::qfont() const
 {
     QFont f(resolveFontFace(font.name));
@@ -103,11 +119,10 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
+    const QFontMetrics& fm = metrics();
     QPainter& p = painter();
-    const QFont f = qfont();
-    const QFontMetrics fm(f);
     p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), brushColor);
-    p.setFont(f);
+    p.setFont(fontCache_->qfont);
     p.setPen(font.color);
     p.drawText(x, y + fm.ascent(), text);
     finishPainter();
@@ -115,12 +130,12 @@ void Canvas::textOut(int x, int y, const QString& text)
 
 int Canvas::textWidth(const QString& text)
 {
-    return QFontMetrics(qfont()).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 int Canvas::textHeight(const QString&)
 {
-    return QFontMetrics(qfont()).height();
+    return metrics().height();
 }
 
 QColor Canvas::pixel(int x, int y)
@@ -132,6 +147,7 @@ ImageCanvas::ImageCanvas(QImage& image) : image_(image) {}
 
 ImageCanvas::~ImageCanvas()
 {
+    flush();
     delete painter_;
 }
 
@@ -139,17 +155,22 @@ QPainter& ImageCanvas::painter()
 {
     if (!painter_)
         painter_ = new QPainter;
-    painter_->begin(&image_);
+    if (!painter_->isActive())
+        painter_->begin(&image_);
     return *painter_;
 }
 
-void ImageCanvas::finishPainter()
+void ImageCanvas::finishPainter() {}
+
+void ImageCanvas::flush()
 {
-    painter_->end();
+    if (painter_ && painter_->isActive())
+        painter_->end();
 }
 
 QColor ImageCanvas::readPixel(int x, int y)
 {
+    flush();
     if (!image_.valid(x, y))
         return {};
     return image_.pixelColor(x, y);
