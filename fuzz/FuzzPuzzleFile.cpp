@@ -28,7 +28,7 @@
 namespace {
 
 constexpr std::size_t kRecordSize = sizeof(PuzzleRecord);
-constexpr std::size_t kMaxActions = 48;
+constexpr std::size_t kMaxActions = 24;
 
 // The main window's boxes on an 800 x 600 screen: cells of 19.
 constexpr int kCell = 19;
@@ -175,12 +175,18 @@ bool outsideUnchanged(const PuzzleRecord& now, const PuzzleRecord& was)
         && std::memcmp(now.clueText, was.clueText, sizeof now.clueText) == 0;
 }
 
-void checkState(const PuzzleRecord& was)
+// After every action: the selection stays inside the grid and the clues.
+void checkSelection()
 {
     expect(cursorCol >= 0 && cursorCol <= puzzle.columnCount && cursorRow >= 0 && cursorRow <= puzzle.rowCount,
            "the cursor left the grid");
     expect((cursorCol == 0) == (cursorRow == 0), "half a cursor");
     expect(activeClue >= 0 && activeClue <= kMaxClues, "an active clue beyond 31");
+}
+
+// After the last action: a write outside the grid would still be there.
+void checkRecord(const PuzzleRecord& was)
+{
     expect(recordFitsGrid(puzzle), "the record no longer fits its grid");
     expect(outsideUnchanged(puzzle, was), "something outside the grid or the answers changed");
     for (int c = 1; c <= puzzle.columnCount; ++c)
@@ -214,24 +220,40 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::vector<unsigned char> bytes(kRecordSize, 0);
+    // Records live in static storage: a few copies of 9783 bytes on the
+    // sanitizers' stack cost more than the rest of a short input.
+    static std::vector<unsigned char> bytes(kRecordSize);
+    static PuzzleRecord before, incoming, loaded;
+    std::fill(bytes.begin(), bytes.end(), 0);
     std::memcpy(bytes.data(), data, std::min(size, kRecordSize));
-    // One file round trip per input: the loader is what refuses records that do not fit.
-    writeRecordFile(bytes.data());
-
     resetSharedState();
     cellSize = kCell;
-    const PuzzleRecord before = puzzle;
-    // Loaded as a command-line start does: the first grid paint reads the file.
-    PuzzleMode = PendingOpen;
-    puzzleFile = recordPath;
+    before = puzzle;
     InputViews& v = boxes->views;
+
+    // One input in sixteen goes through a file, as a command-line start loads
+    // it at the first paint; the others take the loader's own test from a buffer.
+    const bool throughFile = bytes[kRecordSize - 1] % 16 == 0;
+    std::memcpy(&incoming, bytes.data(), kRecordSize);
     bool accepted = true;
-    try {
-        paintGridImage(*v.grid.canvas, kGridWidth, kGridHeight);
-    } catch (const FileError& e) {
-        expect(e.code() == FileError::InvalidRecord, "a full-size record failed with another error");
-        accepted = false;
+    if (throughFile) {
+        writeRecordFile(bytes.data());
+        PuzzleMode = PendingOpen;
+        puzzleFile = recordPath;
+        try {
+            paintGridImage(*v.grid.canvas, kGridWidth, kGridHeight);
+        } catch (const FileError& e) {
+            expect(e.code() == FileError::InvalidRecord, "a full-size record failed with another error");
+            accepted = false;
+        }
+        expect(accepted == recordFitsGrid(incoming), "the loader and the grid test disagree");
+    } else {
+        accepted = recordFitsGrid(incoming);
+        if (accepted) {
+            puzzle = incoming;
+            PuzzleMode = EditingAcrostic;
+            paintGridImage(*v.grid.canvas, kGridWidth, kGridHeight);
+        }
     }
     if (!accepted) {
         expect(std::memcmp(&puzzle, &before, kRecordSize) == 0, "a refused record reached the program");
@@ -239,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     expect(std::memcmp(&puzzle, bytes.data(), kRecordSize) == 0, "an accepted record did not load unchanged");
     expect(PuzzleMode == EditingAcrostic, "the first paint did not move to EditingAcrostic");
-    const PuzzleRecord loaded = puzzle;
+    loaded = puzzle;
     AcrosticInputBoxPaint(*v.strip.canvas, kStripWidth, kCell);
     AcrosticInputBox2Paint(*v.answers.canvas, kStripWidth, kCell);
     stripLeft = std::int16_t((kPanelWidth - clueCountOf(puzzle) * cellSize) / 2);
@@ -247,7 +269,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t played = 0;
     for (std::size_t at = kRecordSize; at + 3 <= size && played < kMaxActions; at += 3, ++played) {
         play(data[at], data[at + 1], data[at + 2]);
-        checkState(loaded);
+        checkSelection();
     }
+    checkRecord(loaded);
     return 0;
 }

@@ -2,7 +2,9 @@
 #include "Fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 QString resolveFontFace(const QString& face)
 {
@@ -16,6 +18,8 @@ struct Canvas::FontCache {
     int resolution;
     QFont qfont;
     QFontMetrics metrics;
+    // Single letters laid out once: shaping a letter costs more than drawing it.
+    QHash<QChar, QStaticText> letters;
 };
 
 const QFontMetrics& Canvas::metrics()
@@ -121,16 +125,27 @@ void Canvas::textOut(int x, int y, const QString& text)
 {
     const QFontMetrics& fm = metrics();
     QPainter& p = painter();
-    p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), brushColor);
+    p.fillRect(QRect(x, y, textWidth(text), fm.height()), brushColor);
     p.setFont(fontCache_->qfont);
     p.setPen(font.color);
-    p.drawText(x, y + fm.ascent(), text);
+    if (text.size() == 1) {
+        auto it = fontCache_->letters.find(text.at(0));
+        if (it == fontCache_->letters.end()) {
+            QStaticText letter(text);
+            letter.setTextFormat(Qt::PlainText);
+            letter.prepare(QTransform(), fontCache_->qfont);
+            it = fontCache_->letters.insert(text.at(0), letter);
+        }
+        p.drawStaticText(x, y, *it);
+    } else {
+        p.drawText(x, y + fm.ascent(), text);
+    }
     finishPainter();
 }
 
 int Canvas::textWidth(const QString& text)
 {
-    return metrics().horizontalAdvance(text);
+    return text.size() == 1 ? metrics().horizontalAdvance(text.at(0)) : metrics().horizontalAdvance(text);
 }
 
 int Canvas::textHeight(const QString&)
