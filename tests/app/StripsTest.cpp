@@ -103,7 +103,9 @@ TEST_F(StripsTest, ClicksOutsideTheStripsCellsDoNothing)
     for (int x : {2, e - 1, e + cellSize / 2, e + cellSize, slotX(3), e + 31 * cellSize, e + 31 * cellSize + 2})
         clickAnswerStrip(x);
     EXPECT_EQ(recordBytes(puzzle), before);
-    for (int x : {1, int(stripLeft), stripLeft + 2 * cellSize + 1, panel - stripLeft, panel - 4})
+    // The margins, the strip's own edges and its last pixel column, which maps past the last clue.
+    for (int x : {1, int(stripLeft), stripLeft + 2 * cellSize, stripLeft + 2 * cellSize + 1, panel - stripLeft,
+                  panel - 4})
         clickStrip(x);
     EXPECT_EQ(activeClue, 1);
     EXPECT_FALSE(puzzleModified);
