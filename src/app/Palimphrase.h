@@ -94,7 +94,7 @@ public:
     void HighlightRun(int col, int row, const QColor& fillColour);
     void ClearCursor();
 
-    // The acrostic strips draw their background until they have content of their own.
+    // The acrostic strip and the answer strip.
     void AcrosticInputBoxPaint();
     void AcrosticInputBox2Paint();
 
