@@ -1,10 +1,12 @@
 // Mouse and keyboard input on the grid.
 #include "Palimphrase.h"
+#include "grid/GridDisplay.h"
 #include "grid/GridInput.h"
 #include "platform/ErrorGuard.h"
 #include "platform/KeyPreview.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "puzzle/SharedState.h"
 
 InputViews TPalimphrase::inputViews()
 {
@@ -45,7 +47,13 @@ void TPalimphrase::GridImageMouseDown(int X, int Y)
 
 void TPalimphrase::FormKeyPress(int Key)
 {
+    if (cursorCol == 0 && cursorRow == 0)
+        return;
+    // A key draws one cell: the cursor's, or the one Backspace stepped back to.
+    QRect typed = gridCellRect(cursorCol, cursorRow);
     InputViews v = inputViews();
     ::FormKeyPress(v, Key);
-    GridImage->update();
+    if (cursorCol != 0 || cursorRow != 0)
+        typed |= gridCellRect(cursorCol, cursorRow);
+    GridImage->update(typed);
 }

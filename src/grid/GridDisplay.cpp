@@ -39,6 +39,11 @@ void drawLetterBox(Canvas& cv, int left, int top, int bottom, const QString& let
         cv.textOut(left + (cellSize - cv.textWidth(letter)) / 2, top + glyphTop, letter);
 }
 
+QRect gridCellRect(int c, int r)
+{
+    return {gridLeft + (c - 1) * cellSize, gridTop + (r - 1) * cellSize, cellSize + 1, cellSize + 1};
+}
+
 void paintGridCell(Canvas& cv, int c, int r, const QColor& fill, const QString& letter)
 {
     cv.brushColor = fill;

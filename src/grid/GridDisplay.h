@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -27,6 +28,9 @@ QString letterText(std::uint8_t code);
 // A square from (left, top) cellSize + 1 wide and (bottom - top) high, in the
 // brush colour with a black outline, and the letter centred on it at glyphTop.
 void drawLetterBox(Canvas& canvas, int left, int top, int bottom, const QString& letter);
+
+// The pixels of grid cell (c, r), outline included, as of the last grid paint.
+QRect gridCellRect(int col, int row);
 
 // Grid cell (c, r) filled with fill and showing letter ("" for none).
 void paintGridCell(Canvas& canvas, int col, int row, const QColor& fill, const QString& letter);
