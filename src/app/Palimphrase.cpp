@@ -9,6 +9,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Program.h"
+#include "platform/SpeedButton.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Timer.h"
 #include "puzzle/ClueList.h"
@@ -63,6 +64,8 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     setFont(system);
     createControls();
     createMenu();
+    connectInput();
+    connectToolButtons();
     FormCreate();
 }
 
@@ -70,7 +73,7 @@ TPalimphrase::~TPalimphrase() = default;
 
 QToolButton* TPalimphrase::makeToolButton(const QString& name, const QString& caption, const QString& hint)
 {
-    auto* b = new QToolButton(ToolPanel);
+    auto* b = new SpeedButton(ToolPanel);
     b->setObjectName(name);
     b->setText(caption);
     b->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #pragma once
 #include "clues/Dictionary.h"
+#include "grid/InputViews.h"
 #include "platform/OpenDialog.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <optional>
 
+class KeyPreview;
 class PaintBox;
 class Panel;
 class Timer;
@@ -99,7 +101,7 @@ public:
     void HighlightRun(int col, int row, const QColor& fillColour);
     void ClearCursor();
 
-    // The acrostic strips draw their background until they have content of their own.
+    // The acrostic strip and the answer strip.
     void AcrosticInputBoxPaint();
     void AcrosticInputBox2Paint();
 
@@ -113,6 +115,26 @@ public:
     void DeletePuzzle();
     // Printing.
     void Print1Click();
+    // Acrostic strips.
+    void AcrosticInputBoxMouseDown(int X);
+    void AcrosticInputBox2MouseDown(int X);
+
+    // Grid and keyboard input; FormKeyPress sees every key first (key preview).
+    void GridImageMouseDown(int X, int Y);
+    void FormKeyPress(int Key);
+
+    // Clue answer window.
+    void OpenClueAnswer(int j);
+    void RefreshClueLine(int j);
+    void ClueListClick();
+
+    // Tool buttons.
+    void UpdateBtnClick();
+    void AcrosticBtnClick();
+    void GridBtnClick();
+    void SpillBtnClick();
+    void CheatBtnMouseDown();
+    void CheatBtnMouseUp();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -142,6 +164,12 @@ private:
     void WriteLayoutSetting(const QString& section, const QString& key, const QString& value);
     void ReportLayoutSettingsError();
     std::optional<QString> layoutSettingsError_;
+    // The paint boxes as the grid input draws on them, and showing what it drew.
+    InputViews inputViews();
+    void showDrawing();
+    void connectInput();
+    void connectToolButtons();
+    KeyPreview* keyPreview_ = nullptr;
 
     QString currentHint_;
     DictionaryLaunch dictionaryLaunch_;

@@ -37,17 +37,3 @@ void TPalimphrase::ClearCursor()
     ::ClearCursor(GridImage->canvas());
     GridImage->update();
 }
-
-void TPalimphrase::AcrosticInputBoxPaint()
-{
-    Canvas& cv = AcrosticInputBox->canvas();
-    cv.brushColor = ScreenColours::StripBackground;
-    cv.fillRect(0, 0, AcrosticInputBox->width(), AcrosticInputBox->height());
-}
-
-void TPalimphrase::AcrosticInputBox2Paint()
-{
-    Canvas& cv = AcrosticInputBox2->canvas();
-    cv.brushColor = ScreenColours::StripBackground;
-    cv.fillRect(0, 0, AcrosticInputBox2->width(), AcrosticInputBox2->height());
-}

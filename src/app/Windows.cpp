@@ -4,6 +4,7 @@
 #include "clues/Autoclue.h"
 #include "clues/OkSolved.h"
 #include "grid/EnterQuote.h"
+#include "grid/SolveWindow.h"
 #include "print/PrintPuzzle.h"
 #include "puzzle/Preferences.h"
 
@@ -13,6 +14,7 @@ TPreferences* Preferences = nullptr;
 TAutoclue* Autoclue = nullptr;
 TOkSolvedDlg* OkSolvedDlg = nullptr;
 TPrintPuzzle* PrintPuzzle = nullptr;
+TSolveWindow* SolveWindow = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -32,6 +34,8 @@ ProgramWindows::~ProgramWindows()
         OkSolvedDlg = nullptr;
     if (printPuzzle)
         PrintPuzzle = nullptr;
+    if (solveWindow)
+        SolveWindow = nullptr;
 }
 
 ProgramWindows createWindows()
@@ -52,5 +56,7 @@ ProgramWindows createWindows()
     EnterQuote = w.enterQuote.get();
     w.aboutBox = std::make_unique<TAboutBox>(w.main.get());
     AboutBox = w.aboutBox.get();
+    w.solveWindow = std::make_unique<TSolveWindow>(w.main.get());
+    SolveWindow = w.solveWindow.get();
     return w;
 }

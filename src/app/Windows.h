@@ -8,6 +8,7 @@ class TPreferences;
 class TAutoclue;
 class TOkSolvedDlg;
 class TPrintPuzzle;
+class TSolveWindow;
 
 // The program's windows, made once at start-up and kept for the whole run.
 extern TEnterQuote* EnterQuote;
@@ -16,6 +17,7 @@ extern TPreferences* Preferences;
 extern TAutoclue* Autoclue;
 extern TOkSolvedDlg* OkSolvedDlg;
 extern TPrintPuzzle* PrintPuzzle;
+extern TSolveWindow* SolveWindow;
 
 struct ProgramWindows {
     std::unique_ptr<TPalimphrase> main;
@@ -25,6 +27,7 @@ struct ProgramWindows {
     std::unique_ptr<TAutoclue> autoclue;
     std::unique_ptr<TOkSolvedDlg> okSolvedDlg;
     std::unique_ptr<TPrintPuzzle> printPuzzle;
+    std::unique_ptr<TSolveWindow> solveWindow;
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(ProgramWindows&&) noexcept;

@@ -49,11 +49,6 @@ QString clueDefinition(int clue)
     return clue >= 1 && clue <= kMaxClues ? puzzle.clueDefinition(clue) : QString();
 }
 
-QString letterText(std::uint8_t code)
-{
-    return code == 0 ? QString() : QString(QChar(code));
-}
-
 QString threeWide(int n)
 {
     return QString::number(n).rightJustified(3, u' ');

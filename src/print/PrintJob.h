@@ -1,4 +1,5 @@
 #pragma once
+#include "grid/GridDisplay.h"
 #include "puzzle/SharedState.h"
 
 #include <QString>
@@ -53,9 +54,6 @@ std::uint8_t solutionAt(CellPos cell);
 
 // A clue's definition; the clue list stops at the first empty one.
 QString clueDefinition(int clue);
-
-// The puzzle letter of a byte ("" for 0).
-QString letterText(std::uint8_t code);
 
 // A number right-aligned in three characters.
 QString threeWide(int n);
