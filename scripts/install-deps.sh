@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth poppler-utils imagemagick
   desktop-file-utils xdotool
+  scowl wordnet-base
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
   packages+=(clang libclang-rt-14-dev)
