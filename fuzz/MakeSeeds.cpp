@@ -98,6 +98,13 @@ int main(int argc, char** argv)
             return 1;
         }
         ok &= write(out.filePath(QStringLiteral("built-%1.plx").arg(q.name)), rec);
+        // A constructor's session: pick clues, click cells, give letters back, spill,
+        // switch modes and type; then a solver's clicks, keys and cheat.
+        const QByteArray session("\x05\x10\x00\x00\x40\x30\x01\x60\x30\x06\x40\x00\x08\x00\x00"
+                                 "\x07\x00\x00\x00\x50\x30\x03\x01\x02\x03\x0e\x0f\x07\x01\x00"
+                                 "\x0a\x01\x00\x00\x48\x38\x03\x05\x10\x04\x12\x13\x09\x00\x00",
+                                 45);
+        ok &= write(out.filePath(QStringLiteral("session-%1.plx").arg(q.name)), rec, session);
         assignAllLetters(rec);
         // Selections past the record: a cursor in the grid on clue 2, one on the last cell.
         const QByteArray sel("\x02\x03\x02\x1f\x0c\x1f", 6);

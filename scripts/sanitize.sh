@@ -29,7 +29,7 @@ rm -rf "$seeds"
 mkdir -p "$corpus" "$artifacts"
 "$build/fuzz/fuzz_make_seeds" "$seeds"
 echo "fuzzing the puzzle-file loader for ${seconds} s"
-if ! "$build/fuzz/fuzz_puzzle_file" -max_total_time="$seconds" -max_len=9800 -timeout=30 \
+if ! "$build/fuzz/fuzz_puzzle_file" -max_total_time="$seconds" -max_len=9900 -timeout=30 \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "$seeds"; then
   echo "the fuzzer found a fault; the input is in $artifacts" >&2
   exit 1

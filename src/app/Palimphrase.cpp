@@ -8,6 +8,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Program.h"
+#include "platform/SpeedButton.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Timer.h"
 #include "puzzle/PuzzleFile.h"
@@ -51,6 +52,8 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     setFont(system);
     createControls();
     createMenu();
+    connectInput();
+    connectToolButtons();
     FormCreate();
 }
 
@@ -58,7 +61,7 @@ TPalimphrase::~TPalimphrase() = default;
 
 QToolButton* TPalimphrase::makeToolButton(const QString& name, const QString& caption, const QString& hint)
 {
-    auto* b = new QToolButton(ToolPanel);
+    auto* b = new SpeedButton(ToolPanel);
     b->setObjectName(name);
     b->setText(caption);
     b->setAutoRaise(true);

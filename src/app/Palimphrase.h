@@ -1,4 +1,5 @@
 #pragma once
+#include "grid/InputViews.h"
 #include "platform/OpenDialog.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+class KeyPreview;
 class PaintBox;
 class Panel;
 class Timer;
@@ -96,6 +98,27 @@ public:
     void AcrosticInputBoxPaint();
     void AcrosticInputBox2Paint();
 
+    // Acrostic strips.
+    void AcrosticInputBoxMouseDown(int X);
+    void AcrosticInputBox2MouseDown(int X);
+
+    // Grid and keyboard input; FormKeyPress sees every key first (key preview).
+    void GridImageMouseDown(int X, int Y);
+    void FormKeyPress(int Key);
+
+    // Clue answer window.
+    void OpenClueAnswer(int j);
+    void RefreshClueLine(int j);
+    void ClueListClick();
+
+    // Tool buttons.
+    void UpdateBtnClick();
+    void AcrosticBtnClick();
+    void GridBtnClick();
+    void SpillBtnClick();
+    void CheatBtnMouseDown();
+    void CheatBtnMouseUp();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -117,6 +140,13 @@ private:
     void WritePrintTitle();
     void PlaceStrip();
     void RepaintAfterReload();
+
+    // The paint boxes as the grid input draws on them, and showing what it drew.
+    InputViews inputViews();
+    void showDrawing();
+    void connectInput();
+    void connectToolButtons();
+    KeyPreview* keyPreview_ = nullptr;
 
     QString currentHint_;
 };

@@ -1,7 +1,6 @@
 // The grid handlers of the main window.
 #include "Palimphrase.h"
 #include "grid/GridDisplay.h"
-#include "grid/ScreenColours.h"
 #include "platform/PaintBox.h"
 
 #include <QApplication>
@@ -25,18 +24,4 @@ void TPalimphrase::ClearCursor()
 {
     ::ClearCursor(GridImage->canvas());
     GridImage->update();
-}
-
-void TPalimphrase::AcrosticInputBoxPaint()
-{
-    Canvas& cv = AcrosticInputBox->canvas();
-    cv.brushColor = ScreenColours::StripBackground;
-    cv.fillRect(0, 0, AcrosticInputBox->width(), AcrosticInputBox->height());
-}
-
-void TPalimphrase::AcrosticInputBox2Paint()
-{
-    Canvas& cv = AcrosticInputBox2->canvas();
-    cv.brushColor = ScreenColours::StripBackground;
-    cv.fillRect(0, 0, AcrosticInputBox2->width(), AcrosticInputBox2->height());
 }

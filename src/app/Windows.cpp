@@ -2,9 +2,11 @@
 #include "AboutBox.h"
 #include "Palimphrase.h"
 #include "grid/EnterQuote.h"
+#include "grid/SolveWindow.h"
 
 TEnterQuote* EnterQuote = nullptr;
 TAboutBox* AboutBox = nullptr;
+TSolveWindow* SolveWindow = nullptr;
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
@@ -16,6 +18,8 @@ ProgramWindows::~ProgramWindows()
         EnterQuote = nullptr;
     if (aboutBox)
         AboutBox = nullptr;
+    if (solveWindow)
+        SolveWindow = nullptr;
 }
 
 ProgramWindows createWindows()
@@ -28,5 +32,7 @@ ProgramWindows createWindows()
     EnterQuote = w.enterQuote.get();
     w.aboutBox = std::make_unique<TAboutBox>(w.main.get());
     AboutBox = w.aboutBox.get();
+    w.solveWindow = std::make_unique<TSolveWindow>(w.main.get());
+    SolveWindow = w.solveWindow.get();
     return w;
 }

@@ -4,15 +4,18 @@
 class TPalimphrase;
 class TEnterQuote;
 class TAboutBox;
+class TSolveWindow;
 
 // The program's windows, made once at start-up and kept for the whole run.
 extern TEnterQuote* EnterQuote;
 extern TAboutBox* AboutBox;
+extern TSolveWindow* SolveWindow;
 
 struct ProgramWindows {
     std::unique_ptr<TPalimphrase> main;
     std::unique_ptr<TEnterQuote> enterQuote;
     std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TSolveWindow> solveWindow;
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(ProgramWindows&&) noexcept;

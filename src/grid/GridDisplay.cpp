@@ -26,6 +26,26 @@ void drawCell(Canvas& cv, int c, int r, bool withLetter)
 
 } // namespace
 
+QString letterText(std::uint8_t code)
+{
+    return code ? QString(QChar::fromLatin1(char(code))) : QString();
+}
+
+void drawLetterBox(Canvas& cv, int left, int top, int bottom, const QString& letter)
+{
+    cv.pen = Pen{ScreenColours::Black, 1, PenStyle::Solid};
+    cv.rectangle(left, top, left + cellSize + 1, bottom);
+    if (!letter.isEmpty())
+        cv.textOut(left + (cellSize - cv.textWidth(letter)) / 2, top + glyphTop, letter);
+}
+
+void paintGridCell(Canvas& cv, int c, int r, const QColor& fill, const QString& letter)
+{
+    cv.brushColor = fill;
+    const int y = gridTop + (r - 1) * cellSize;
+    drawLetterBox(cv, gridLeft + (c - 1) * cellSize, y, y + cellSize + 1, letter);
+}
+
 QString cellLetter(int c, int r)
 {
     std::uint8_t code = 0;
@@ -42,7 +62,7 @@ QString cellLetter(int c, int r)
     default:
         break;
     }
-    return code ? QString(QChar::fromLatin1(char(code))) : QString();
+    return letterText(code);
 }
 
 void paintGridImage(Canvas& cv, int w, int h)

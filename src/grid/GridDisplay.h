@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <cstdint>
 
 class Canvas;
 
@@ -19,3 +20,13 @@ void HighlightRun(Canvas& canvas, int col, int row, const QColor& fillColour);
 
 // Takes the grid cursor away, repainting its run white.
 void ClearCursor(Canvas& canvas);
+
+// The one-letter text of a record byte ("" for 0).
+QString letterText(std::uint8_t code);
+
+// A square from (left, top) cellSize + 1 wide and (bottom - top) high, in the
+// brush colour with a black outline, and the letter centred on it at glyphTop.
+void drawLetterBox(Canvas& canvas, int left, int top, int bottom, const QString& letter);
+
+// Grid cell (c, r) filled with fill and showing letter ("" for none).
+void paintGridCell(Canvas& canvas, int col, int row, const QColor& fill, const QString& letter);

@@ -2,13 +2,33 @@
 #include "Fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 QString resolveFontFace(const QString& face)
 {
     if (face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         return kSystemFontFace;
     return face;
+}
+
+struct Canvas::FontCache {
+    Font font;
+    int resolution;
+    QFont qfont;
+    QFontMetrics metrics;
+    // Single letters laid out once: shaping a letter costs more than drawing it.
+    QHash<QChar, QStaticText> letters;
+};
+
+const QFontMetrics& Canvas::metrics()
+{
+    if (!fontCache_ || !fontCache_->font.sameGlyphs(font) || fontCache_->resolution != resolution()) {
+        const QFont f = qfont();
+        fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f)});
+    }
+    return fontCache_->metrics;
 }
 
 QFont Canvas::qfont() const
@@ -103,24 +123,34 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
+    const QFontMetrics& fm = metrics();
     QPainter& p = painter();
-    const QFont f = qfont();
-    const QFontMetrics fm(f);
-    p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), brushColor);
-    p.setFont(f);
+    p.fillRect(QRect(x, y, textWidth(text), fm.height()), brushColor);
+    p.setFont(fontCache_->qfont);
     p.setPen(font.color);
-    p.drawText(x, y + fm.ascent(), text);
+    if (text.size() == 1) {
+        auto it = fontCache_->letters.find(text.at(0));
+        if (it == fontCache_->letters.end()) {
+            QStaticText letter(text);
+            letter.setTextFormat(Qt::PlainText);
+            letter.prepare(QTransform(), fontCache_->qfont);
+            it = fontCache_->letters.insert(text.at(0), letter);
+        }
+        p.drawStaticText(x, y, *it);
+    } else {
+        p.drawText(x, y + fm.ascent(), text);
+    }
     finishPainter();
 }
 
 int Canvas::textWidth(const QString& text)
 {
-    return QFontMetrics(qfont()).horizontalAdvance(text);
+    return text.size() == 1 ? metrics().horizontalAdvance(text.at(0)) : metrics().horizontalAdvance(text);
 }
 
 int Canvas::textHeight(const QString&)
 {
-    return QFontMetrics(qfont()).height();
+    return metrics().height();
 }
 
 QColor Canvas::pixel(int x, int y)
@@ -132,6 +162,7 @@ ImageCanvas::ImageCanvas(QImage& image) : image_(image) {}
 
 ImageCanvas::~ImageCanvas()
 {
+    flush();
     delete painter_;
 }
 
@@ -139,17 +170,22 @@ QPainter& ImageCanvas::painter()
 {
     if (!painter_)
         painter_ = new QPainter;
-    painter_->begin(&image_);
+    if (!painter_->isActive())
+        painter_->begin(&image_);
     return *painter_;
 }
 
-void ImageCanvas::finishPainter()
+void ImageCanvas::finishPainter() {}
+
+void ImageCanvas::flush()
 {
-    painter_->end();
+    if (painter_ && painter_->isActive())
+        painter_->end();
 }
 
 QColor ImageCanvas::readPixel(int x, int y)
 {
+    flush();
     if (!image_.valid(x, y))
         return {};
     return image_.pixelColor(x, y);

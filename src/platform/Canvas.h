@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 class QPainter;
 
@@ -27,6 +28,13 @@ struct Font {
     bool italic = false;
     bool underline = false;
     QColor color = Qt::black;
+
+    // Same face, size and style (the colour does not change the glyphs).
+    bool sameGlyphs(const Font& o) const
+    {
+        return size == o.size && height == o.height && bold == o.bold && italic == o.italic
+            && underline == o.underline && name == o.name;
+    }
 };
 
 // The drawing surface the program draws on: the state (brush, pen, font) is
@@ -55,20 +63,32 @@ public:
     // Pixels per inch used to turn point sizes into pixels.
     virtual int resolution() const = 0;
     QFont qfont() const;
+    // Ends any drawing still open, so that the surface can be read, copied or replaced.
+    virtual void flush() {}
 
 protected:
     // A painter ready to draw; finishPainter() is called after every call.
     virtual QPainter& painter() = 0;
     virtual void finishPainter() {}
     virtual QColor readPixel(int x, int y) = 0;
+
+private:
+    // The font and its metrics, made again only when the font changes: a grid
+    // paint measures and draws hundreds of letters in one font.
+    const QFontMetrics& metrics();
+    struct FontCache;
+    std::shared_ptr<FontCache> fontCache_;
 };
 
-// Draws on an image the caller owns, at screen resolution.
+// Draws on an image the caller owns, at screen resolution. The painter stays
+// open between calls (opening one per call costs more than the drawing);
+// flush() closes it.
 class ImageCanvas : public Canvas {
 public:
     explicit ImageCanvas(QImage& image);
     ~ImageCanvas() override;
     int resolution() const override { return 96; }
+    void flush() override;
 
 protected:
     QPainter& painter() override;

@@ -12,6 +12,8 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 
 void PaintBox::fitImage()
 {
+    // Whatever reads, shows or replaces the picture sees all drawing done so far.
+    canvas_->flush();
     const QSize s = size();
     if (image_.size() == s)
         return;

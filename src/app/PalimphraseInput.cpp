@@ -1,0 +1,51 @@
+// Mouse and keyboard input on the grid.
+#include "Palimphrase.h"
+#include "grid/GridInput.h"
+#include "platform/ErrorGuard.h"
+#include "platform/KeyPreview.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+
+InputViews TPalimphrase::inputViews()
+{
+    InputViews v;
+    v.grid = {&GridImage->canvas(), GridImage->width(), GridImage->height()};
+    v.strip = {&AcrosticInputBox->canvas(), AcrosticInputBox->width(), AcrosticInputBox->height()};
+    v.answers = {&AcrosticInputBox2->canvas(), AcrosticInputBox2->width(), AcrosticInputBox2->height()};
+    v.panelWidth = AcrosticPanel->width();
+    return v;
+}
+
+void TPalimphrase::showDrawing()
+{
+    // Only the backing images changed: the screen copies them, nothing is painted again.
+    for (PaintBox* box : {GridImage, AcrosticInputBox, AcrosticInputBox2})
+        box->update();
+}
+
+void TPalimphrase::connectInput()
+{
+    GridImage->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { GridImageMouseDown(x, y); };
+    AcrosticInputBox->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+        AcrosticInputBoxMouseDown(x);
+    };
+    AcrosticInputBox2->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+        AcrosticInputBox2MouseDown(x);
+    };
+    connect(ClueList, &QListWidget::itemClicked, this, [this] { guardEvent([this] { ClueListClick(); }); });
+    keyPreview_ = new KeyPreview(this, [this](int key) { FormKeyPress(key); });
+}
+
+void TPalimphrase::GridImageMouseDown(int X, int Y)
+{
+    InputViews v = inputViews();
+    ::GridImageMouseDown(v, X, Y);
+    showDrawing();
+}
+
+void TPalimphrase::FormKeyPress(int Key)
+{
+    InputViews v = inputViews();
+    ::FormKeyPress(v, Key);
+    GridImage->update();
+}

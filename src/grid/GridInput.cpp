@@ -1,0 +1,154 @@
+#include "GridInput.h"
+#include "AcrosticStrips.h"
+#include "GridDisplay.h"
+#include "ScreenColours.h"
+#include "platform/Canvas.h"
+#include "puzzle/SharedState.h"
+
+namespace {
+
+constexpr int kBackspace = 8, kEnter = 13;
+
+// The letter the mode edits: the solver's while solving, the quotation's while editing the grid.
+std::uint8_t editedLetter(int c, int r)
+{
+    return PuzzleMode == Solving ? puzzle.entry(c, r) : puzzle.sol(c, r);
+}
+
+char shown(std::uint8_t code)
+{
+    return code ? char(code) : ' ';
+}
+
+} // namespace
+
+std::optional<CellPos> nextCell(int c, int r)
+{
+    if (c < puzzle.columnCount)
+        return CellPos{c + 1, r};
+    if (r < puzzle.rowCount)
+        return CellPos{1, r + 1};
+    return std::nullopt;
+}
+
+std::optional<CellPos> previousCell(int c, int r)
+{
+    if (c > 1)
+        return CellPos{c - 1, r};
+    if (r > 1)
+        return CellPos{puzzle.columnCount, r - 1};
+    return std::nullopt;
+}
+
+bool openToCursor(int c, int r)
+{
+    return puzzle.sol(c, r) != kBlackCell && !(PuzzleMode == EditingGrid && puzzle.use(c, r) != 0);
+}
+
+int acceptedKey(int key)
+{
+    if (key >= 'a' && key <= 'z')
+        key -= 'a' - 'A';
+    if (key == kBackspace || key == kEnter || key == ' ' || key == '+' || (key >= 'A' && key <= 'Z'))
+        return key;
+    return 0;
+}
+
+void GridImageMouseDown(InputViews& v, int x, int y)
+{
+    Canvas& grid = *v.grid.canvas;
+    const bool typing = PuzzleMode == Solving || PuzzleMode == EditingGrid;
+    // 1.
+    if ((typing || PuzzleMode == EditingAcrostic) && cellSize > 0 && gridLeft < x
+        && x < gridLeft + puzzle.columnCount * cellSize && gridTop < y && y < gridTop + puzzle.rowCount * cellSize) {
+        const int c = (x - gridLeft) / cellSize + 1;
+        const int r = (y - gridTop) / cellSize + 1;
+        if (puzzle.sol(c, r) != kBlackCell) {
+            if (PuzzleMode == EditingAcrostic) {
+                AssignCellToClue(v, c, r);
+            } else if (PuzzleMode == EditingGrid && puzzle.use(c, r) != 0) {
+                // A letter that belongs to an answer cannot be edited.
+            } else {
+                if (cursorCol != 0 || cursorRow != 0)
+                    HighlightRun(grid, cursorCol, cursorRow, ScreenColours::LetterCell);
+                HighlightRun(grid, c, r, ScreenColours::Highlight);
+                cursorCol = std::int16_t(c);
+                cursorRow = std::int16_t(r);
+            }
+        } else if (typing) {
+            ClearCursor(grid);
+        }
+        return;
+    }
+    // 2.
+    if (typing)
+        ClearCursor(grid);
+}
+
+void FormKeyPress(InputViews& v, int key)
+{
+    if ((PuzzleMode != Solving && PuzzleMode != EditingGrid) || (cursorCol == 0 && cursorRow == 0))
+        return;
+    if (const int k = acceptedKey(key))
+        TypeIntoCell(v, k, cursorCol, cursorRow);
+}
+
+void TypeIntoCell(InputViews& v, int key, int c, int r)
+{
+    // 1.
+    KeyTarget t{c, r, ScreenColours::LetterCell, ' ', false};
+    // 2.
+    switch (key) {
+    case kBackspace:
+        StepBack(t);
+        break;
+    case kEnter:
+        t.letter = shown(editedLetter(c, r));
+        break;
+    case '+':
+        t.letter = shown(puzzle.sol(c, r));
+        break;
+    default:
+        t.letter = char(key);
+        break;
+    }
+    // 3.
+    Canvas& grid = *v.grid.canvas;
+    grid.font.color = ScreenColours::Letter;
+    paintGridCell(grid, t.col, t.row, t.fill, QString(QChar::fromLatin1(t.letter)));
+    // 4. A space empties the cell; it never becomes black.
+    const std::uint8_t stored = t.letter == ' ' ? 0 : std::uint8_t(t.letter);
+    if (PuzzleMode == Solving)
+        puzzle.setEntry(t.col, t.row, stored);
+    else
+        puzzle.setSol(t.col, t.row, stored);
+    puzzleModified = true;
+    // 5.
+    if (t.stepped)
+        return;
+    // 6.
+    const std::optional<CellPos> next = nextCell(c, r);
+    if (next && openToCursor(next->col, next->row)) {
+        cursorCol = std::int16_t(next->col);
+        cursorRow = std::int16_t(next->row);
+    } else {
+        cursorCol = 0;
+        cursorRow = 0;
+    }
+}
+
+void StepBack(KeyTarget& t)
+{
+    t.stepped = true;
+    // 1.
+    const std::optional<CellPos> prev = previousCell(t.col, t.row);
+    if (prev && openToCursor(prev->col, prev->row)) {
+        t.col = prev->col;
+        t.row = prev->row;
+        cursorCol = std::int16_t(t.col);
+        cursorRow = std::int16_t(t.row);
+    }
+    // 2.
+    t.fill = ScreenColours::Highlight;
+    t.letter = shown(editedLetter(t.col, t.row));
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "InputViews.h"
+#include "puzzle/PuzzleRecord.h"
+
+#include <QColor>
+#include <optional>
+
+// Mouse clicks on the grid and typed keys, turned into letters in the record.
+
+// The next and previous cell in reading order; nullopt at the grid's ends.
+std::optional<CellPos> nextCell(int c, int r);
+std::optional<CellPos> previousCell(int c, int r);
+
+// Not black and, in EditingGrid, not taken by an answer.
+bool openToCursor(int c, int r);
+
+// The key in upper case when it is one the grid takes (Backspace, Enter,
+// space, "+", A to Z); 0 otherwise.
+int acceptedKey(int key);
+
+void GridImageMouseDown(InputViews& views, int x, int y);
+void FormKeyPress(InputViews& views, int key);
+
+// What a key puts into a cell: where, over which fill, which letter.
+struct KeyTarget {
+    int col = 0, row = 0;
+    QColor fill;
+    char letter = ' ';
+    bool stepped = false;
+};
+
+void TypeIntoCell(InputViews& views, int key, int c, int r);
+void StepBack(KeyTarget& target);

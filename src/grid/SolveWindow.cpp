@@ -1,0 +1,201 @@
+#include "SolveWindow.h"
+#include "Acrostic.h"
+#include "GridDisplay.h"
+#include "ScreenColours.h"
+#include "platform/Fonts.h"
+#include "platform/KeyPreview.h"
+#include "platform/PaintBox.h"
+#include "platform/SystemMetrics.h"
+#include "puzzle/SharedState.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kBackspace = 8, kEnter = 13, kEsc = 27;
+
+// The window's own font, which the answer letters are drawn and centred in.
+Font windowFont()
+{
+    Font f;
+    f.name = QStringLiteral("System");
+    f.height = 13;
+    f.bold = true;
+    return f;
+}
+
+int acceptedAnswerKey(int key)
+{
+    if (key >= 'a' && key <= 'z')
+        key -= 'a' - 'A';
+    return key == kBackspace || key == kEnter || key == ' ' || key == '+' || (key >= 'A' && key <= 'Z') ? key : 0;
+}
+
+} // namespace
+
+TSolveWindow::TSolveWindow(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("SolveWindow"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ScreenColours::StripBackground);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(resolveFontFace(QStringLiteral("System")));
+    f.setPixelSize(13);
+    f.setBold(true);
+    setFont(f);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPixelSize(13);
+    labelFont.setBold(true);
+    Label1->setFont(labelFont);
+    QPalette lp = Label1->palette();
+    lp.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Label1->setPalette(lp);
+
+    SolveInputBox = new PaintBox(this);
+    SolveInputBox->setObjectName(QStringLiteral("SolveInputBox"));
+    SolveInputBox->canvas().font = windowFont();
+    SolveInputBox->onPaint = [this] { PaintAnswerBox(); };
+    SolveInputBox->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+        SolveInputBoxMouseDown(x);
+    };
+
+    keyPreview_ = new KeyPreview(this, [this](int key) { FormKeyPress(key); });
+    FormCreate();
+}
+
+void TSolveWindow::FormCreate()
+{
+    const SystemMetrics& sm = systemMetrics();
+    Label1->setGeometry(8, 8, 21 * cellSize, QFontMetrics(Label1->font()).height());
+    // 1 to 4. Height counts the caption, as the window's outer size does.
+    const int height = sm.cyMenu + Label1->height() + cellSize + 40;
+    const int width = 21 * cellSize + 16;
+    const int top = sm.cyMenu + (13 * cellSize - height) / 2 + 3;
+    const int left = (sm.cxFullScreen - width) / 2;
+    setFixedSize(width, qMax(1, height - sm.cyCaption));
+    move(left, top);
+    // 5.
+    Label1->move(8, 8);
+    // 6.
+    boxGlyphTop = std::int16_t((cellSize - SolveInputBox->canvas().textHeight(QStringLiteral("H"))) / 2);
+}
+
+std::int16_t TSolveWindow::noCursor() const
+{
+    return std::int16_t(33 * cellSize);
+}
+
+int TSolveWindow::answerLetters() const
+{
+    return answerLength(puzzle, clueNumber);
+}
+
+void TSolveWindow::FormShow()
+{
+    // 1.
+    cursorX = noCursor();
+    // 2, 3.
+    setWindowTitle(QStringLiteral("Acrostic Clue ") + ClueLabel(clueNumber));
+    Label1->setText(clueNumber >= 1 && clueNumber <= kMaxClues ? puzzle.clueDefinition(clueNumber) : QString());
+    // 4, 5.
+    const int w = cellSize * answerLetters();
+    SolveInputBox->canvas().brushColor = ScreenColours::LetterCell;
+    SolveInputBox->setGeometry(8, Label1->y() + Label1->height() + 8, w + 1, cellSize);
+    // 6.
+    PaintAnswerBox();
+    SolveInputBox->update();
+}
+
+void TSolveWindow::PaintAnswerBox()
+{
+    Canvas& cv = SolveInputBox->canvas();
+    cv.pen = Pen{ScreenColours::Black, 1, PenStyle::Solid};
+    cv.font.color = ScreenColours::Letter;
+    const int letters = answerLetters();
+    int x = 0;
+    for (int k = 1; k <= letters; ++k) {
+        cv.brushColor = x >= cursorX ? ScreenColours::Highlight : ScreenColours::LetterCell;
+        cv.rectangle(x, 0, x + cellSize + 1, cellSize);
+        const CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
+        if (const std::uint8_t e = puzzle.entry(p.col, p.row)) {
+            const QString letter = letterText(e);
+            cv.textOut(x + (cellSize - cv.textWidth(letter)) / 2, boxGlyphTop, letter);
+        }
+        x += cellSize;
+    }
+    SolveInputBox->update();
+}
+
+void TSolveWindow::SolveInputBoxMouseDown(int X)
+{
+    if (cellSize <= 0)
+        return;
+    // A click right of the last letter (its outline's last pixel column) sets no cursor.
+    const bool onALetter = X >= 0 && X / cellSize < answerLetters();
+    cursorX = onALetter ? std::int16_t((X / cellSize) * cellSize) : noCursor();
+    PaintAnswerBox();
+}
+
+void TSolveWindow::FormKeyPress(int Key)
+{
+    // 1.
+    const int key = acceptedAnswerKey(Key);
+    if (cursorX < noCursor() && key != 0 && cellSize > 0) {
+        bool advance = true;
+        int k = cursorX / cellSize + 1;
+        if (k > answerLetters())
+            return;
+        CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
+        Canvas& cv = SolveInputBox->canvas();
+        cv.brushColor = ScreenColours::LetterCell;
+        cv.font.color = ScreenColours::Letter;
+        char letter = char(key);
+        if (key == kBackspace) {
+            advance = false;
+            if (cursorX <= 0)
+                return;
+            cv.brushColor = ScreenColours::Highlight;
+            cursorX = std::int16_t(cursorX - cellSize);
+            p = AnswerCell(puzzle, clueNumber + 100 * --k);
+            letter = puzzle.entry(p.col, p.row) ? char(puzzle.entry(p.col, p.row)) : ' ';
+        } else if (key == kEnter) {
+            letter = puzzle.entry(p.col, p.row) ? char(puzzle.entry(p.col, p.row)) : ' ';
+        } else if (key == '+') {
+            letter = char(puzzle.sol(p.col, p.row));
+        }
+        cv.pen = Pen{ScreenColours::Black, 1, PenStyle::Solid};
+        cv.rectangle(cursorX, 0, cursorX + cellSize + 1, cellSize);
+        const QString text = letterText(std::uint8_t(letter));
+        if (!text.isEmpty())
+            cv.textOut(cursorX + (cellSize - cv.textWidth(text)) / 2, boxGlyphTop, text);
+        SolveInputBox->update();
+        puzzle.setEntry(p.col, p.row, letter == ' ' ? 0 : std::uint8_t(letter));
+        puzzleModified = true;
+        if (advance) {
+            cursorX = std::int16_t(cursorX + cellSize);
+            if (cursorX + 1 == SolveInputBox->width())
+                cursorX = noCursor();
+        }
+        return;
+    }
+    // 2. Esc is never an accepted key, so it closes the window at any time.
+    if (Key == kEsc)
+        setModalResult(ModalResult::Ok);
+}
+
+void TSolveWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Esc has closed the window with OK already; the dialog must not turn it into Cancel.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
+}
