@@ -1,4 +1,5 @@
 #include "Answers.h"
+#include "grid/Acrostic.h"
 
 std::string answerText(const PuzzleRecord& record, int clue)
 {
@@ -39,5 +40,5 @@ std::vector<int> cluesWithFirstLetter(const PuzzleRecord& record)
 bool isFreeLetterCell(const PuzzleRecord& record, int c, int r)
 {
     const std::uint8_t ch = record.sol(c, r);
-    return record.use(c, r) == 0 && ch >= 'A' && ch <= 'Z';
+    return cellIsFree(record, c, r) && ch >= 'A' && ch <= 'Z';
 }

@@ -1,5 +1,5 @@
 #include "Autofill.h"
-#include "AnswerEdit.h"
+#include "grid/Acrostic.h"
 #include "Answers.h"
 #include "CellChoice.h"
 
@@ -539,7 +539,7 @@ AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::m
             return result;
         }
         for (const CellPos& p : cells) {
-            const int k = giveCellToClue(work, a.clue, p.col, p.row);
+            const int k = assignCellToClue(work, a.clue, p.col, p.row);
             result.placed.push_back({a.clue + 100 * k, p});
         }
     }
@@ -553,6 +553,6 @@ void undoFill(PuzzleRecord& rec, const std::vector<PlacedLetter>& placed)
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
         const std::int16_t ref = makeCellRef(it->cell.col, it->cell.row);
         if (rec.answer(it->answerIndex) == ref && rec.use(it->cell.col, it->cell.row) == it->answerIndex)
-            takeLetterFromClue(rec, it->answerIndex % 100, it->answerIndex / 100);
+            takeBackLetter(rec, it->answerIndex % 100, it->answerIndex / 100);
     }
 }

@@ -1,5 +1,5 @@
 #include "Suggestions.h"
-#include "AnswerEdit.h"
+#include "grid/Acrostic.h"
 #include "Answers.h"
 #include "CellChoice.h"
 #include "LetterPool.h"
@@ -77,6 +77,6 @@ std::vector<CellPos> takeSuggestion(PuzzleRecord& rec, int clue, const std::stri
         return {};
     const std::vector<CellPos> cells = chooseCells(rec, clue, std::string_view(word).substr(prefix.size()));
     for (const CellPos& p : cells)
-        giveCellToClue(rec, clue, p.col, p.row);
+        assignCellToClue(rec, clue, p.col, p.row);
     return cells;
 }

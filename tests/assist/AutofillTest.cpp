@@ -1,5 +1,5 @@
 #include "AssistFixture.h"
-#include "assist/AnswerEdit.h"
+#include "grid/Acrostic.h"
 #include "assist/Answers.h"
 #include "assist/Autofill.h"
 #include "assist/HealthCheck.h"
@@ -41,8 +41,8 @@ TEST(Autofill, FillsEveryFreeLetterAndKeepsEarlierAnswers)
     // C A T _ T E N _ D O G, first letters on the C, the second T and the D;
     // clue A already reads CAT.
     PuzzleRecord rec = gridRecord({"CAT TEN DO", "G"}, {{1, 1}, {5, 1}, {9, 1}});
-    giveCellToClue(rec, 1, 2, 1);
-    giveCellToClue(rec, 1, 3, 1);
+    assignCellToClue(rec, 1, 2, 1);
+    assignCellToClue(rec, 1, 3, 1);
     const PuzzleRecord before = rec;
     const WordList words = smallList({"cat", "cog", "ten", "tan", "dog", "doe", "nod", "to"});
 
@@ -99,7 +99,7 @@ TEST(Autofill, WhenNoFillExistsNothingChanges)
 TEST(Autofill, NothingToFillWhenEveryClueHasMoreThanItsFirstLetter)
 {
     PuzzleRecord rec = gridRecord({"CAT"}, {{1, 1}});
-    giveCellToClue(rec, 1, 2, 1);
+    assignCellToClue(rec, 1, 2, 1);
     EXPECT_EQ(findFill(rec, smallList({"cat"})).outcome, FillSearch::Outcome::NothingToFill);
 }
 
@@ -109,8 +109,8 @@ TEST(Autofill, UndoLeavesLettersMovedSinceTheFill)
     const AutofillResult r = autofill(rec, smallList({"cat", "ten"}));
     ASSERT_EQ(r.search.outcome, FillSearch::Outcome::Filled);
     // The constructor moves the A from clue A to the end of clue B.
-    takeLetterFromClue(rec, 1, 2);
-    ASSERT_EQ(giveCellToClue(rec, 2, 2, 1), 4);
+    takeBackLetter(rec, 1, 2);
+    ASSERT_EQ(assignCellToClue(rec, 2, 2, 1), 4);
     undoFill(rec, r.placed);
     EXPECT_EQ(answerText(rec, 1), "C");
     EXPECT_EQ(answerText(rec, 2), "T");

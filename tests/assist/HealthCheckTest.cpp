@@ -1,5 +1,5 @@
 #include "AssistFixture.h"
-#include "assist/AnswerEdit.h"
+#include "grid/Acrostic.h"
 #include "assist/HealthCheck.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +8,14 @@ TEST(HealthCheck, NamesEveryKindOfFinding)
 {
     // Clues A to D on the T, the C, the first S and the second C.
     PuzzleRecord rec = gridRecord({"THE CAT SA", "T SUN CAT"}, {{1, 1}, {5, 1}, {9, 1}, {7, 2}});
-    giveCellToClue(rec, 1, 2, 1);  // A: TH, short and no word
-    giveCellToClue(rec, 2, 6, 1);
-    giveCellToClue(rec, 2, 7, 1);  // B: CAT
-    giveCellToClue(rec, 4, 8, 2);
-    giveCellToClue(rec, 4, 9, 2);  // D: CAT again
-    giveCellToClue(rec, 3, 10, 1);
-    giveCellToClue(rec, 3, 4, 2);  // C: SAU, then its A given back: a gap
-    takeLetterFromClue(rec, 3, 2);
+    assignCellToClue(rec, 1, 2, 1);  // A: TH, short and no word
+    assignCellToClue(rec, 2, 6, 1);
+    assignCellToClue(rec, 2, 7, 1);  // B: CAT
+    assignCellToClue(rec, 4, 8, 2);
+    assignCellToClue(rec, 4, 9, 2);  // D: CAT again
+    assignCellToClue(rec, 3, 10, 1);
+    assignCellToClue(rec, 3, 4, 2);  // C: SAU, then its A given back: a gap
+    takeBackLetter(rec, 3, 2);
     for (int clue : {1, 2, 3})
         rec.setClueDefinition(clue, QStringLiteral("something"));
     const WordList words = smallList({"cat", "the", "sun"});
@@ -33,8 +33,8 @@ TEST(HealthCheck, NamesEveryKindOfFinding)
 TEST(HealthCheck, WithoutAWordListOnlyTheWordTestIsLeftOut)
 {
     PuzzleRecord rec = gridRecord({"TXQ"}, {{1, 1}});
-    giveCellToClue(rec, 1, 2, 1);
-    giveCellToClue(rec, 1, 3, 1);
+    assignCellToClue(rec, 1, 2, 1);
+    assignCellToClue(rec, 1, 3, 1);
     rec.setClueDefinition(1, QStringLiteral("x"));
     const WordList words = smallList({"tea"});
     EXPECT_EQ(checkHealth(rec, &words), QStringList{"Clue A: \"TXQ\" is not in the word list"});

@@ -1,5 +1,5 @@
 #include "AssistFixture.h"
-#include "assist/AnswerEdit.h"
+#include "grid/Acrostic.h"
 #include "assist/Answers.h"
 #include "assist/CellChoice.h"
 #include "assist/LetterPool.h"
@@ -16,18 +16,18 @@ TEST(LetterPool, FollowsEveryAssignmentAndRemoval)
     EXPECT_EQ(pool.counts['A' - 'A'], 2);
     EXPECT_EQ(pool.counts['T' - 'A'], 2);
 
-    ASSERT_EQ(giveCellToClue(rec, 1, 2, 1), 2);  // H to clue A
+    ASSERT_EQ(assignCellToClue(rec, 1, 2, 1), 2);  // H to clue A
     pool = letterPoolOf(rec);
     EXPECT_EQ(pool.total, 5);
     EXPECT_EQ(pool.counts['H' - 'A'], 0);
     EXPECT_EQ(pool.cluesWithOnlyFirstLetter, 2);
 
-    EXPECT_EQ(giveCellToClue(rec, 2, 2, 1), 0) << "a taken cell is not given twice";
-    ASSERT_TRUE(takeLetterFromClue(rec, 1, 2));
+    EXPECT_EQ(assignCellToClue(rec, 2, 2, 1), 0) << "a taken cell is not given twice";
+    ASSERT_EQ(takeBackLetter(rec, 1, 2), (CellPos{2, 1}));
     pool = letterPoolOf(rec);
     EXPECT_EQ(pool.total, 6);
     EXPECT_EQ(pool.cluesWithOnlyFirstLetter, 3);
-    EXPECT_FALSE(takeLetterFromClue(rec, 1, 2));
+    EXPECT_EQ(takeBackLetter(rec, 1, 2), CellPos());
 }
 
 TEST(LetterPool, ABlankedCellIsNoFreeLetter)
@@ -60,7 +60,7 @@ TEST(CellChoice, AWordRunsOnIntoTheNextRow)
     // The answer is T (end of row 1) and A; both free E's are neighbours of
     // an answer letter, the one in row 2 because the T's word runs on there.
     PuzzleRecord rec = gridRecord({"AE       T", "EX"}, {{10, 1}});
-    ASSERT_EQ(giveCellToClue(rec, 1, 1, 1), 2);
+    ASSERT_EQ(assignCellToClue(rec, 1, 1, 1), 2);
     EXPECT_EQ(chooseCells(rec, 1, "E"), (std::vector<CellPos>{{2, 1}}));
 }
 

@@ -1,5 +1,5 @@
 #include "AssistFixture.h"
-#include "assist/AnswerEdit.h"
+#include "grid/Acrostic.h"
 #include "assist/Answers.h"
 #include "assist/Suggestions.h"
 
@@ -29,13 +29,13 @@ TEST(Suggestions, FollowTheLettersAlreadyTakenAndSkipOtherAnswers)
 {
     PuzzleRecord rec = gridRecord({"THE CAT SA", "T"}, {{1, 1}, {5, 1}, {9, 1}});
     const WordList words = smallList({"the", "that", "sat", "sea", "set"});
-    giveCellToClue(rec, 1, 2, 1);  // clue A reads TH; 2 + 5 / 3 letters called for
+    assignCellToClue(rec, 1, 2, 1);  // clue A reads TH; 2 + 5 / 3 letters called for
     EXPECT_EQ(texts(suggestWords(rec, words, 1)), (QStringList{"THAT", "THE"}));
-    giveCellToClue(rec, 1, 3, 1);  // THE
-    giveCellToClue(rec, 3, 6, 1);  // clue C reads SA
+    assignCellToClue(rec, 1, 3, 1);  // THE
+    assignCellToClue(rec, 3, 6, 1);  // clue C reads SA
     EXPECT_EQ(texts(suggestWords(rec, words, 3)), (QStringList{"SAT"}));
     // A gap in the answer: nothing is suggested until it is filled.
-    takeLetterFromClue(rec, 1, 2);
+    takeBackLetter(rec, 1, 2);
     EXPECT_TRUE(suggestWords(rec, words, 1).empty());
 }
 
