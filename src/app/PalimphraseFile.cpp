@@ -110,6 +110,7 @@ void TPalimphrase::RepaintAfterReload()
         AcrosticInputBox->repaintBox();
         AcrosticInputBox2->repaintBox();
     }
+    PuzzleChanged();
 }
 
 void TPalimphrase::Solve1Click()
@@ -242,6 +243,7 @@ void TPalimphrase::ApplySolveLayout()
     UpdateBtn->show();
     CheatBtn->show();
     AcrosticPanel->setFocus();
+    PuzzleChanged();
 }
 
 void TPalimphrase::ApplyConstructLayout(int mode)
@@ -284,6 +286,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     AcrosticInputBox2->repaintBox();
     for (QWidget* w : std::initializer_list<QWidget*>{ToolPanel, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->show();
+    PuzzleChanged();
 }
 
 void TPalimphrase::ReenableControls()

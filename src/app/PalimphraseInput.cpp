@@ -21,6 +21,7 @@ void TPalimphrase::showDrawing()
     // Only the backing images changed: the screen copies them, nothing is painted again.
     for (PaintBox* box : {GridImage, AcrosticInputBox, AcrosticInputBox2})
         box->update();
+    PuzzleChanged();
 }
 
 void TPalimphrase::connectInput()
@@ -48,4 +49,5 @@ void TPalimphrase::FormKeyPress(int Key)
     InputViews v = inputViews();
     ::FormKeyPress(v, Key);
     GridImage->update();
+    PuzzleChanged();
 }
