@@ -72,9 +72,9 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QWidget(parent
 
     QGroupBox* fillBox = group(QStringLiteral("Autofill"), this);
     auto* buttons = new QHBoxLayout;
-    AutofillBtn = new QPushButton(QStringLiteral("Autofill"), fillBox);
+    AutofillBtn = new QPushButton(QStringLiteral("&Autofill"), fillBox);
     AutofillBtn->setObjectName(QStringLiteral("AutofillBtn"));
-    UndoAutofillBtn = new QPushButton(QStringLiteral("Undo autofill"), fillBox);
+    UndoAutofillBtn = new QPushButton(QStringLiteral("&Undo autofill"), fillBox);
     UndoAutofillBtn->setObjectName(QStringLiteral("UndoAutofillBtn"));
     UndoAutofillBtn->setEnabled(false);
     buttons->addWidget(AutofillBtn);
