@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -151,6 +152,13 @@ void TConstructionAssistant::Follow()
     showSuggestions();
     showHealth();
     showDefinitions();
+}
+
+void TConstructionAssistant::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        guardEvent([this] { Follow(); });
 }
 
 void TConstructionAssistant::showPool()

@@ -46,6 +46,11 @@ public:
     void UndoAutofillBtnClick();
     void DefinitionListClick(QListWidgetItem* item);
 
+protected:
+    // Coming back to the window shows what changed meanwhile (a definition
+    // written in the clue writer, say).
+    void changeEvent(QEvent* e) override;
+
 private:
     void showPool();
     void showSuggestions();
