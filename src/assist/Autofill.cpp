@@ -40,6 +40,35 @@ bool fits(const Packed& w, const Packed& pool)
     return true;
 }
 
+// Sets of letters are hashed as sums of one random number per letter, so that
+// taking a word's letters from a pool takes its hash from the pool's.
+std::uint64_t splitMix(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t letterHash(std::size_t letter)
+{
+    static const auto table = [] {
+        std::array<std::uint64_t, 26> t{};
+        for (std::size_t l = 0; l < 26; ++l)
+            t[l] = splitMix(l + 1);
+        return t;
+    }();
+    return table[letter];
+}
+
+std::uint64_t hashOf(const LetterCounts& counts)
+{
+    std::uint64_t h = 0;
+    for (std::size_t l = 0; l < 26; ++l)
+        h += counts[l] * letterHash(l);
+    return h;
+}
+
 struct Candidate {
     std::uint32_t word;  // index into the word list
     Packed rest;         // the letters after the first
@@ -48,11 +77,12 @@ struct Candidate {
     int level;
     std::uint8_t distinct[26];  // the letters of rest, each once
     int distinctCount;
+    std::uint64_t hash;  // of rest
 };
 
 Candidate makeCandidate(std::uint32_t word, const LetterCounts& rest, int level)
 {
-    Candidate c{word, pack(rest), rest, 0, level, {}, 0};
+    Candidate c{word, pack(rest), rest, 0, level, {}, 0, hashOf(rest)};
     for (std::size_t l = 0; l < 26; ++l)
         if (rest[l]) {
             c.restLength += rest[l];
@@ -66,14 +96,10 @@ Candidate makeCandidate(std::uint32_t word, const LetterCounts& rest, int level)
 struct Group {
     std::vector<int> clues;
     std::vector<Candidate> candidates;
+    std::vector<Packed> packed;  // candidates[i].rest
     // Candidates by their letters after the first, for the last two clues.
-    std::unordered_map<std::string, std::vector<std::uint32_t>> byLetters;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byLetters;
 };
-
-std::string lettersKey(const LetterCounts& counts)
-{
-    return std::string(reinterpret_cast<const char*>(counts.data()), counts.size());
-}
 
 
 class Search {
@@ -89,6 +115,9 @@ public:
         poolTotal_ = 0;
         for (int n : pool_)
             poolTotal_ += n;
+        poolHash_ = hashOf(pool_);
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            remainingHash_ += std::uint64_t(remaining_[g]) * splitMix(1000 + g);
         picked_.resize(groups_.size());
         // The letters of the words themselves, against which a pool's surplus is judged.
         double all = 0;
@@ -144,13 +173,8 @@ public:
     const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
 
 private:
-    std::string key() const
-    {
-        std::string k(reinterpret_cast<const char*>(pool_.data()), pool_.size());
-        for (int n : remaining_)
-            k += char(n);
-        return k;
-    }
+    // The pool and the open clues of this node.
+    std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
 
     bool used(std::size_t g, std::uint32_t word) const
     {
@@ -167,7 +191,7 @@ private:
             return poolTotal_ == 0 ? 1 : 0;
         if (poolTotal_ < 2 * remainingTotal_)
             return 0;
-        const std::string k = key();
+        const std::uint64_t k = key();
         if (failed_.count(k))
             return 0;
         if (remainingTotal_ <= 2)
@@ -187,8 +211,12 @@ private:
             std::array<int, 26> most{};
             int longest = 0;
             for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
+                // The packed letters sit apart from the rest, so that this
+                // test, the search's busiest, reads as little memory as it can.
+                if (!fits(groups_[g].packed[i], pool))
+                    continue;
                 const Candidate& c = groups_[g].candidates[i];
-                if (!fits(c.rest, pool) || used(g, c.word))
+                if (used(g, c.word))
                     continue;
                 lists[g].push_back(i);
                 longest = std::max(longest, c.restLength);
@@ -292,7 +320,7 @@ private:
             for (int j = 0; j < remaining_[g]; ++j)
                 open.push_back(g);
         if (open.size() == 1) {
-            const Candidate* c = lookUp(open[0], pool_, UINT32_MAX);
+            const Candidate* c = lookUp(open[0], nullptr, UINT32_MAX);
             if (c)
                 take(open[0], *c, -1);
             return c != nullptr;
@@ -302,10 +330,7 @@ private:
         for (const Candidate& c : groups_[g1].candidates) {
             if (c.restLength + 2 > poolTotal_ || !fits(c.rest, pool) || used(g1, c.word))
                 continue;
-            LetterCounts rest = pool_;
-            for (std::size_t l = 0; l < 26; ++l)
-                rest[l] = std::uint8_t(rest[l] - c.restCounts[l]);
-            if (const Candidate* d = lookUp(g2, rest, g1 == g2 ? c.word : UINT32_MAX)) {
+            if (const Candidate* d = lookUp(g2, &c, g1 == g2 ? c.word : UINT32_MAX)) {
                 take(g1, c, -1);
                 take(g2, *d, -1);
                 return true;
@@ -338,10 +363,7 @@ private:
                 const Candidate& c1 = groups_[g1].candidates[i1];
                 if (c1.restLength + 2 > poolTotal_ || !fits(c1.rest, pool) || used(g1, c1.word))
                     continue;
-                LetterCounts rest = pool_;
-                for (int d = 0; d < c1.distinctCount; ++d)
-                    rest[c1.distinct[d]] = std::uint8_t(rest[c1.distinct[d]] - c1.restCounts[c1.distinct[d]]);
-                if (const Candidate* c2 = lookUp(g2, rest, g1 == g2 ? c1.word : UINT32_MAX)) {
+                if (const Candidate* c2 = lookUp(g2, &c1, g1 == g2 ? c1.word : UINT32_MAX)) {
                     take(g1, c1, -1);
                     take(g2, *c2, -1);
                     return 1;
@@ -352,20 +374,27 @@ private:
         return 0;
     }
 
-    const Candidate* lookUp(std::size_t g, const LetterCounts& letters, std::uint32_t avoid) const
+    // A word of group g whose letters are the pool's less those of other
+    // (when given), not avoid and not yet used.
+    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid) const
     {
-        const auto it = groups_[g].byLetters.find(lettersKey(letters));
+        const auto it = groups_[g].byLetters.find(poolHash_ - (other ? other->hash : 0));
         if (it == groups_[g].byLetters.end())
             return nullptr;
         for (std::uint32_t i : it->second) {
             const Candidate& c = groups_[g].candidates[i];
-            if (c.word != avoid && !used(g, c.word))
+            if (c.word == avoid || used(g, c.word))
+                continue;
+            bool exact = true;  // a hash can meet another by chance
+            for (std::size_t l = 0; l < 26 && exact; ++l)
+                exact = c.restCounts[l] + (other ? other->restCounts[l] : 0) == pool_[l];
+            if (exact)
                 return &c;
         }
         return nullptr;
     }
 
-    int fail(const std::string& k)
+    int fail(std::uint64_t k)
     {
         failed_.insert(k);
         return 0;
@@ -377,6 +406,8 @@ private:
         for (std::size_t l = 0; l < 26; ++l)
             pool_[l] = std::uint8_t(pool_[l] + sign * c.restCounts[l]);
         poolTotal_ += sign * c.restLength;
+        poolHash_ += std::uint64_t(std::int64_t(sign)) * c.hash;
+        remainingHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(1000 + g);
         remaining_[g] += sign;
         remainingTotal_ += sign;
         if (sign < 0)
@@ -393,7 +424,8 @@ private:
     int remainingTotal_ = 0;
     std::vector<std::vector<std::uint32_t>> picked_;
     std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
-    std::unordered_set<std::string> failed_;
+    std::unordered_set<std::uint64_t> failed_;
+    std::uint64_t poolHash_ = 0, remainingHash_ = 0;
     long steps_ = 0;
     long roundLimit_ = 0;
     bool limited_ = false;
@@ -455,7 +487,7 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
     }
 
     // A fill is looked for with the common words first; each wider level gets
-    // a twentieth of the time, the widest all that is left.
+    // a thirtieth of the time, the widest all that is left.
     const std::vector<int>& levels = WordList::levels();
     static const int kTiers[] = {35, 50, 60, 70, 80};
     bool exhaustedAll = true;
@@ -479,13 +511,14 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
                     ok = ok && rest[k] <= pool[k];
                 if (!ok)
                     continue;
-                g.byLetters[lettersKey(rest)].push_back(std::uint32_t(g.candidates.size()));
+                g.byLetters[hashOf(rest)].push_back(std::uint32_t(g.candidates.size()));
                 g.candidates.push_back(makeCandidate(std::uint32_t(i), rest, w.level));
+                g.packed.push_back(g.candidates.back().rest);
             }
             tierGroups.push_back(std::move(g));
         }
         const Clock::time_point now = Clock::now();
-        const Clock::time_point tierDeadline = last ? deadline : std::min(deadline, now + budget / 20);
+        const Clock::time_point tierDeadline = last ? deadline : std::min(deadline, now + budget / 30);
         Search search(tierGroups, pool, tierDeadline);
         const Search::Result r = search.run();
         result.steps += search.steps();
