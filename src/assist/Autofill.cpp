@@ -1,8 +1,7 @@
 #include "Autofill.h"
-#include "grid/Acrostic.h"
 #include "Answers.h"
 #include "CellChoice.h"
-
+#include "grid/Acrostic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +172,9 @@ public:
     const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
 
 private:
-    // The pool and the open clues of this node.
+    // The pool and the open clues of this node. A failure is remembered by
+    // these alone, not by the words already used: a pool that failed once is
+    // not tried again with other words behind it.
     std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
 
     bool used(std::size_t g, std::uint32_t word) const
@@ -181,7 +182,8 @@ private:
         return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
     }
 
-    // 1 found, 0 no fill below this node, -1 out of time.
+    // 1 found, 0 no fill below this node, -1 out of time, 2 cut short by the
+    // round's step limit.
     int node(int depth)
     {
         ++steps_;
@@ -269,7 +271,7 @@ private:
                         branches.push_back({g, i});
         }
         // Common words of about the length the pool calls for, and words that
-        // use letters the pool has more of than English does, come first. The
+        // use letters the pool has more of than the list's words do, come first. The
         // last two clues are left short words, which are far easier to find
         // for a given set of letters than long ones.
         const double target = double(poolTotal_ - 7) / (remainingTotal_ - 2);
