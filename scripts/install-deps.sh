@@ -9,6 +9,7 @@ packages=(
   desktop-file-utils xdotool
   libxcb1-dev
   tesseract-ocr
+  scowl wordnet-base
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -244,6 +244,10 @@ void TPalimphrase::createMenu()
                            QStringLiteral("Check your solution"), {}, &TPalimphrase::ScorePuzzle1Click);
     ReverttoSaved1 = addItem(Options1, QStringLiteral("ReverttoSaved1"), QStringLiteral("&Revert to Saved"),
                              QStringLiteral("Undo all unsaved work"), {}, &TPalimphrase::ReverttoSaved1Click);
+    ConstructionAssistant1 = addItem(Options1, QStringLiteral("ConstructionAssistant1"),
+                                     QStringLiteral("Construction &Assistant..."),
+                                     QStringLiteral("Letter pool, words and autofill"), {},
+                                     &TPalimphrase::ConstructionAssistant1Click);
     Options1->addSeparator();
     Preferences1 = addItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("&Preferences..."),
                            QStringLiteral("Change your settings"), {}, &TPalimphrase::Preferences1Click);
@@ -259,6 +263,7 @@ void TPalimphrase::createMenu()
     Print1->setEnabled(false);
     ScorePuzzle1->setEnabled(false);
     ReverttoSaved1->setEnabled(false);
+    ConstructionAssistant1->setEnabled(false);
 
     for (QMenu* m : {Puzzle1, Construct1, Options1, Help1}) {
         connect(m, &QMenu::hovered, this, [this](QAction* a) { ApplicationHint(a->statusTip()); });

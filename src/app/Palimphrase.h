@@ -14,6 +14,7 @@
 
 class KeyPreview;
 class PaintBox;
+class TConstructionAssistant;
 class Panel;
 class Timer;
 
@@ -65,6 +66,7 @@ public:
     QAction* ScorePuzzle1;
     QAction* ReverttoSaved1;
     QAction* Preferences1;
+    QAction* ConstructionAssistant1;
     QMenu* Help1;
     QAction* Contents1;
     QAction* About1;
@@ -135,6 +137,12 @@ public:
     void SpillBtnClick();
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
+
+    // Construction assistant: made when first opened; PuzzleChanged tells it
+    // that the record, the mode or the active clue may have changed.
+    void ConstructionAssistant1Click();
+    void PuzzleChanged();
+    TConstructionAssistant* ConstructionAssistant = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -21,4 +21,6 @@ void TPalimphrase::AutoclueBtnClick()
     Autoclue->currentClue = activeClue;
     // 4.
     Autoclue->ShowModal();
+    // The definitions may have changed; the assistant shows their health.
+    PuzzleChanged();
 }

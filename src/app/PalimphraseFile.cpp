@@ -145,6 +145,7 @@ void TPalimphrase::RepaintAfterReload()
         AcrosticInputBox->repaintBox();
         AcrosticInputBox2->repaintBox();
     }
+    PuzzleChanged();
 }
 
 void TPalimphrase::Solve1Click()
@@ -281,6 +282,7 @@ void TPalimphrase::ApplySolveLayout()
     UpdateBtn->show();
     CheatBtn->show();
     AcrosticPanel->setFocus();
+    PuzzleChanged();
     ReportLayoutSettingsError();
 }
 
@@ -325,6 +327,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     AcrosticInputBox2->repaintBox();
     for (QWidget* w : std::initializer_list<QWidget*>{ToolPanel, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->show();
+    PuzzleChanged();
     ReportLayoutSettingsError();
 }
 

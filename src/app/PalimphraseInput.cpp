@@ -23,6 +23,7 @@ void TPalimphrase::showDrawing()
     // Only the backing images changed: the screen copies them, nothing is painted again.
     for (PaintBox* box : {GridImage, AcrosticInputBox, AcrosticInputBox2})
         box->update();
+    PuzzleChanged();
 }
 
 void TPalimphrase::connectInput()
@@ -56,4 +57,5 @@ void TPalimphrase::FormKeyPress(int Key)
     if (cursorCol != 0 || cursorRow != 0)
         typed |= gridCellRect(cursorCol, cursorRow);
     GridImage->update(typed);
+    PuzzleChanged();
 }

@@ -55,6 +55,7 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
         {win().Dictionary1, "&Dictionary", "Launch linked dictionary", QKeySequence("Ctrl+D"), true},
         {win().ScorePuzzle1, "&Score Puzzle...", "Check your solution", {}, false},
         {win().ReverttoSaved1, "&Revert to Saved", "Undo all unsaved work", {}, false},
+        {win().ConstructionAssistant1, "Construction &Assistant...", "Letter pool, words and autofill", {}, false},
         {win().Preferences1, "&Preferences...", "Change your settings", {}, true},
         {win().Contents1, "&Contents", "On-line Help", {}, true},
         {win().About1, "&About...", "Version information", {}, true},
@@ -78,7 +79,7 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
     EXPECT_EQ(top.join('|'), "&Puzzle|&Options|&Help");
     EXPECT_EQ(layout(win().Puzzle1), "&Solve...|&Construct|-|Sa&ve|-|&Print...|P&rinter Setup...|-|E&xit");
     EXPECT_EQ(layout(win().Construct1), "&New...|&Open...");
-    EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|-|&Preferences...");
+    EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...");
     EXPECT_EQ(layout(win().Help1), "&Contents|-|&About...");
 }
 

@@ -114,7 +114,7 @@ protected:
         writeBytes(QDir(records).filePath("stop"), "");
         for (const QString& r : runs()) {
             const qint64 pid = r.mid(4).toLongLong();
-            QTest::qWaitFor([&] { return !spy->real->isRunning(pid); }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !spy->real->isRunning(pid); }, 5000));
         }
         QFile::remove(QDir(records).filePath("stop"));
     }

@@ -1,0 +1,593 @@
+#include "Autofill.h"
+#include "Answers.h"
+#include "CellChoice.h"
+#include "grid/Acrostic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Letter counts packed eight to a 64-bit word, so that "fits in the pool" is
+// four subtractions.
+struct Packed {
+    std::uint64_t lane[4] = {0, 0, 0, 0};
+};
+
+Packed pack(const LetterCounts& counts)
+{
+    Packed p;
+    for (std::size_t i = 0; i < 26; ++i)
+        p.lane[i / 8] |= std::uint64_t(std::min<int>(counts[i], 127)) << (8 * (i % 8));
+    return p;
+}
+
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+
+// Every count of w is at most the pool's (all counts below 128).
+bool fits(const Packed& w, const Packed& pool)
+{
+    for (int i = 0; i < 4; ++i)
+        if ((((pool.lane[i] | kHigh) - w.lane[i]) & kHigh) != kHigh)
+            return false;
+    return true;
+}
+
+// Sets of letters are hashed as sums of one random number per letter, so that
+// taking a word's letters from a pool takes its hash from the pool's.
+std::uint64_t splitMix(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t letterHash(std::size_t letter)
+{
+    static const auto table = [] {
+        std::array<std::uint64_t, 26> t{};
+        for (std::size_t l = 0; l < 26; ++l)
+            t[l] = splitMix(l + 1);
+        return t;
+    }();
+    return table[letter];
+}
+
+std::uint64_t hashOf(const LetterCounts& counts)
+{
+    std::uint64_t h = 0;
+    for (std::size_t l = 0; l < 26; ++l)
+        h += counts[l] * letterHash(l);
+    return h;
+}
+
+struct Candidate {
+    std::uint32_t word;  // index into the word list
+    Packed rest;         // the letters after the first
+    LetterCounts restCounts;
+    int restLength;
+    int level;
+    std::uint8_t distinct[26];  // the letters of rest, each once
+    int distinctCount;
+    std::uint64_t hash;  // of rest
+};
+
+Candidate makeCandidate(std::uint32_t word, const LetterCounts& rest, int level)
+{
+    Candidate c{word, pack(rest), rest, 0, level, {}, 0, hashOf(rest)};
+    for (std::size_t l = 0; l < 26; ++l)
+        if (rest[l]) {
+            c.restLength += rest[l];
+            c.distinct[c.distinctCount++] = std::uint8_t(l);
+        }
+    return c;
+}
+
+// The clues that share a first letter are interchangeable: the search fills
+// groups, and the words of a group go to its clues in clue order at the end.
+struct Group {
+    std::vector<int> clues;
+    std::vector<Candidate> candidates;
+    std::vector<Packed> packed;  // candidates[i].rest
+    // Candidates by their letters after the first, for the last two clues.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byLetters;
+};
+
+
+class Search {
+public:
+    Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline)
+        : groups_(groups), deadline_(deadline), random_(1)
+    {
+        pool_ = pool;
+        for (auto& g : groups_) {
+            remaining_.push_back(int(g.clues.size()));
+            remainingTotal_ += int(g.clues.size());
+        }
+        poolTotal_ = 0;
+        for (int n : pool_)
+            poolTotal_ += n;
+        poolHash_ = hashOf(pool_);
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            remainingHash_ += std::uint64_t(remaining_[g]) * splitMix(1000 + g);
+        picked_.resize(groups_.size());
+        // The letters of the words themselves, against which a pool's surplus is judged.
+        double all = 0;
+        for (const auto& g : groups_)
+            for (const Candidate& c : g.candidates)
+                for (std::size_t l = 0; l < 26; ++l) {
+                    wordShare_[l] += c.restCounts[l];
+                    all += c.restCounts[l];
+                }
+        for (double& share : wordShare_)
+            share = std::max(share / std::max(all, 1.0), 1e-4);
+        // One list of fitting candidates per group and depth.
+        lists_.assign(std::size_t(remainingTotal_) + 2, std::vector<std::vector<std::uint32_t>>(groups_.size()));
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            for (std::uint32_t i = 0; i < groups_[g].candidates.size(); ++i)
+                lists_[0][g].push_back(i);
+    }
+
+    enum class Result { Found, Exhausted, OutOfTime };
+
+    // A depth-first search soon loses itself deep in a tree whose early
+    // choices left letters no words can finish, so it runs in rounds with a
+    // short step limits and shuffled near-ties; pools that failed for good
+    // are remembered across the rounds.
+    Result run()
+    {
+        for (long round = 1;; ++round) {
+            roundLimit_ = steps_ + 50 * luby(round);
+            limited_ = false;
+            const int r = node(0);
+            if (r == 1)
+                return Result::Found;
+            if (r < 0)
+                return Result::OutOfTime;
+            if (!limited_)
+                return Result::Exhausted;
+        }
+    }
+    long steps() const { return steps_; }
+
+    // 1 1 2 1 1 2 4 1 1 2 ...: round lengths that restart often but now and
+    // then search longer.
+    static long luby(long i)
+    {
+        long k = 1;
+        while ((1L << k) - 1 < i)
+            ++k;
+        if ((1L << k) - 1 == i)
+            return 1L << (k - 1);
+        return luby(i - (1L << (k - 1)) + 1);
+    }
+    // The words picked per group, in picking order.
+    const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
+
+private:
+    // The pool and the open clues of this node. A failure is remembered by
+    // these alone, not by the words already used: a pool that failed once is
+    // not tried again with other words behind it.
+    std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
+
+    bool used(std::size_t g, std::uint32_t word) const
+    {
+        return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
+    }
+
+    // 1 found, 0 no fill below this node, -1 out of time, 2 cut short by the
+    // round's step limit.
+    int node(int depth)
+    {
+        ++steps_;
+        if ((steps_ & 63) == 0 && Clock::now() > deadline_)
+            return -1;
+        if (remainingTotal_ == 0)
+            return poolTotal_ == 0 ? 1 : 0;
+        if (poolTotal_ < 2 * remainingTotal_)
+            return 0;
+        const std::uint64_t k = key();
+        if (failed_.count(k))
+            return 0;
+        if (remainingTotal_ <= 2)
+            return finish() ? 1 : fail(k);
+
+        const Packed pool = pack(pool_);
+        auto& lists = lists_[std::size_t(depth) + 1];
+        std::array<int, 26> takers{};  // candidates that can take each letter
+        std::array<int, 26> absorb{};  // most of each letter the open clues can take
+        long maxRest = 0;
+        std::size_t tightestGroup = 0;
+        std::size_t tightestCount = SIZE_MAX;
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            lists[g].clear();
+            if (remaining_[g] == 0)
+                continue;
+            std::array<int, 26> most{};
+            int longest = 0;
+            for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
+                // The packed letters sit apart from the rest, so that this
+                // test, the search's busiest, reads as little memory as it can.
+                if (!fits(groups_[g].packed[i], pool))
+                    continue;
+                const Candidate& c = groups_[g].candidates[i];
+                if (used(g, c.word))
+                    continue;
+                lists[g].push_back(i);
+                longest = std::max(longest, c.restLength);
+                for (int d = 0; d < c.distinctCount; ++d) {
+                    const std::size_t l = c.distinct[d];
+                    ++takers[l];
+                    most[l] = std::max<int>(most[l], c.restCounts[l]);
+                }
+            }
+            if (lists[g].size() < std::size_t(remaining_[g]))
+                return fail(k);
+            maxRest += long(longest) * remaining_[g];
+            for (std::size_t l = 0; l < 26; ++l)
+                absorb[l] += most[l] * remaining_[g];
+            if (lists[g].size() < tightestCount) {
+                tightestCount = lists[g].size();
+                tightestGroup = g;
+            }
+        }
+        if (maxRest < poolTotal_)
+            return fail(k);
+        if (remainingTotal_ == 3) {
+            const int r = finishThree(lists, tightestGroup);
+            return r == 0 ? fail(k) : r;
+        }
+        if (steps_ > roundLimit_) {
+            limited_ = true;
+            return 2;
+        }
+        int letter = -1;
+        for (std::size_t l = 0; l < 26; ++l) {
+            if (pool_[l] == 0)
+                continue;
+            if (absorb[l] < pool_[l])
+                return fail(k);
+            if (letter < 0 || takers[l] < takers[std::size_t(letter)])
+                letter = int(l);
+        }
+
+        // Branch on the letter that the fewest words can take, or on the clue
+        // with the fewest words when that is narrower.
+        std::vector<std::pair<std::size_t, std::uint32_t>> branches;
+        if (letter < 0 || tightestCount <= std::size_t(takers[std::size_t(letter)])) {
+            for (std::uint32_t i : lists[tightestGroup])
+                branches.push_back({tightestGroup, i});
+        } else {
+            for (std::size_t g = 0; g < groups_.size(); ++g)
+                for (std::uint32_t i : lists[g])
+                    if (groups_[g].candidates[i].restCounts[std::size_t(letter)])
+                        branches.push_back({g, i});
+        }
+        // Common words of about the length the pool calls for, and words that
+        // use letters the pool has more of than the list's words do, come first. The
+        // last two clues are left short words, which are far easier to find
+        // for a given set of letters than long ones.
+        const double target = double(poolTotal_ - 7) / (remainingTotal_ - 2);
+        double surplus[26];
+        for (std::size_t l = 0; l < 26; ++l)
+            surplus[l] = std::log(std::max(0.05, double(pool_[l]) / poolTotal_ / wordShare_[l]));
+        std::uniform_real_distribution<double> noise(0.0, 1.0);
+        std::vector<std::pair<double, std::size_t>> order;
+        order.reserve(branches.size());
+        for (std::size_t b = 0; b < branches.size(); ++b) {
+            const Candidate& c = groups_[branches[b].first].candidates[branches[b].second];
+            double rich = 0;
+            for (int d = 0; d < c.distinctCount; ++d)
+                rich += c.restCounts[c.distinct[d]] * surplus[c.distinct[d]];
+            rich /= c.restLength;
+            const double score = c.level / 10.0 + kLength * std::abs(c.restLength - target) - kRich * rich
+                + noise(random_);
+            order.push_back({score, b});
+        }
+        std::sort(order.begin(), order.end());
+
+        bool limited = false;
+        for (const auto& [score, b] : order) {
+            const auto [g, i] = branches[b];
+            const Candidate& c = groups_[g].candidates[i];
+            take(g, c, -1);
+            const int r = node(depth + 1);
+            if (r == 1)
+                return 1;
+            take(g, c, +1);
+            if (r < 0)
+                return -1;
+            if (r == 2) {
+                limited = true;
+                break;
+            }
+        }
+        // A subtree cut short by the step limit has not failed for good.
+        return limited ? 2 : fail(k);
+    }
+
+    // The last one or two open clues: words that use up the pool exactly are
+    // looked up by their letters.
+    bool finish()
+    {
+        std::vector<std::size_t> open;
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            for (int j = 0; j < remaining_[g]; ++j)
+                open.push_back(g);
+        if (open.size() == 1) {
+            const Candidate* c = lookUp(open[0], nullptr, UINT32_MAX);
+            if (c)
+                take(open[0], *c, -1);
+            return c != nullptr;
+        }
+        const Packed pool = pack(pool_);
+        const std::size_t g1 = open[0], g2 = open[1];
+        for (const Candidate& c : groups_[g1].candidates) {
+            if (c.restLength + 2 > poolTotal_ || !fits(c.rest, pool) || used(g1, c.word))
+                continue;
+            if (const Candidate* d = lookUp(g2, &c, g1 == g2 ? c.word : UINT32_MAX)) {
+                take(g1, c, -1);
+                take(g2, *d, -1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The last three open clues, tried in full: every word of the narrowest
+    // clue, then every word of a second, and the third looked up by letters.
+    // Gives 1 found, 0 none, 2 cut short (a pool that is hard to finish is
+    // better left for another round than searched to the end).
+    int finishThree(const std::vector<std::vector<std::uint32_t>>& lists, std::size_t g0)
+    {
+        long work = 0;
+        for (std::uint32_t i0 : lists[g0]) {
+            if (work > kFinishWork) {
+                limited_ = true;
+                return 2;
+            }
+            const Candidate& c0 = groups_[g0].candidates[i0];
+            take(g0, c0, -1);
+            std::size_t g1 = SIZE_MAX, g2 = SIZE_MAX;
+            for (std::size_t g = 0; g < groups_.size(); ++g)
+                for (int j = 0; j < remaining_[g]; ++j)
+                    (g1 == SIZE_MAX ? g1 : g2) = g;
+            const Packed pool = pack(pool_);
+            work += long(lists[g1].size());
+            for (std::uint32_t i1 : lists[g1]) {
+                const Candidate& c1 = groups_[g1].candidates[i1];
+                if (c1.restLength + 2 > poolTotal_ || !fits(c1.rest, pool) || used(g1, c1.word))
+                    continue;
+                if (const Candidate* c2 = lookUp(g2, &c1, g1 == g2 ? c1.word : UINT32_MAX)) {
+                    take(g1, c1, -1);
+                    take(g2, *c2, -1);
+                    return 1;
+                }
+            }
+            take(g0, c0, +1);
+        }
+        return 0;
+    }
+
+    // A word of group g whose letters are the pool's less those of other
+    // (when given), not avoid and not yet used.
+    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid) const
+    {
+        const auto it = groups_[g].byLetters.find(poolHash_ - (other ? other->hash : 0));
+        if (it == groups_[g].byLetters.end())
+            return nullptr;
+        for (std::uint32_t i : it->second) {
+            const Candidate& c = groups_[g].candidates[i];
+            if (c.word == avoid || used(g, c.word))
+                continue;
+            bool exact = true;  // a hash can meet another by chance
+            for (std::size_t l = 0; l < 26 && exact; ++l)
+                exact = c.restCounts[l] + (other ? other->restCounts[l] : 0) == pool_[l];
+            if (exact)
+                return &c;
+        }
+        return nullptr;
+    }
+
+    int fail(std::uint64_t k)
+    {
+        failed_.insert(k);
+        return 0;
+    }
+
+    // sign -1 takes the candidate's letters from the pool, +1 gives them back.
+    void take(std::size_t g, const Candidate& c, int sign)
+    {
+        for (std::size_t l = 0; l < 26; ++l)
+            pool_[l] = std::uint8_t(pool_[l] + sign * c.restCounts[l]);
+        poolTotal_ += sign * c.restLength;
+        poolHash_ += std::uint64_t(std::int64_t(sign)) * c.hash;
+        remainingHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(1000 + g);
+        remaining_[g] += sign;
+        remainingTotal_ += sign;
+        if (sign < 0)
+            picked_[g].push_back(c.word);
+        else
+            picked_[g].pop_back();
+    }
+
+    std::vector<Group>& groups_;
+    Clock::time_point deadline_;
+    LetterCounts pool_{};
+    int poolTotal_ = 0;
+    std::vector<int> remaining_;
+    int remainingTotal_ = 0;
+    std::vector<std::vector<std::uint32_t>> picked_;
+    std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
+    std::unordered_set<std::uint64_t> failed_;
+    std::uint64_t poolHash_ = 0, remainingHash_ = 0;
+    long steps_ = 0;
+    long roundLimit_ = 0;
+    bool limited_ = false;
+    std::mt19937 random_;
+    double wordShare_[26] = {};
+    // Weights of the branch order (measured on the benchmark's quotations):
+    // a letter of length off the target costs as much as two levels of
+    // rarity, and the letters' surplus weighs most.
+    static constexpr double kLength = 2.0;
+    static constexpr double kRich = 10.0;
+    // Most pairs of words the last three clues try before the round moves on.
+    static constexpr long kFinishWork = 200000;
+};
+
+// The free letters, counted exactly (no 127 cap).
+LetterCounts freeLetters(const PuzzleRecord& rec)
+{
+    LetterCounts pool{};
+    for (int c = 1; c <= rec.columnCount; ++c)
+        for (int r = 1; r <= rec.rowCount; ++r)
+            if (isFreeLetterCell(rec, c, r))
+                pool[std::size_t(rec.sol(c, r) - 'A')] = std::uint8_t(std::min(255, pool[std::size_t(rec.sol(c, r) - 'A')] + 1));
+    return pool;
+}
+
+} // namespace
+
+FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
+{
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + budget;
+    FillSearch result;
+
+    // The clues to fill, grouped by first letter, and the words already taken.
+    std::vector<Group> groups(26);
+    std::unordered_set<std::string> taken;
+    int open = 0;
+    for (int clue : cluesWithFirstLetter(rec)) {
+        const std::string text = answerText(rec, clue);
+        if (!holdsOnlyFirstLetter(rec, clue)) {
+            taken.insert(text);
+            continue;
+        }
+        if (text[0] == '?') {
+            result.outcome = FillSearch::Outcome::NoFill;  // a first letter blanked in the grid
+            return result;
+        }
+        groups[std::size_t(text[0] - 'A')].clues.push_back(clue);
+        ++open;
+    }
+    if (open == 0) {
+        result.outcome = FillSearch::Outcome::NothingToFill;
+        return result;
+    }
+    const LetterCounts pool = freeLetters(rec);
+    if (std::any_of(pool.begin(), pool.end(), [](std::uint8_t n) { return n == 255; })) {
+        result.outcome = FillSearch::Outcome::NoFill;  // no list has words for so many of one letter
+        return result;
+    }
+
+    // A fill is looked for with the common words first; each wider level gets
+    // a thirtieth of the time, the widest all that is left.
+    const std::vector<int>& levels = WordList::levels();
+    static const int kTiers[] = {35, 50, 60, 70, 80};
+    bool exhaustedAll = true;
+    for (std::size_t t = 0; t < std::size(kTiers); ++t) {
+        const int tier = kTiers[t];
+        const bool last = t + 1 == std::size(kTiers) || tier >= levels.back();
+        std::vector<Group> tierGroups;
+        for (std::size_t l = 0; l < 26; ++l) {
+            if (groups[l].clues.empty())
+                continue;
+            Group g;
+            g.clues = groups[l].clues;
+            const auto [first, end] = words.prefixRange(std::string(1, char('A' + l)));
+            for (std::size_t i = first; i < end; ++i) {
+                const WordList::Word& w = words.words()[i];
+                if (w.level > tier || w.text.size() < 3 || taken.count(w.text))
+                    continue;
+                LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
+                bool ok = true;
+                for (std::size_t k = 0; k < 26; ++k)
+                    ok = ok && rest[k] <= pool[k];
+                if (!ok)
+                    continue;
+                g.byLetters[hashOf(rest)].push_back(std::uint32_t(g.candidates.size()));
+                g.candidates.push_back(makeCandidate(std::uint32_t(i), rest, w.level));
+                g.packed.push_back(g.candidates.back().rest);
+            }
+            tierGroups.push_back(std::move(g));
+        }
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point tierDeadline = last ? deadline : std::min(deadline, now + budget / 30);
+        Search search(tierGroups, pool, tierDeadline);
+        const Search::Result r = search.run();
+        result.steps += search.steps();
+        if (r == Search::Result::Found) {
+            for (std::size_t g = 0; g < tierGroups.size(); ++g)
+                for (std::size_t j = 0; j < tierGroups[g].clues.size(); ++j) {
+                    const WordList::Word& w = words.words()[search.picked()[g][j]];
+                    result.answers.push_back({tierGroups[g].clues[j], w.text});
+                    result.widestLevel = std::max<int>(result.widestLevel, w.level);
+                }
+            std::sort(result.answers.begin(), result.answers.end(),
+                      [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
+            result.outcome = FillSearch::Outcome::Filled;
+            return result;
+        }
+        if (r == Search::Result::OutOfTime)
+            exhaustedAll = false;
+        if (last || Clock::now() >= deadline)
+            break;
+    }
+    result.outcome = exhaustedAll ? FillSearch::Outcome::NoFill : FillSearch::Outcome::TimedOut;
+    return result;
+}
+
+AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
+{
+    AutofillResult result;
+    result.search = findFill(rec, words, budget);
+    switch (result.search.outcome) {
+    case FillSearch::Outcome::NothingToFill:
+        result.message = QStringLiteral("Every clue already has more than its first letter: nothing to fill.");
+        return result;
+    case FillSearch::Outcome::NoFill:
+        result.message = QStringLiteral("No fill exists: the free letters cannot all go into words of the list. Nothing was changed.");
+        return result;
+    case FillSearch::Outcome::TimedOut:
+        result.message = QStringLiteral("No fill was found in %1 seconds. Nothing was changed.")
+                             .arg(double(budget.count()) / 1000.0);
+        return result;
+    case FillSearch::Outcome::Filled:
+        break;
+    }
+    // The cells are chosen on a copy, so that a fill that cannot be placed
+    // leaves the record as it was.
+    PuzzleRecord work = rec;
+    for (const FillAnswer& a : result.search.answers) {
+        const std::vector<CellPos> cells = chooseCells(work, a.clue, std::string_view(a.word).substr(1));
+        if (cells.size() + 1 != a.word.size()) {
+            result.placed.clear();
+            result.message = QStringLiteral("The fill could not be placed in the grid. Nothing was changed.");
+            return result;
+        }
+        for (const CellPos& p : cells) {
+            const int k = assignCellToClue(work, a.clue, p.col, p.row);
+            result.placed.push_back({a.clue + 100 * k, p});
+        }
+    }
+    rec = work;
+    result.message = QStringLiteral("Autofill gave %1 clues an answer.").arg(result.search.answers.size());
+    return result;
+}
+
+void undoFill(PuzzleRecord& rec, const std::vector<PlacedLetter>& placed)
+{
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        const std::int16_t ref = makeCellRef(it->cell.col, it->cell.row);
+        if (rec.answer(it->answerIndex) == ref && rec.use(it->cell.col, it->cell.row) == it->answerIndex)
+            takeBackLetter(rec, it->answerIndex % 100, it->answerIndex / 100);
+    }
+}

@@ -1,0 +1,42 @@
+#include "AssistFixture.h"
+#include "grid/Acrostic.h"
+#include "assist/HealthCheck.h"
+
+#include <gtest/gtest.h>
+
+TEST(HealthCheck, NamesEveryKindOfFinding)
+{
+    // Clues A to D on the T, the C, the first S and the second C.
+    PuzzleRecord rec = gridRecord({"THE CAT SA", "T SUN CAT"}, {{1, 1}, {5, 1}, {9, 1}, {7, 2}});
+    assignCellToClue(rec, 1, 2, 1);  // A: TH, short and no word
+    assignCellToClue(rec, 2, 6, 1);
+    assignCellToClue(rec, 2, 7, 1);  // B: CAT
+    assignCellToClue(rec, 4, 8, 2);
+    assignCellToClue(rec, 4, 9, 2);  // D: CAT again
+    assignCellToClue(rec, 3, 10, 1);
+    assignCellToClue(rec, 3, 4, 2);  // C: SAU, then its A given back: a gap
+    takeBackLetter(rec, 3, 2);
+    for (int clue : {1, 2, 3})
+        rec.setClueDefinition(clue, QStringLiteral("something"));
+    const WordList words = smallList({"cat", "the", "sun"});
+
+    EXPECT_EQ(checkHealth(rec, &words), (QStringList{
+                                            "5 letters left over: A 1, E 1, N 1, S 1, T 1",
+                                            "Clue A: \"TH\" is shorter than 3 letters",
+                                            "Clue C: a gap after \"S\" hides later letters",
+                                            "Clue C: \"S\" is shorter than 3 letters",
+                                            "Clue D has no definition",
+                                            "Clues B, D have the same answer \"CAT\"",
+                                        }));
+}
+
+TEST(HealthCheck, WithoutAWordListOnlyTheWordTestIsLeftOut)
+{
+    PuzzleRecord rec = gridRecord({"TXQ"}, {{1, 1}});
+    assignCellToClue(rec, 1, 2, 1);
+    assignCellToClue(rec, 1, 3, 1);
+    rec.setClueDefinition(1, QStringLiteral("x"));
+    const WordList words = smallList({"tea"});
+    EXPECT_EQ(checkHealth(rec, &words), QStringList{"Clue A: \"TXQ\" is not in the word list"});
+    EXPECT_EQ(checkHealth(rec, nullptr), QStringList());
+}

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# End to end under Xvfb: Construct > New, the acrostic button, Options >
+# Construction Assistant..., Autofill, Save; the saved file passes the health
+# check (the definitions are the clue writer's, so only they may be missing).
+# Usage: assistant.sh PLXWDEMO PLX_CHECK_HEALTH [SHOT_DIR]
+set -euo pipefail
+program=$1
+check=$2
+shots=${3:-}
+for tool in xvfb-run xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+[ -d /usr/share/dict/scowl ] || { echo "SKIP: the scowl word list is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/plxwdemo"
+mkdir "$work/puzzles"
+export WORK="$work" SHOTS="$shots"
+
+xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
+  unset QT_QPA_PLATFORM
+  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  cd "$WORK/puzzles"
+  file="$WORK/puzzles/keats.plx"
+  "$WORK/plxwdemo" & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+
+  window() {
+    for _ in $(seq 100); do
+      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
+      sleep 0.1
+    done
+    echo "no window \"$1\"" >&2; exit 1
+  }
+  focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
+  shot() { import -window root -depth 8 "png:$1"; [ -z "$SHOTS" ] || cp "$1" "$SHOTS/"; }
+  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+  type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
+  click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
+
+  main=$(window "Palimphrase Demo")
+  focus "$main"
+  keys alt+p c n
+  window "Construct new puzzle" >/dev/null
+  sleep 0.5
+  type_text "$file"; keys Return
+  window "Enter Text and Acrostic" >/dev/null
+  sleep 0.3
+  type_text "A thing of beauty is a joy for ever: its loveliness increases; it will never pass into nothingness; but still will keep a bower quiet for us"
+  keys Tab
+  type_text "KEATSENDYMION"
+  keys Return
+  window "Palimphrase - keats.plx" >/dev/null
+  focus "$main"
+  sleep 0.5
+  shot "$WORK/new.png"
+
+  # The acrostic button, found from the grid surround as a person would.
+  read -r bw bh bx by <<<"$(convert "$WORK/new.png" -fill black +opaque "#00C0C0" -fill white -opaque "#00C0C0" \
+    -format "%@" info: | sed "s/[x+]/ /g")"
+  gx=$((bx - 1)) gy=$((by - 1)) W=$((bw + 2)) H=$((bh + 2))
+  cs=$((H / 12))
+  toolY=$(( gy + H + 3 + 2 * (cs + 6) + 3 ))
+  click $(( gx + 3 + W - 109 - 105 + 50 )) $(( toolY + cs + 16 ))
+
+  keys alt+o a
+  assistant=$(window "Construction Assistant")
+  sleep 0.5
+  focus "$assistant"
+  keys alt+a
+  sleep 2
+  shot "$WORK/assistant.png"
+  focus "$main"
+  keys ctrl+s
+  sleep 1.5
+  kill $pid
+'
+findings=$("$check" "$work/puzzles/keats.plx")
+echo "$findings"
+if grep -v "has no definition" <<<"$findings" | grep -q .; then
+  echo "the saved puzzle fails the health check"; exit 1
+fi
+grep -q "has no definition" <<<"$findings" || { echo "no clue found in the saved puzzle"; exit 1; }
+# The assistant window is on screen beside the grid.
+[ -z "$shots" ] || cp "$work/assistant.png" "$shots/"
+echo "assistant autofill: passed"
