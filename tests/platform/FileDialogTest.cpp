@@ -99,17 +99,25 @@ TEST_F(FileDialogTest, APathOf200CharactersOpensAndOneOf300IsRefused)
     const QString p300 = makeFile(pathOfLength(300));
     QString refusal;
     EXPECT_FALSE(execute([&](QFileDialog& dlg) {
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+        // The refusal box is answered whenever it comes up; the dialog then
+        // stays open for another choice, and the person gives up.
+        auto* answer = new QTimer(&dlg);
+        answer->setInterval(20);
+        QObject::connect(answer, &QTimer::timeout, &dlg, [&, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer->stop();
             refusal = box->text();
             box->accept();
-            // The dialog stays open for another choice; the person gives up.
             QTimer::singleShot(0, &dlg, [&] {
                 EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
                 dlg.reject();
             });
         });
+        answer->start();
+        // Should no box come, the test ends rather than waiting for ever.
+        QTimer::singleShot(30000, &dlg, [&] { dlg.reject(); });
         typeAndEnter(dlg, p300);
     }));
     EXPECT_EQ(refusal, OpenDialog::tooLongMessage());
