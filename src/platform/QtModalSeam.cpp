@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -39,6 +40,20 @@ public:
 
 private:
     QString typed_;
+};
+
+// Names the program's own files in the type column; left to itself the
+// dialog guesses from their content and calls a puzzle an image.
+class PuzzleFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isFile() && info.suffix().compare(QStringLiteral("PLX"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Puzzle");
+        if (info.isFile() && info.suffix().compare(QStringLiteral("PL!"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Removed puzzle");
+        return QFileIconProvider::type(info);
+    }
 };
 
 // Big enough that the name, size, type and date columns read whole.
@@ -91,8 +106,11 @@ public:
 
     bool runOpenDialog(OpenDialog& d) override
     {
+        // Made first so that it outlives the dialog that uses it.
+        PuzzleFileTypes types;
         PuzzleFileDialog dlg(qApp->activeWindow(), d.title);
         dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setIconProvider(&types);
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(d.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Puzzle files are listed whatever the case of their extension.
