@@ -68,9 +68,9 @@ TEST(SampleMakerTest, NoAnswerTakesTwoLettersFromOneWordWhereItNeedNot)
 TEST(SampleMakerTest, WhatIsWrongWithTheAnswersIsNamed)
 {
     struct Case {
-        const char* from;
-        const char* to;
-        const char* problem;
+        QByteArray from;
+        QByteArray to;
+        QString problem;
     } cases[] = {
         {"clue SAT Took a seat", "clue SET Took a seat", "letters left: A"},
         {"clue SAT Took a seat", "clue SET Took a seat", "letters over: E"},
@@ -85,9 +85,9 @@ TEST(SampleMakerTest, WhatIsWrongWithTheAnswersIsNamed)
         QByteArray text = kGood;
         text.replace(c.from, c.to);
         const SampleSource s = parseSampleSource(text);
-        EXPECT_TRUE(checkSample(s).contains(c.problem)) << c.problem << " not in: "
+        EXPECT_TRUE(checkSample(s).contains(c.problem)) << c.problem.toStdString() << " not in: "
                                                         << checkSample(s).join("; ").toStdString();
-        EXPECT_THROW(makeSample(s), SampleError) << c.problem;
+        EXPECT_THROW(makeSample(s), SampleError) << c.problem.toStdString();
     }
 }
 
