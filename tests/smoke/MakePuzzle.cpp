@@ -8,19 +8,6 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace {
-
-class FixedRandom : public RandomSource {
-public:
-    void seedFromClock() override { engine_.seed(20240601u); }
-    int between1And(int n) override { return std::uniform_int_distribution<int>(1, n)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -32,7 +19,7 @@ int main(int argc, char** argv)
         QStringLiteral("The best puzzles are made of plain words put in a surprising order,"),
         QStringLiteral("and the pleasure of solving one lies in the moment the order shows itself."),
     };
-    FixedRandom random;
+    SeededRandom random(20240601u);
     if (buildPuzzle(puzzle, quotation, QStringLiteral("PLAINWORDS"), random) != BuildOutcome::Built) {
         std::fprintf(stderr, "the quotation did not build\n");
         return 1;
