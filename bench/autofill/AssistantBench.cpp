@@ -13,15 +13,6 @@
 
 namespace {
 
-class FixedRandom : public RandomSource {
-public:
-    void seedFromClock() override { engine_.seed(1); }
-    int between1And(int n) override { return std::uniform_int_distribution<int>(1, n)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
-
 void FirstOpen(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -42,7 +33,7 @@ void RefreshAfterClick(benchmark::State& state)
     static const WordList words = WordList::read(WordList::defaultFolder());
     static const Glosses glosses = Glosses::read(Glosses::defaultFolder());
     PuzzleRecord rec;
-    FixedRandom random;
+    SeededRandom random(1);
     buildPuzzle(rec,
                 {"He had discovered a great law of human action, without knowing it, namely, that in order to make a "
                  "man or a boy covet a thing, it is only necessary to make the thing difficult to attain"},

@@ -12,18 +12,8 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
-#include <random>
 
 namespace {
-
-class FixedRandom : public RandomSource {
-public:
-    void seedFromClock() override { engine_.seed(1); }
-    int between1And(int n) override { return std::uniform_int_distribution<int>(1, n)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
 
 struct Quotation {
     QString acrostic;
@@ -51,7 +41,7 @@ const WordList* words = nullptr;
 
 void runAutofill(benchmark::State& state, const Quotation& q)
 {
-    FixedRandom random;
+    SeededRandom random(1);
     PuzzleRecord built;
     buildPuzzle(built, {q.text}, q.acrostic, random);
     AutofillResult last;

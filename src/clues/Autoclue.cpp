@@ -2,6 +2,7 @@
 #include "AutoclueGlyphs.h"
 #include "ClueWriter.h"
 #include "platform/ErrorGuard.h"
+#include "platform/FixedForm.h"
 #include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "platform/Sound.h"
@@ -15,14 +16,6 @@
 
 namespace {
 
-QFont pixelFont(const QString& face, int px, bool bold)
-{
-    QFont f(face);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
 
@@ -30,15 +23,8 @@ const QColor kNavy(0, 0, 128);
 
 TAutoclue::TAutoclue(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("Autoclue"));
-    setWindowTitle(QStringLiteral("Autoclue"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(505, 116);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setUpFixedForm(*this, QStringLiteral("Autoclue"), QStringLiteral("Autoclue"), {505, 116}, CloseBox::Yes);
+    paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
 
     const auto label = [this](const QString& name, int x, int w) {

@@ -1,23 +1,14 @@
 #include "OkSolved.h"
+#include "platform/FixedForm.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
-
-QFont pixelFont(const QString& face, int px, bool bold)
-{
-    QFont f(face);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor kSilver(192, 192, 192);
 
@@ -77,15 +68,9 @@ QPixmap okSolvedPicture()
 
 TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("OkSolvedDlg"));
-    setWindowTitle(QStringLiteral("Congratulations!"));
-    // A title bar with no system menu and no close box: only the buttons close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(317, 145);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kSilver);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // Only the buttons close it.
+    setUpFixedForm(*this, QStringLiteral("OkSolvedDlg"), QStringLiteral("Congratulations!"), {317, 145}, CloseBox::No);
+    paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
 
     Bevel1 = new QFrame(this);
@@ -133,8 +118,7 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
 
 void TOkSolvedDlg::FormShow()
 {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void TOkSolvedDlg::closeEvent(QCloseEvent* e)

@@ -1,33 +1,16 @@
 #include "EnterQuote.h"
 #include "platform/ErrorGuard.h"
+#include "platform/FixedForm.h"
 #include "puzzle/SharedState.h"
 #include "puzzle/ShowWarning.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
-#include <QScreen>
-
-namespace {
-QFont pixelFont(const QString& face, int px, bool bold)
-{
-    QFont f(face);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-} // namespace
 
 TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("EnterQuote"));
-    setWindowTitle(QStringLiteral("Enter Text and Acrostic of New Puzzle"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(417, 257);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setUpFixedForm(*this, QStringLiteral("EnterQuote"), QStringLiteral("Enter Text and Acrostic of New Puzzle"),
+                   {417, 257}, CloseBox::Yes);
+    paintSilver(*this);
 
     QuoteBox = new QPlainTextEdit(this);
     QuoteBox->setObjectName(QStringLiteral("QuoteBox"));
@@ -72,8 +55,7 @@ TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
     OkBtn->setFont(QFont(QStringLiteral("Arial")));
     connect(OkBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { OkBtnClick(); }); });
 
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(*this);
 
     FormCreate();
 }

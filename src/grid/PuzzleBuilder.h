@@ -23,6 +23,20 @@ private:
     std::mt19937 engine_;
 };
 
+// Draws the same numbers on every run, from a fixed seed: for made samples,
+// tests and benchmarks that must build the same grid each time.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(unsigned seed) : seed_(seed) {}
+    void seedFromClock() override { engine_.seed(seed_); }
+    int between1And(int n) override { return std::uniform_int_distribution<int>(1, n)(engine_); }
+    std::mt19937& engine() { return engine_; }
+
+private:
+    unsigned seed_;
+    std::mt19937 engine_;
+};
+
 // What building a puzzle from a quotation came to.
 enum class BuildOutcome {
     Built,

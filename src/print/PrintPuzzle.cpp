@@ -1,19 +1,10 @@
 #include "PrintPuzzle.h"
+#include "platform/FixedForm.h"
 #include "platform/Fonts.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
-
-QFont pixelFont(const QString& face, int px, bool bold)
-{
-    QFont f(face);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor kNavy(0, 0, 128);
 
@@ -65,14 +56,8 @@ QIcon printButtonPicture()
 
 TPrintPuzzle::TPrintPuzzle(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("PrintPuzzle"));
-    setWindowTitle(QStringLiteral("Print Puzzle"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(335, 293);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setUpFixedForm(*this, QStringLiteral("PrintPuzzle"), QStringLiteral("Print Puzzle"), {335, 293}, CloseBox::No);
+    paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
 
     auto label = [this](const QString& name, const QString& text, QRect place) {
@@ -143,8 +128,7 @@ TPrintPuzzle::TPrintPuzzle(QWidget* parent) : Form(parent)
     setTabOrder(SoluGrid, PuzzPage);
     setTabOrder(PuzzPage, PuzzTitle);
 
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void TPrintPuzzle::setTitle(const QString& title)

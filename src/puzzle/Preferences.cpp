@@ -2,13 +2,12 @@
 #include "SettingsKeys.h"
 #include "SharedState.h"
 #include "platform/ErrorGuard.h"
+#include "platform/FixedForm.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace {
 
@@ -60,11 +59,7 @@ QLineEdit* edit(const QString& name, int top, QWidget* parent)
 
 TPreferences::TPreferences(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("Preferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(435, 250);
+    setUpFixedForm(*this, QStringLiteral("Preferences"), QStringLiteral("Preferences"), {435, 250}, CloseBox::Yes);
     QFont system(kSystemFontFace);
     system.setBold(true);
     setFont(system);
@@ -122,8 +117,7 @@ TPreferences::TPreferences(QWidget* parent) : Form(parent)
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Cancel); });
 
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void TPreferences::FormShow()

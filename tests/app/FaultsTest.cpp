@@ -2,7 +2,6 @@
 // paint, two copies of the program sharing one settings file, file names with
 // control characters, a settings file that cannot be written.
 #include "AppFixture.h"
-#include "grid/EnterQuote.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
 #include "platform/Program.h"
@@ -20,26 +19,6 @@ protected:
     {
         start();
         win().show();
-    }
-    void solve(const QString& path)
-    {
-        seam->files.push_back(path);
-        win().Solve1->trigger();
-    }
-    void open(const QString& path)
-    {
-        seam->files.push_back(path);
-        win().Open1->trigger();
-    }
-    void newPuzzle(const QString& path)
-    {
-        seam->files.push_back(path);
-        seam->forms.push_back([](Form&) {
-            EnterQuote->QuoteBox->setPlainText("NEW PUZZLE TEXT");
-            EnterQuote->AcrosticEdit->setText("NP");
-            EnterQuote->OkBtn->click();
-        });
-        win().New1->trigger();
     }
 };
 

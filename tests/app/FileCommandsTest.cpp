@@ -1,5 +1,4 @@
 #include "AppFixture.h"
-#include "grid/EnterQuote.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Program.h"
@@ -26,28 +25,7 @@ protected:
         pathB = writePuzzle("B.PLX", b);
     }
 
-    void solve(const QString& path)
-    {
-        seam->files.push_back(path);
-        win().Solve1->trigger();
-    }
-    void open(const QString& path)
-    {
-        seam->files.push_back(path);
-        win().Open1->trigger();
-    }
     void cancelNextDialog() { seam->files.push_back(std::nullopt); }
-    // New with the given name and quotation; the new-puzzle dialog answers OK.
-    void newPuzzle(const QString& path, const QString& quote = "NEW PUZZLE TEXT", const QString& acrostic = "NP")
-    {
-        seam->files.push_back(path);
-        seam->forms.push_back([=](Form&) {
-            EnterQuote->QuoteBox->setPlainText(quote);
-            EnterQuote->AcrosticEdit->setText(acrostic);
-            EnterQuote->OkBtn->click();
-        });
-        win().New1->trigger();
-    }
 
     PuzzleRecord a, b;
     QString pathA, pathB;

@@ -1,6 +1,5 @@
 #include "InputFixture.h"
 #include "grid/AcrosticStrips.h"
-#include "grid/EnterQuote.h"
 #include "platform/Panel.h"
 
 #include <QApplication>
@@ -39,29 +38,21 @@ void InputTest::SetUp()
 void InputTest::solve(const PuzzleRecord& rec)
 {
     path = writePuzzle(QStringLiteral("P%1.PLX").arg(++fileCount), rec);
-    seam->files.push_back(path);
-    win().Solve1->trigger();
+    AppTest::solve(path);
     ASSERT_EQ(PuzzleMode, Solving);
 }
 
 void InputTest::open(const PuzzleRecord& rec)
 {
     path = writePuzzle(QStringLiteral("P%1.PLX").arg(++fileCount), rec);
-    seam->files.push_back(path);
-    win().Open1->trigger();
+    AppTest::open(path);
     ASSERT_EQ(PuzzleMode, EditingAcrostic);
 }
 
 void InputTest::newPuzzle(const QString& quote, const QString& acrostic)
 {
     path = tempPath(QStringLiteral("N%1.PLX").arg(++fileCount));
-    seam->files.push_back(path);
-    seam->forms.push_back([=](Form&) {
-        EnterQuote->QuoteBox->setPlainText(quote);
-        EnterQuote->AcrosticEdit->setText(acrostic);
-        EnterQuote->OkBtn->click();
-    });
-    win().New1->trigger();
+    AppTest::newPuzzle(path, quote, acrostic);
     ASSERT_EQ(PuzzleMode, EditingGrid);
 }
 

@@ -24,11 +24,6 @@ protected:
     {
         return IniFile(settingsPath()).readString("DeskTop", "ActivePlx", "");
     }
-    void solve(const QString& path)
-    {
-        seam->files.push_back(path);
-        win().Solve1->trigger();
-    }
 };
 
 TEST_F(PathsTest, APuzzleInACyrillicOrCjkFolderSolvesFailsOverAndSaves)

@@ -2,8 +2,6 @@
 #include "assist/Answers.h"
 #include "grid/PuzzleBuilder.h"
 
-#include <random>
-
 PuzzleRecord gridRecord(const QStringList& rows, const std::vector<CellPos>& firstLetters)
 {
     PuzzleRecord rec;
@@ -29,22 +27,11 @@ PuzzleRecord gridRecord(const QStringList& rows, const std::vector<CellPos>& fir
     return rec;
 }
 
-namespace {
-class SeededRandom : public RandomSource {
-public:
-    void seedFromClock() override { engine_.seed(7); }
-    int between1And(int n) override { return std::uniform_int_distribution<int>(1, n)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
-} // namespace
-
 PuzzleRecord builtRecord(const QString& quotation, const QString& acrostic)
 {
     PuzzleRecord rec;
     rec.clear();
-    SeededRandom random;
+    SeededRandom random(7);
     buildPuzzle(rec, {quotation}, acrostic, random);
     return rec;
 }

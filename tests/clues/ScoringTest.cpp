@@ -134,8 +134,7 @@ protected:
 
     void solve(const QString& file)
     {
-        seam->files.push_back(file);
-        win().Solve1->trigger();
+        AppTest::solve(file);
         ASSERT_EQ(PuzzleMode, Solving);
     }
     void score() { win().ScorePuzzle1->trigger(); }

@@ -16,28 +16,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
-export WORK="$work" SHOTS="$shots"
+export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
-  unset QT_QPA_PLATFORM
-  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  . "$XVFB_HELPERS"
+  xvfb_session
   cd "$WORK/puzzles"
   file="$WORK/puzzles/keats.plx"
   "$WORK/plxwdemo" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
-
-  window() {
-    for _ in $(seq 100); do
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window \"$1\"" >&2; exit 1
-  }
-  focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
-  shot() { import -window root -depth 8 "png:$1"; [ -z "$SHOTS" ] || cp "$1" "$SHOTS/"; }
-  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-  type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
-  click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
 
   main=$(window "Palimphrase Demo")
   focus "$main"
@@ -54,7 +41,7 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   window "Palimphrase - keats.plx" >/dev/null
   focus "$main"
   sleep 0.5
-  shot "$WORK/new.png"
+  grab new
 
   # The acrostic button, found from the grid surround as a person would.
   read -r bw bh bx by <<<"$(convert "$WORK/new.png" -fill black +opaque "#00C0C0" -fill white -opaque "#00C0C0" \
@@ -70,7 +57,7 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   focus "$assistant"
   keys alt+a
   sleep 2
-  shot "$WORK/assistant.png"
+  grab assistant
   focus "$main"
   keys ctrl+s
   sleep 1.5

@@ -20,25 +20,17 @@ mkdir "$work/puzzles"
 "$make_puzzle" "$work/puzzles/plain.plx"
 # The celebration's sound is asked for: with no audio device it stays silent.
 printf '[PalimpxWin]\r\nSoundCard=1\r\n' > "$work/plxwdemo.INI"
-export WORK="$work" SHOTS="$shots" TOOL="$tool"
+export WORK="$work" SHOTS="$shots" TOOL="$tool" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 # Display numbers from 160 on, away from where the other Xvfb tests look.
 xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-  unset QT_QPA_PLATFORM
-  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  . "$XVFB_HELPERS"
+  xvfb_session
   cd "$WORK/puzzles"
   puzzle="$WORK/puzzles/plain.plx"
   "$WORK/plxwdemo" "$puzzle" > "$WORK/program.log" 2>&1 & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
 
-  # Waits until a window with the given name is mapped; prints its id.
-  window() {
-    for _ in $(seq 100); do
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window \"$1\"" >&2; exit 1
-  }
   gone() {
     for _ in $(seq 100); do
       xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
@@ -46,9 +38,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     done
     echo "window \"$1\" is still there" >&2; exit 1
   }
-  shot() { import -window root -depth 8 "png:$WORK/$1.png"; [ -z "$SHOTS" ] || cp "$WORK/$1.png" "$SHOTS/"; }
-  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-  type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
+  # In place of the shared focus: no activation, and a longer settle.
   focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
   solve() {
     focus "$main"
@@ -61,7 +51,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
   main=$(window "Palimphrase - plain.plx")
   focus "$main"; sleep 0.5
-  shot constructing
+  grab constructing
   read -r _ x y < <("$TOOL" layout "$WORK/constructing.png" | grep ^autoclue)
 
   # The clue writer: clue A, Enter, clue B, then Done.
@@ -70,7 +60,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   focus "$writer"
   type_text "Not fancy"; keys Return
   type_text "Where the music plays"
-  shot clue-writer
+  grab clue-writer
   keys Escape
   gone "^Autoclue$"
   focus "$main"
@@ -84,7 +74,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   keys y
   gone "^Oops!$"
   focus "$main"; sleep 0.5
-  shot mistakes
+  grab mistakes
   "$TOOL" layout "$WORK/mistakes.png" | grep -qx "crossed 1" || { echo "not one red cross"; exit 1; }
 
   # All right: the celebration, then the solved dialog, then Clear.
@@ -93,19 +83,19 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   started=$(date +%s%N)
   keys alt+o s
   sleep 1.5
-  shot celebration
+  grab celebration
   solved=$(window "^Congratulations!$")
   # About three seconds, although the Save above left the timer at a second.
   took=$(( ($(date +%s%N) - started) / 1000000 ))
   echo "celebration and dialog after $took ms"
   [ "$took" -lt 8000 ] || { echo "the celebration took $took ms"; exit 1; }
   focus "$solved"
-  shot solved-dialog
+  grab solved-dialog
   # "&Clear" and "&Cancel" share their letter, so the button is clicked.
   xdotool mousemove --window "$solved" 54 122 click 1
   gone "^Congratulations!$"
   sleep 0.5
-  shot cleared
+  grab cleared
   kill $pid
 '
 info=$("$tool" show "$work/puzzles/plain.plx")

@@ -17,29 +17,16 @@ trap 'rm -rf "$work"' EXIT
 # The program keeps its settings beside itself, so it runs from a copy.
 cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
-export WORK="$work" SHOTS="$shots"
+export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-  unset QT_QPA_PLATFORM
-  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  . "$XVFB_HELPERS"
+  xvfb_session
   cd "$WORK/puzzles"
   file="$WORK/puzzles/cat.plx"
   "$WORK/plxwdemo" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
 
-  # Waits until a window with the given name is mapped; prints its id.
-  window() {
-    for _ in $(seq 100); do
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window \"$1\"" >&2; exit 1
-  }
-  focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
-  shot() { import -window root -depth 8 "png:$1"; [ -z "$SHOTS" ] || cp "$1" "$SHOTS/"; }
-  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-  type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
-  click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
   # Record fields: unsigned bytes and 16-bit integers at a byte offset.
   byte() { od -An -tu1 -j "$1" -N 1 "$file" | tr -d " "; }
   int16() { od -An -td2 -j "$1" -N 2 "$file" | tr -d " "; }
@@ -67,7 +54,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   window "Palimphrase - cat.plx" >/dev/null
   focus "$main"
   sleep 0.5
-  shot "$WORK/new.png"
+  grab new
 
   # Where the grid box is: the bounding box of its surround colour, less its border.
   read -r bw bh bx by <<<"$(convert "$WORK/new.png" -fill black +opaque "#00C0C0" -fill white -opaque "#00C0C0" \
@@ -102,7 +89,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
       given=$((given + 1))
     done
   done
-  shot "$WORK/constructing.png"
+  grab constructing
   keys ctrl+s; sleep 1.5
   # Clue 3 is active: its second letter goes back to the grid and is given again.
   second=$(answer 203)
@@ -147,11 +134,11 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     keys "$(letter "$(sol $((ref / 100)) $((ref % 100)))")"
     k=$((k + 1))
   done
-  shot "$WORK/clue-window.png"
+  grab clue-window
   keys Escape
   sleep 0.5
   focus "$main"
-  shot "$WORK/solving.png"
+  grab solving
   # "cheat" is found by its picture (the only yellow in the tool panel), "update" left of it.
   read -r pw ph px py <<<"$(convert "$WORK/solving.png" -crop "${W}x400+${gx}+$((gy + H + cs + 12))" +repage \
     -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" -format "%@" info: | sed "s/[x+]/ /g")"
@@ -159,10 +146,10 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   click $((cheatX - 105)) "$cheatY"   # update
   xdotool mousemove --sync "$cheatX" "$cheatY" mousedown 1
   sleep 0.5
-  shot "$WORK/cheat.png"
+  grab cheat
   xdotool mouseup 1
   sleep 0.3
-  shot "$WORK/after-cheat.png"
+  grab after-cheat
   # Grey letters are in the grid only while cheat is held.
   greys() { convert "$1" -crop "${W}x${H}+${gx}+${gy}" +repage -fill black +opaque "#808080" \
     -format "%[fx:int(mean*w*h+0.5)]" info:; }

@@ -18,23 +18,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 [ -z "$shots" ] || mkdir -p "$shots"
-export WORK="$work" SHOTS="$shots" DIST="$dist"
+export WORK="$work" SHOTS="$shots" DIST="$dist" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-  unset QT_QPA_PLATFORM XDG_DATA_HOME
+  . "$XVFB_HELPERS"
+  xvfb_session
+  unset XDG_DATA_HOME
   export HOME="$WORK/home"
-  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-  # Waits until a window with the given name is mapped; prints its id.
-  window() {
-    for _ in $(seq 100); do
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window \"$1\"" >&2; exit 1
-  }
-  shot() { [ -z "$SHOTS" ] || import -window root -depth 8 "png:$SHOTS/$1.png"; }
-  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
   # The installer, started in the distribution folder as its files come from there.
   (cd "$DIST" && exec ./setupplx) & setup=$!
@@ -71,8 +61,7 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   keys alt+p s
   dialog=$(window "Solve puzzle")
   sleep 0.7
-  import -window root -depth 8 "png:$WORK/solve-dialog.png"
-  shot solve-dialog
+  grab solve-dialog
   # The dialog as it stands on the screen, wherever and however large it is.
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   convert "$WORK/solve-dialog.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -resize 200% -colorspace Gray "$WORK/list.png"
@@ -80,11 +69,10 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   for name in AMADEUS COMICAL GO_FETCH NO_MATCH ORIGINS; do
     grep -q "$name" <<<"$listed" || { echo "Solve does not list $name: $listed"; exit 1; }
   done
-  keys ctrl+a; xdotool type --clearmodifiers --delay 15 "AMADEUS.PLX"; keys Return
+  keys ctrl+a; type_text "AMADEUS.PLX"; keys Return
   window "Palimphrase - AMADEUS.PLX" >/dev/null
   sleep 1
-  import -window root -depth 8 "png:$WORK/solving.png"
-  shot solving
+  grab solving
   # On this screen the byline panel and the tool buttons share the bottom
   # strip of the window, below the clue list.
   convert "$WORK/solving.png" -crop 1024x34+0+686 -resize 300% -colorspace Gray "$WORK/byline.png"

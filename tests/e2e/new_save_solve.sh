@@ -14,26 +14,14 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
 printf 'MOZART W. A. Mozart\r\n' > "$work/puzzles/PALIMPX.BYS"
-export WORK="$work" SHOTS="$shots"
+export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-  unset QT_QPA_PLATFORM
-  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  . "$XVFB_HELPERS"
+  xvfb_session
   cd "$WORK/puzzles"
   "$WORK/plxwdemo" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
-
-  # Waits until a window with the given name is mapped; prints its id.
-  window() {
-    for _ in $(seq 100); do
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window \"$1\"" >&2; exit 1
-  }
-  shot() { [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
-  keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-  type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
 
   main=$(window "Palimphrase Demo")
   xdotool windowfocus --sync "$main"

@@ -16,22 +16,15 @@ cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
 "$make_puzzle" "$work/puzzles/QUOTE31.PLX"
 printf '[PalimpxWin]\r\nPrintOptions=11111\r\nName=Ann Setter\r\nAdd1=1 Grid Lane\r\nAdd2=Crossley\r\n' >"$work/plxwdemo.INI"
-export WORK="$work"
+export WORK="$work" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-  unset QT_QPA_PLATFORM
-  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  . "$XVFB_HELPERS"
+  xvfb_session
+  XVFB_KEY_DELAY=80
   cd "$WORK/puzzles"
   "$WORK/plxwdemo" "$WORK/puzzles/QUOTE31.PLX" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
-  window() {
-    for _ in $(seq 100); do
-      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window \"$1\"" >&2; exit 1
-  }
-  keys() { xdotool key --clearmodifiers --delay 80 "$@"; }
 
   main=$(window "Palimphrase - QUOTE31.PLX")
   xdotool windowfocus --sync "$main"

@@ -1,5 +1,6 @@
 // The sample maker refuses a source whose answers do not use the quotation up
 // exactly, or that a solver could not be given.
+#include "QuotationWords.h"
 #include "SampleSource.h"
 #include "TestEnv.h"
 
@@ -45,17 +46,8 @@ TEST(SampleMakerTest, NoAnswerTakesTwoLettersFromOneWordWhereItNeedNot)
     for (unsigned seed = 1; seed <= 20; ++seed) {
         s.seed = seed;
         const PuzzleRecord rec = makeSample(s);
-        // Word numbers in reading order: the grid is 10 wide, so a word wraps.
-        QMap<int, int> wordOfRef;
-        int word = 0;
-        bool inWord = false;
-        for (int r = 1; r <= rec.rowCount; ++r)
-            for (int c = 1; c <= rec.columnCount; ++c) {
-                const bool letter = rec.sol(c, r) != kBlackCell;
-                word += letter && !inWord;
-                inWord = letter;
-                wordOfRef[makeCellRef(c, r)] = word;
-            }
+        // The grid is 10 wide, so a word wraps.
+        const QMap<int, int> wordOfRef = quotationWordOfCell(rec);
         for (int i = 1; i <= 4; ++i) {
             QSet<int> words;
             for (int k = 1; k <= 3; ++k)

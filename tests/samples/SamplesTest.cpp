@@ -1,5 +1,6 @@
 // The sample puzzles a new user starts with: each must be a fair, complete,
 // unsolved puzzle, and exactly what its source text makes.
+#include "QuotationWords.h"
 #include "SampleSource.h"
 #include "TestEnv.h"
 #include "grid/PuzzleBuilder.h"
@@ -136,16 +137,7 @@ TEST_F(SamplesTest, EverySampleIsACompleteUnsolvedPuzzleOfItsSource)
         // As a careful constructor clicks them: no answer takes two letters
         // from one word of the quotation, but for one letter at most where the
         // quotation leaves no choice (NO_MATCH's does, whatever the draw).
-        QMap<int, int> wordOfRef;
-        int word = 0;
-        bool inWord = false;
-        for (int r = 1; r <= rec.rowCount; ++r)
-            for (int c = 1; c <= rec.columnCount; ++c) {
-                const bool letter = rec.sol(c, r) != kBlackCell;
-                word += letter && !inWord;
-                inWord = letter;
-                wordOfRef[makeCellRef(c, r)] = word;
-            }
+        const QMap<int, int> wordOfRef = quotationWordOfCell(rec);
         int repeats = 0;
         for (int i = 1; i <= clues; ++i) {
             QSet<int> words;

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "grid/EnterQuote.h"
 #include "puzzle/SharedState.h"
 
 #include <QFile>
@@ -12,6 +13,29 @@ void AppTest::TearDown()
 void AppTest::start()
 {
     windows.emplace(createWindows());
+}
+
+void AppTest::solve(const QString& path)
+{
+    seam->files.push_back(path);
+    win().Solve1->trigger();
+}
+
+void AppTest::open(const QString& path)
+{
+    seam->files.push_back(path);
+    win().Open1->trigger();
+}
+
+void AppTest::newPuzzle(const QString& path, const QString& quote, const QString& acrostic)
+{
+    seam->files.push_back(path);
+    seam->forms.push_back([=](Form&) {
+        EnterQuote->QuoteBox->setPlainText(quote);
+        EnterQuote->AcrosticEdit->setText(acrostic);
+        EnterQuote->OkBtn->click();
+    });
+    win().New1->trigger();
 }
 
 QString AppTest::writePuzzle(const QString& name, const PuzzleRecord& record)

@@ -15,6 +15,12 @@ protected:
     void start();
     TPalimphrase& win() { return *windows->main; }
 
+    // Solve, Open and New from the menu, the file dialog answering with the path;
+    // New's dialog is filled in with the quotation and acrostic and answered OK.
+    void solve(const QString& path);
+    void open(const QString& path);
+    void newPuzzle(const QString& path, const QString& quote = "NEW PUZZLE TEXT", const QString& acrostic = "NP");
+
     // A puzzle file in the temporary folder holding the record.
     QString writePuzzle(const QString& name, const PuzzleRecord& record);
     QString settingsText() const;

@@ -8,19 +8,6 @@
 
 namespace {
 
-// The builder seeds from the clock; a sample seeds from its source instead.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : seed_(seed) {}
-    void seedFromClock() override { engine_.seed(seed_); }
-    int between1And(int n) override { return std::uniform_int_distribution<int>(1, n)(engine_); }
-    std::mt19937& engine() { return engine_; }
-
-private:
-    unsigned seed_;
-    std::mt19937 engine_;
-};
-
 std::array<int, 26> countLetters(const QByteArray& letters)
 {
     std::array<int, 26> n{};
@@ -247,6 +234,7 @@ PuzzleRecord makeSample(const SampleSource& source)
         throw SampleError(problems.join("; ").toStdString());
 
     alignas(2) PuzzleRecord built;
+    // The builder seeds from the clock; a sample seeds from its source instead.
     SeededRandom random(source.seed);
     if (buildPuzzle(built, source.quotation, source.acrostic, random) != BuildOutcome::Built)
         throw SampleError("the quotation does not build");

@@ -1,0 +1,29 @@
+# Shared by the end-to-end scripts, sourced inside their xvfb-run session
+# (they export its path as XVFB_HELPERS). WORK is the script's work folder;
+# SHOTS, when set, is where screenshots are kept for a person to look at.
+
+# The program on the Xvfb display, not offscreen, with a runtime folder of its own.
+xvfb_session() {
+  unset QT_QPA_PLATFORM
+  export XDG_RUNTIME_DIR="$WORK/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Waits until a window with the given name is mapped; prints its id.
+window() {
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  echo "no window \"$1\"" >&2; exit 1
+}
+
+# The screen as NAME.png in SHOTS, only when screenshots were asked for.
+shot() { [ -z "${SHOTS:-}" ] || import -window root -depth 8 "png:$SHOTS/$1.png"; }
+# The screen as WORK/NAME.png, for the script to read; kept in SHOTS too when asked for.
+grab() { import -window root -depth 8 "png:$WORK/$1.png"; [ -z "${SHOTS:-}" ] || cp "$WORK/$1.png" "$SHOTS/"; }
+
+# A script may set XVFB_KEY_DELAY for keys typed more slowly.
+keys() { xdotool key --clearmodifiers --delay "${XVFB_KEY_DELAY:-60}" "$@"; }
+type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
+click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
