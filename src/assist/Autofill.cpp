@@ -4,6 +4,7 @@
 #include "grid/Acrostic.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -98,6 +99,31 @@ struct Group {
     std::vector<Packed> packed;  // candidates[i].rest
     // Candidates by their letters after the first, for the last two clues.
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byLetters;
+    // Most look-ups find nothing: a bit per hash (a few times more bits than
+    // words, small enough to stay in cache) and a bit per length of rest
+    // turn most of them away before the map is read.
+    std::vector<std::uint64_t> hashBits;
+    std::uint64_t lengths = 0;
+
+    void index()
+    {
+        std::size_t bits = 64;
+        while (bits < 16 * candidates.size())
+            bits *= 2;
+        hashBits.assign(bits / 64, 0);
+        for (const Candidate& c : candidates) {
+            const std::uint64_t b = c.hash & (bits - 1);
+            hashBits[b / 64] |= std::uint64_t(1) << (b % 64);
+            lengths |= std::uint64_t(1) << c.restLength;
+        }
+    }
+    bool mayHold(std::uint64_t hash, int restLength) const
+    {
+        if (restLength < 0 || restLength > 63 || !(lengths >> restLength & 1))
+            return false;
+        const std::uint64_t b = hash & (hashBits.size() * 64 - 1);
+        return hashBits[b / 64] >> (b % 64) & 1;
+    }
 };
 
 
@@ -118,6 +144,7 @@ public:
         for (std::size_t g = 0; g < groups_.size(); ++g)
             remainingHash_ += std::uint64_t(remaining_[g]) * splitMix(1000 + g);
         picked_.resize(groups_.size());
+        pickedAt_.resize(groups_.size());
         // The letters of the words themselves, against which a pool's surplus is judged.
         double all = 0;
         for (const auto& g : groups_)
@@ -173,18 +200,36 @@ public:
 
 private:
     // The pool and the open clues of this node. A failure is remembered by
-    // these alone, not by the words already used: a pool that failed once is
-    // not tried again with other words behind it.
+    // these alone when no word picked above the node was turned away below it
+    // for having been used, so that the same pool is not tried again with
+    // other words behind it; otherwise the words used are part of the key, as
+    // another set of them might have let the pool finish.
     std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
+    std::uint64_t usedKey() const { return key() ^ splitMix(usedHash_); }
 
-    bool used(std::size_t g, std::uint32_t word) const
+    // Notes how far up the search a word turned away for having been used was
+    // picked: the failures of the nodes below that pick depend on it.
+    bool used(std::size_t g, std::uint32_t word)
     {
-        return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
+        const auto it = std::find(picked_[g].begin(), picked_[g].end(), word);
+        if (it == picked_[g].end())
+            return false;
+        cutAt_ = std::min(cutAt_, pickedAt_[g][std::size_t(it - picked_[g].begin())]);
+        return true;
+    }
+
+    int node(int depth)
+    {
+        const int outer = cutAt_;
+        cutAt_ = INT_MAX;
+        const int r = nodeBody(depth);
+        cutAt_ = std::min(outer, cutAt_);
+        return r;
     }
 
     // 1 found, 0 no fill below this node, -1 out of time, 2 cut short by the
     // round's step limit.
-    int node(int depth)
+    int nodeBody(int depth)
     {
         ++steps_;
         if ((steps_ & 63) == 0 && Clock::now() > deadline_)
@@ -196,6 +241,10 @@ private:
         const std::uint64_t k = key();
         if (failed_.count(k))
             return 0;
+        if (failedWithUsed_.count(usedKey())) {
+            cutAt_ = 0;  // which of the words it rests on is not known
+            return 0;
+        }
         if (remainingTotal_ <= 2)
             return finish() ? 1 : fail(k);
 
@@ -212,15 +261,19 @@ private:
                 continue;
             std::array<int, 26> most{};
             int longest = 0;
+            std::size_t fresh = 0;
             for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
                 // The packed letters sit apart from the rest, so that this
                 // test, the search's busiest, reads as little memory as it can.
                 if (!fits(groups_[g].packed[i], pool))
                     continue;
+                // Used words stay in the list, so that the nodes below see
+                // them turned away too.
+                lists[g].push_back(i);
                 const Candidate& c = groups_[g].candidates[i];
                 if (used(g, c.word))
                     continue;
-                lists[g].push_back(i);
+                ++fresh;
                 longest = std::max(longest, c.restLength);
                 for (int d = 0; d < c.distinctCount; ++d) {
                     const std::size_t l = c.distinct[d];
@@ -228,13 +281,13 @@ private:
                     most[l] = std::max<int>(most[l], c.restCounts[l]);
                 }
             }
-            if (lists[g].size() < std::size_t(remaining_[g]))
+            if (fresh < std::size_t(remaining_[g]))
                 return fail(k);
             maxRest += long(longest) * remaining_[g];
             for (std::size_t l = 0; l < 26; ++l)
                 absorb[l] += most[l] * remaining_[g];
-            if (lists[g].size() < tightestCount) {
-                tightestCount = lists[g].size();
+            if (fresh < tightestCount) {
+                tightestCount = fresh;
                 tightestGroup = g;
             }
         }
@@ -263,11 +316,13 @@ private:
         std::vector<std::pair<std::size_t, std::uint32_t>> branches;
         if (letter < 0 || tightestCount <= std::size_t(takers[std::size_t(letter)])) {
             for (std::uint32_t i : lists[tightestGroup])
-                branches.push_back({tightestGroup, i});
+                if (!isPicked(tightestGroup, groups_[tightestGroup].candidates[i].word))
+                    branches.push_back({tightestGroup, i});
         } else {
             for (std::size_t g = 0; g < groups_.size(); ++g)
                 for (std::uint32_t i : lists[g])
-                    if (groups_[g].candidates[i].restCounts[std::size_t(letter)])
+                    if (groups_[g].candidates[i].restCounts[std::size_t(letter)]
+                        && !isPicked(g, groups_[g].candidates[i].word))
                         branches.push_back({g, i});
         }
         // Common words of about the length the pool calls for, and words that
@@ -354,6 +409,8 @@ private:
                 return 2;
             }
             const Candidate& c0 = groups_[g0].candidates[i0];
+            if (used(g0, c0.word))
+                continue;
             take(g0, c0, -1);
             std::size_t g1 = SIZE_MAX, g2 = SIZE_MAX;
             for (std::size_t g = 0; g < groups_.size(); ++g)
@@ -378,9 +435,12 @@ private:
 
     // A word of group g whose letters are the pool's less those of other
     // (when given), not avoid and not yet used.
-    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid) const
+    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid)
     {
-        const auto it = groups_[g].byLetters.find(poolHash_ - (other ? other->hash : 0));
+        const std::uint64_t hash = poolHash_ - (other ? other->hash : 0);
+        if (!groups_[g].mayHold(hash, poolTotal_ - (other ? other->restLength : 0)))
+            return nullptr;
+        const auto it = groups_[g].byLetters.find(hash);
         if (it == groups_[g].byLetters.end())
             return nullptr;
         for (std::uint32_t i : it->second) {
@@ -398,8 +458,17 @@ private:
 
     int fail(std::uint64_t k)
     {
-        failed_.insert(k);
+        if (cutAt_ >= picks_)
+            failed_.insert(k);
+        else
+            failedWithUsed_.insert(usedKey());
         return 0;
+    }
+
+    // The words already used were counted where they were turned away.
+    bool isPicked(std::size_t g, std::uint32_t word) const
+    {
+        return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
     }
 
     // sign -1 takes the candidate's letters from the pool, +1 gives them back.
@@ -412,10 +481,15 @@ private:
         remainingHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(1000 + g);
         remaining_[g] += sign;
         remainingTotal_ += sign;
-        if (sign < 0)
+        usedHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(c.word + (std::uint64_t(1) << 40));
+        if (sign < 0) {
             picked_[g].push_back(c.word);
-        else
+            pickedAt_[g].push_back(picks_++);
+        } else {
             picked_[g].pop_back();
+            pickedAt_[g].pop_back();
+            --picks_;
+        }
     }
 
     std::vector<Group>& groups_;
@@ -426,7 +500,11 @@ private:
     int remainingTotal_ = 0;
     std::vector<std::vector<std::uint32_t>> picked_;
     std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
-    std::unordered_set<std::uint64_t> failed_;
+    std::unordered_set<std::uint64_t> failed_, failedWithUsed_;
+    std::uint64_t usedHash_ = 0;  // sum of one number per word used
+    std::vector<std::vector<int>> pickedAt_;  // where in the picking order
+    int picks_ = 0;
+    int cutAt_ = INT_MAX;  // the earliest pick turned away below this node
     std::uint64_t poolHash_ = 0, remainingHash_ = 0;
     long steps_ = 0;
     long roundLimit_ = 0;
@@ -517,6 +595,7 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
                 g.candidates.push_back(makeCandidate(std::uint32_t(i), rest, w.level));
                 g.packed.push_back(g.candidates.back().rest);
             }
+            g.index();
             tierGroups.push_back(std::move(g));
         }
         const Clock::time_point now = Clock::now();
