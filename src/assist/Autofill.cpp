@@ -4,11 +4,13 @@
 #include "grid/Acrostic.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <random>
-#include <unordered_map>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -27,6 +29,17 @@ Packed pack(const LetterCounts& counts)
     for (std::size_t i = 0; i < 26; ++i)
         p.lane[i / 8] |= std::uint64_t(std::min<int>(counts[i], 127)) << (8 * (i % 8));
     return p;
+}
+
+// The counts of a Packed as two vectors of 16, letter l in lane l: sixteen
+// bytes is what every 64-bit machine has registers for.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "letter l is byte l of the packed lanes");
+
+void bytesOf(const Packed& p, Bytes& low, Bytes& high)
+{
+    std::memcpy(&low, p.lane, sizeof low);
+    std::memcpy(&high, p.lane + 2, sizeof high);
 }
 
 constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
@@ -97,16 +110,31 @@ struct Group {
     std::vector<int> clues;
     std::vector<Candidate> candidates;
     std::vector<Packed> packed;  // candidates[i].rest
-    // Candidates by their letters after the first, for the last two clues.
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byLetters;
+    std::vector<std::uint32_t> wordOf;        // candidates[i].word
+    std::vector<std::uint8_t> restLengthOf;   // candidates[i].restLength
+    // Candidates by the hash of their letters after the first, sorted, for
+    // the last two clues.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byLetters;
     // Most look-ups find nothing: a bit per hash (a few times more bits than
     // words, small enough to stay in cache) and a bit per length of rest
     // turn most of them away before the map is read.
     std::vector<std::uint64_t> hashBits;
     std::uint64_t lengths = 0;
 
+    void add(const Candidate& c)
+    {
+        candidates.push_back(c);
+        packed.push_back(c.rest);
+        wordOf.push_back(c.word);
+        restLengthOf.push_back(std::uint8_t(c.restLength));
+    }
+
     void index()
     {
+        byLetters.clear();
+        for (std::uint32_t i = 0; i < candidates.size(); ++i)
+            byLetters.push_back({candidates[i].hash, i});
+        std::sort(byLetters.begin(), byLetters.end());
         std::size_t bits = 64;
         while (bits < 16 * candidates.size())
             bits *= 2;
@@ -129,8 +157,11 @@ struct Group {
 
 class Search {
 public:
-    Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline)
-        : groups_(groups), deadline_(deadline), random_(1)
+    // The search gives up at deadline, or once foundAt names a level below
+    // its own.
+    Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline,
+           const std::atomic<int>& foundAt, int level)
+        : groups_(groups), deadline_(deadline), foundAt_(foundAt), level_(level), random_(1)
     {
         pool_ = pool;
         for (auto& g : groups_) {
@@ -232,7 +263,7 @@ private:
     int nodeBody(int depth)
     {
         ++steps_;
-        if ((steps_ & 63) == 0 && Clock::now() > deadline_)
+        if (outOfTime())
             return -1;
         if (remainingTotal_ == 0)
             return poolTotal_ == 0 ? 1 : 0;
@@ -259,33 +290,44 @@ private:
             lists[g].clear();
             if (remaining_[g] == 0)
                 continue;
-            std::array<int, 26> most{};
+            // This loop is the search's busiest: it reads only the packed
+            // letters, words and lengths, each kept in an array of its own,
+            // and counts all 26 letters of a word at once.
+            const Group& group = groups_[g];
+            Bytes most[2] = {}, takersSoFar[2] = {};
+            int pending = 0;
             int longest = 0;
             std::size_t fresh = 0;
             for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
-                // The packed letters sit apart from the rest, so that this
-                // test, the search's busiest, reads as little memory as it can.
-                if (!fits(groups_[g].packed[i], pool))
+                if (!fits(group.packed[i], pool))
                     continue;
                 // Used words stay in the list, so that the nodes below see
                 // them turned away too.
                 lists[g].push_back(i);
-                const Candidate& c = groups_[g].candidates[i];
-                if (used(g, c.word))
+                if (used(g, group.wordOf[i]))
                     continue;
                 ++fresh;
-                longest = std::max(longest, c.restLength);
-                for (int d = 0; d < c.distinctCount; ++d) {
-                    const std::size_t l = c.distinct[d];
-                    ++takers[l];
-                    most[l] = std::max<int>(most[l], c.restCounts[l]);
+                longest = std::max<int>(longest, group.restLengthOf[i]);
+                Bytes w[2];
+                bytesOf(group.packed[i], w[0], w[1]);
+                for (int h = 0; h < 2; ++h) {
+                    most[h] = w[h] > most[h] ? w[h] : most[h];
+                    takersSoFar[h] -= Bytes(w[h] != 0);  // a true lane is all ones: -1
                 }
+                if (++pending == 255) {
+                    for (std::size_t l = 0; l < 26; ++l)
+                        takers[l] += takersSoFar[l / 16][l % 16];
+                    takersSoFar[0] = takersSoFar[1] = Bytes{};
+                    pending = 0;
+                }
+            }
+            for (std::size_t l = 0; l < 26; ++l) {
+                takers[l] += takersSoFar[l / 16][l % 16];
+                absorb[l] += most[l / 16][l % 16] * remaining_[g];
             }
             if (fresh < std::size_t(remaining_[g]))
                 return fail(k);
             maxRest += long(longest) * remaining_[g];
-            for (std::size_t l = 0; l < 26; ++l)
-                absorb[l] += most[l] * remaining_[g];
             if (fresh < tightestCount) {
                 tightestCount = fresh;
                 tightestGroup = g;
@@ -404,7 +446,7 @@ private:
     {
         long work = 0;
         for (std::uint32_t i0 : lists[g0]) {
-            if (work > kFinishWork) {
+            if (work > kFinishWork || outOfTime()) {
                 limited_ = true;
                 return 2;
             }
@@ -440,11 +482,10 @@ private:
         const std::uint64_t hash = poolHash_ - (other ? other->hash : 0);
         if (!groups_[g].mayHold(hash, poolTotal_ - (other ? other->restLength : 0)))
             return nullptr;
-        const auto it = groups_[g].byLetters.find(hash);
-        if (it == groups_[g].byLetters.end())
-            return nullptr;
-        for (std::uint32_t i : it->second) {
-            const Candidate& c = groups_[g].candidates[i];
+        const auto& byLetters = groups_[g].byLetters;
+        for (auto it = std::lower_bound(byLetters.begin(), byLetters.end(), std::pair(hash, std::uint32_t(0)));
+             it != byLetters.end() && it->first == hash; ++it) {
+            const Candidate& c = groups_[g].candidates[it->second];
             if (c.word == avoid || used(g, c.word))
                 continue;
             bool exact = true;  // a hash can meet another by chance
@@ -454,6 +495,12 @@ private:
                 return &c;
         }
         return nullptr;
+    }
+
+    // A step costs microseconds at least: the clock is read at every one.
+    bool outOfTime() const
+    {
+        return foundAt_.load(std::memory_order_relaxed) < level_ || Clock::now() > deadline_;
     }
 
     int fail(std::uint64_t k)
@@ -494,6 +541,8 @@ private:
 
     std::vector<Group>& groups_;
     Clock::time_point deadline_;
+    const std::atomic<int>& foundAt_;
+    int level_;
     LetterCounts pool_{};
     int poolTotal_ = 0;
     std::vector<int> remaining_;
@@ -517,7 +566,7 @@ private:
     static constexpr double kLength = 2.0;
     static constexpr double kRich = 10.0;
     // Most pairs of words the last three clues try before the round moves on.
-    static constexpr long kFinishWork = 200000;
+    static constexpr long kFinishWork = 50000;
 };
 
 // The free letters, counted exactly (no 127 cap).
@@ -566,61 +615,98 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         return result;
     }
 
-    // A fill is looked for with the common words first; each wider level gets
-    // a thirtieth of the time, the widest all that is left.
+    // Common words are tried first: the list is searched up to each of
+    // these levels in turn, the widest last.
     const std::vector<int>& levels = WordList::levels();
     static const int kTiers[] = {35, 50, 60, 70, 80};
-    bool exhaustedAll = true;
-    for (std::size_t t = 0; t < std::size(kTiers); ++t) {
-        const int tier = kTiers[t];
-        const bool last = t + 1 == std::size(kTiers) || tier >= levels.back();
-        std::vector<Group> tierGroups;
+    // The words that fit the pool, read once for every level.
+    std::vector<std::vector<Candidate>> fitting(26);
+    for (std::size_t l = 0; l < 26; ++l) {
+        if (groups[l].clues.empty())
+            continue;
+        const auto [first, end] = words.prefixRange(std::string(1, char('A' + l)));
+        for (std::size_t i = first; i < end; ++i) {
+            const WordList::Word& w = words.words()[i];
+            if (w.level > kTiers[std::size(kTiers) - 1] || w.text.size() < 3)
+                continue;
+            const LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
+            bool ok = true;
+            for (std::size_t k = 0; k < 26; ++k)
+                ok = ok && rest[k] <= pool[k];
+            if (ok && !taken.count(w.text))
+                fitting[l].push_back(makeCandidate(std::uint32_t(i), rest, w.level));
+        }
+    }
+    // Every level is searched at once, each in a thread of its own; the
+    // common levels get a thirtieth of the time, the widest all of it. The
+    // fill of the narrowest level that finds one is taken, so a wider level's
+    // fill waits until every narrower level has ended, and a level stops as
+    // soon as a narrower one has found a fill.
+    std::size_t tiers = 0;
+    while (tiers < std::size(kTiers) && (tiers == 0 || kTiers[tiers - 1] < levels.back()))
+        ++tiers;
+    struct Outcome {
+        Search::Result result = Search::Result::OutOfTime;
+        std::vector<Group> groups;
+        std::vector<std::vector<std::uint32_t>> picked;
+        long steps = 0;
+    };
+    std::vector<Outcome> outcomes(tiers);
+    std::atomic<int> foundAt{int(tiers)};
+    auto searchTier = [&](std::size_t t) {
+        Outcome& out = outcomes[t];
         for (std::size_t l = 0; l < 26; ++l) {
             if (groups[l].clues.empty())
                 continue;
+            if (foundAt.load() < int(t))
+                return;
             Group g;
             g.clues = groups[l].clues;
-            const auto [first, end] = words.prefixRange(std::string(1, char('A' + l)));
-            for (std::size_t i = first; i < end; ++i) {
-                const WordList::Word& w = words.words()[i];
-                if (w.level > tier || w.text.size() < 3 || taken.count(w.text))
-                    continue;
-                LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
-                bool ok = true;
-                for (std::size_t k = 0; k < 26; ++k)
-                    ok = ok && rest[k] <= pool[k];
-                if (!ok)
-                    continue;
-                g.byLetters[hashOf(rest)].push_back(std::uint32_t(g.candidates.size()));
-                g.candidates.push_back(makeCandidate(std::uint32_t(i), rest, w.level));
-                g.packed.push_back(g.candidates.back().rest);
-            }
+            for (const Candidate& c : fitting[l])
+                if (c.level <= kTiers[t])
+                    g.add(c);
             g.index();
-            tierGroups.push_back(std::move(g));
+            out.groups.push_back(std::move(g));
         }
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point tierDeadline = last ? deadline : std::min(deadline, now + budget / 30);
-        Search search(tierGroups, pool, tierDeadline);
-        const Search::Result r = search.run();
-        result.steps += search.steps();
-        if (r == Search::Result::Found) {
-            for (std::size_t g = 0; g < tierGroups.size(); ++g)
-                for (std::size_t j = 0; j < tierGroups[g].clues.size(); ++j) {
-                    const WordList::Word& w = words.words()[search.picked()[g][j]];
-                    result.answers.push_back({tierGroups[g].clues[j], w.text});
-                    result.widestLevel = std::max<int>(result.widestLevel, w.level);
-                }
-            std::sort(result.answers.begin(), result.answers.end(),
-                      [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
-            result.outcome = FillSearch::Outcome::Filled;
-            return result;
+        const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, start + budget / 30);
+        Search search(out.groups, pool, tierDeadline, foundAt, int(t));
+        out.result = search.run();
+        out.steps = search.steps();
+        if (out.result == Search::Result::Found) {
+            out.picked = search.picked();
+            int was = foundAt.load();
+            while (int(t) < was && !foundAt.compare_exchange_weak(was, int(t))) {
+            }
         }
-        if (r == Search::Result::OutOfTime)
-            exhaustedAll = false;
-        if (last || Clock::now() >= deadline)
-            break;
+    };
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t t = 1; t < tiers; ++t)
+            threads.emplace_back(searchTier, t);
+        searchTier(0);
+        for (std::thread& th : threads)
+            th.join();
     }
-    result.outcome = exhaustedAll ? FillSearch::Outcome::NoFill : FillSearch::Outcome::TimedOut;
+    for (const Outcome& o : outcomes)
+        result.steps += o.steps;
+    const std::size_t found = std::size_t(foundAt.load());
+    if (found < tiers) {
+        const Outcome& o = outcomes[found];
+        for (std::size_t g = 0; g < o.groups.size(); ++g)
+            for (std::size_t j = 0; j < o.groups[g].clues.size(); ++j) {
+                const WordList::Word& w = words.words()[o.picked[g][j]];
+                result.answers.push_back({o.groups[g].clues[j], w.text});
+                result.widestLevel = std::max<int>(result.widestLevel, w.level);
+            }
+        std::sort(result.answers.begin(), result.answers.end(),
+                  [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
+        result.outcome = FillSearch::Outcome::Filled;
+        return result;
+    }
+    // The widest level holds every word of the others: when it has no fill,
+    // none has.
+    result.outcome = outcomes[tiers - 1].result == Search::Result::Exhausted ? FillSearch::Outcome::NoFill
+                                                                           : FillSearch::Outcome::TimedOut;
     return result;
 }
 
