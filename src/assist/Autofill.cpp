@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -681,9 +682,17 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
     };
     {
         std::vector<std::thread> threads;
-        for (std::size_t t = 1; t < tiers; ++t)
-            threads.emplace_back(searchTier, t);
+        std::vector<std::size_t> inHere;  // levels no thread could be had for
+        for (std::size_t t = 1; t < tiers; ++t) {
+            try {
+                threads.emplace_back(searchTier, t);
+            } catch (const std::system_error&) {
+                inHere.push_back(t);
+            }
+        }
         searchTier(0);
+        for (std::size_t t : inHere)
+            searchTier(t);
         for (std::thread& th : threads)
             th.join();
     }
