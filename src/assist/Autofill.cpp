@@ -654,6 +654,8 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
     };
     std::vector<Outcome> outcomes(tiers);
     std::atomic<int> foundAt{int(tiers)};
+    // The slices are counted from here, so that reading the words costs none.
+    const Clock::time_point ready = Clock::now();
     auto searchTier = [&](std::size_t t) {
         Outcome& out = outcomes[t];
         for (std::size_t l = 0; l < 26; ++l) {
@@ -669,7 +671,7 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
             g.index();
             out.groups.push_back(std::move(g));
         }
-        const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, start + budget / 30);
+        const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, ready + budget / 30);
         Search search(out.groups, pool, tierDeadline, foundAt, int(t));
         out.result = search.run();
         out.steps = search.steps();
