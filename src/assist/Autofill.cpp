@@ -158,11 +158,12 @@ struct Group {
 
 class Search {
 public:
-    // The search gives up at deadline, or once foundAt names a level below
-    // its own.
+    // The search gives up at deadline, or once foundAt names its own rank or
+    // a narrower one: another search has found a fill that is as good.
+    // levelWeight is what a word's level costs in the order of the branches.
     Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline,
-           const std::atomic<int>& foundAt, int level)
-        : groups_(groups), deadline_(deadline), foundAt_(foundAt), level_(level), random_(1)
+           const std::atomic<int>& foundAt, int rank, double levelWeight)
+        : groups_(groups), deadline_(deadline), foundAt_(foundAt), rank_(rank), kLevel(levelWeight), random_(1)
     {
         pool_ = pool;
         for (auto& g : groups_) {
@@ -385,7 +386,7 @@ private:
             for (int d = 0; d < c.distinctCount; ++d)
                 rich += c.restCounts[c.distinct[d]] * surplus[c.distinct[d]];
             rich /= c.restLength;
-            const double score = c.level / 10.0 + kLength * std::abs(c.restLength - target) - kRich * rich
+            const double score = kLevel * c.level + kLength * std::abs(c.restLength - target) - kRich * rich
                 + noise(random_);
             order.push_back({score, b});
         }
@@ -501,7 +502,7 @@ private:
     // A step costs microseconds at least: the clock is read at every one.
     bool outOfTime() const
     {
-        return foundAt_.load(std::memory_order_relaxed) < level_ || Clock::now() > deadline_;
+        return foundAt_.load(std::memory_order_relaxed) <= rank_ || Clock::now() > deadline_;
     }
 
     int fail(std::uint64_t k)
@@ -543,7 +544,8 @@ private:
     std::vector<Group>& groups_;
     Clock::time_point deadline_;
     const std::atomic<int>& foundAt_;
-    int level_;
+    int rank_;
+    double kLevel;
     LetterCounts pool_{};
     int poolTotal_ = 0;
     std::vector<int> remaining_;
@@ -562,8 +564,9 @@ private:
     std::mt19937 random_;
     double wordShare_[26] = {};
     // Weights of the branch order (measured on the benchmark's quotations):
-    // a letter of length off the target costs as much as two levels of
-    // rarity, and the letters' surplus weighs most.
+    // with the usual level weight of 0.1, a letter of length off the target
+    // costs as much as two levels of rarity, and the letters' surplus weighs
+    // most.
     static constexpr double kLength = 2.0;
     static constexpr double kRich = 10.0;
     // Most pairs of words the last three clues try before the round moves on.
@@ -646,22 +649,36 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
     std::size_t tiers = 0;
     while (tiers < std::size(kTiers) && (tiers == 0 || kTiers[tiers - 1] < levels.back()))
         ++tiers;
+    // The widest level is searched twice, the second time with the words'
+    // levels weighing little in the order of the branches: some pools (one
+    // whose free letters lean to F and W) can only be finished with many rare
+    // words, which the common-first order reaches too late. Whichever of the
+    // two fills first is taken.
+    struct Plan {
+        std::size_t tier;
+        double levelWeight;
+    };
+    std::vector<Plan> plans;
+    for (std::size_t t = 0; t < tiers; ++t)
+        plans.push_back({t, 0.1});
+    plans.push_back({tiers - 1, 0.02});
     struct Outcome {
         Search::Result result = Search::Result::OutOfTime;
         std::vector<Group> groups;
         std::vector<std::vector<std::uint32_t>> picked;
         long steps = 0;
     };
-    std::vector<Outcome> outcomes(tiers);
+    std::vector<Outcome> outcomes(plans.size());
     std::atomic<int> foundAt{int(tiers)};
     // The slices are counted from here, so that reading the words costs none.
     const Clock::time_point ready = Clock::now();
-    auto searchTier = [&](std::size_t t) {
-        Outcome& out = outcomes[t];
+    auto searchPlan = [&](std::size_t p) {
+        const std::size_t t = plans[p].tier;
+        Outcome& out = outcomes[p];
         for (std::size_t l = 0; l < 26; ++l) {
             if (groups[l].clues.empty())
                 continue;
-            if (foundAt.load() < int(t))
+            if (foundAt.load() <= int(t))
                 return;
             Group g;
             g.clues = groups[l].clues;
@@ -672,9 +689,13 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
             out.groups.push_back(std::move(g));
         }
         const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, ready + budget / 30);
-        Search search(out.groups, pool, tierDeadline, foundAt, int(t));
+        Search search(out.groups, pool, tierDeadline, foundAt, int(t), plans[p].levelWeight);
         out.result = search.run();
         out.steps = search.steps();
+        // A search of the widest level that ends without a fill proves there
+        // is none: every other search can stop.
+        if (out.result == Search::Result::Exhausted && t + 1 == tiers)
+            foundAt.store(-1);
         if (out.result == Search::Result::Found) {
             out.picked = search.picked();
             int was = foundAt.load();
@@ -684,25 +705,31 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
     };
     {
         std::vector<std::thread> threads;
-        std::vector<std::size_t> inHere;  // levels no thread could be had for
-        for (std::size_t t = 1; t < tiers; ++t) {
+        std::vector<std::size_t> inHere;  // searches no thread could be had for
+        for (std::size_t p = 1; p < plans.size(); ++p) {
             try {
-                threads.emplace_back(searchTier, t);
+                threads.emplace_back(searchPlan, p);
             } catch (const std::system_error&) {
-                inHere.push_back(t);
+                inHere.push_back(p);
             }
         }
-        searchTier(0);
-        for (std::size_t t : inHere)
-            searchTier(t);
+        searchPlan(0);
+        for (std::size_t p : inHere)
+            searchPlan(p);
         for (std::thread& th : threads)
             th.join();
     }
     for (const Outcome& o : outcomes)
         result.steps += o.steps;
-    const std::size_t found = std::size_t(foundAt.load());
-    if (found < tiers) {
-        const Outcome& o = outcomes[found];
+    const int found = foundAt.load();
+    if (found < 0) {
+        result.outcome = FillSearch::Outcome::NoFill;
+        return result;
+    }
+    for (std::size_t p = 0; p < plans.size() && found < int(tiers); ++p) {
+        const Outcome& o = outcomes[p];
+        if (plans[p].tier != std::size_t(found) || o.result != Search::Result::Found)
+            continue;
         for (std::size_t g = 0; g < o.groups.size(); ++g)
             for (std::size_t j = 0; j < o.groups[g].clues.size(); ++j) {
                 const WordList::Word& w = words.words()[o.picked[g][j]];
@@ -714,10 +741,7 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         result.outcome = FillSearch::Outcome::Filled;
         return result;
     }
-    // The widest level holds every word of the others: when it has no fill,
-    // none has.
-    result.outcome = outcomes[tiers - 1].result == Search::Result::Exhausted ? FillSearch::Outcome::NoFill
-                                                                           : FillSearch::Outcome::TimedOut;
+    result.outcome = FillSearch::Outcome::TimedOut;
     return result;
 }
 
