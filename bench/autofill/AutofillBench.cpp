@@ -1,7 +1,8 @@
 // Autofill on the quotations of quotations.txt, each built into a puzzle with
 // fixed random draws. Prints per quotation the time, whether it filled, the
 // search steps and the widest word level used. Pass --quotations=FILE to use
-// another file, --words=FOLDER for another word list folder.
+// another file, --words=FOLDER for another word list folder, --budget=MS to
+// give each autofill another time than the program's 5 s.
 #include "assist/Autofill.h"
 #include "assist/LetterPool.h"
 #include "grid/PuzzleBuilder.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -38,6 +40,7 @@ std::vector<Quotation> readQuotations(const QString& path)
 }
 
 const WordList* words = nullptr;
+std::chrono::milliseconds budget = std::chrono::seconds(5);
 
 void runAutofill(benchmark::State& state, const Quotation& q)
 {
@@ -47,7 +50,7 @@ void runAutofill(benchmark::State& state, const Quotation& q)
     AutofillResult last;
     for (auto _ : state) {
         PuzzleRecord rec = built;
-        last = autofill(rec, *words);
+        last = autofill(rec, *words, budget);
         benchmark::DoNotOptimize(rec);
         if (!last.placed.empty() && letterPoolOf(rec).total != 0)
             state.SkipWithError("a free letter is left after the fill");
@@ -70,6 +73,15 @@ int main(int argc, char** argv)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
         else if (std::strncmp(argv[i], "--words=", 8) == 0)
             folder = QString::fromLocal8Bit(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--budget=", 9) == 0) {
+            char* end = nullptr;
+            const long ms = std::strtol(argv[i] + 9, &end, 10);
+            if (end == argv[i] + 9 || *end != '\0' || ms <= 0) {
+                std::cerr << "--budget wants a number of milliseconds above 0\n";
+                return 1;
+            }
+            budget = std::chrono::milliseconds(ms);
+        }
         else
             rest.push_back(argv[i]);
     }

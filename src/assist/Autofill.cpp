@@ -4,10 +4,14 @@
 #include "grid/Acrostic.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <random>
-#include <unordered_map>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -26,6 +30,17 @@ Packed pack(const LetterCounts& counts)
     for (std::size_t i = 0; i < 26; ++i)
         p.lane[i / 8] |= std::uint64_t(std::min<int>(counts[i], 127)) << (8 * (i % 8));
     return p;
+}
+
+// The counts of a Packed as two vectors of 16, letter l in lane l: sixteen
+// bytes is what every 64-bit machine has registers for.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "letter l is byte l of the packed lanes");
+
+void bytesOf(const Packed& p, Bytes& low, Bytes& high)
+{
+    std::memcpy(&low, p.lane, sizeof low);
+    std::memcpy(&high, p.lane + 2, sizeof high);
 }
 
 constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
@@ -96,15 +111,59 @@ struct Group {
     std::vector<int> clues;
     std::vector<Candidate> candidates;
     std::vector<Packed> packed;  // candidates[i].rest
-    // Candidates by their letters after the first, for the last two clues.
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byLetters;
+    std::vector<std::uint32_t> wordOf;        // candidates[i].word
+    std::vector<std::uint8_t> restLengthOf;   // candidates[i].restLength
+    // Candidates by the hash of their letters after the first, sorted, for
+    // the last two clues.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byLetters;
+    // Most look-ups find nothing: a bit per hash (a few times more bits than
+    // words, small enough to stay in cache) and a bit per length of rest
+    // turn most of them away before the map is read.
+    std::vector<std::uint64_t> hashBits;
+    std::uint64_t lengths = 0;
+
+    void add(const Candidate& c)
+    {
+        candidates.push_back(c);
+        packed.push_back(c.rest);
+        wordOf.push_back(c.word);
+        restLengthOf.push_back(std::uint8_t(c.restLength));
+    }
+
+    void index()
+    {
+        byLetters.clear();
+        for (std::uint32_t i = 0; i < candidates.size(); ++i)
+            byLetters.push_back({candidates[i].hash, i});
+        std::sort(byLetters.begin(), byLetters.end());
+        std::size_t bits = 64;
+        while (bits < 16 * candidates.size())
+            bits *= 2;
+        hashBits.assign(bits / 64, 0);
+        for (const Candidate& c : candidates) {
+            const std::uint64_t b = c.hash & (bits - 1);
+            hashBits[b / 64] |= std::uint64_t(1) << (b % 64);
+            lengths |= std::uint64_t(1) << c.restLength;
+        }
+    }
+    bool mayHold(std::uint64_t hash, int restLength) const
+    {
+        if (restLength < 0 || restLength > 63 || !(lengths >> restLength & 1))
+            return false;
+        const std::uint64_t b = hash & (hashBits.size() * 64 - 1);
+        return hashBits[b / 64] >> (b % 64) & 1;
+    }
 };
 
 
 class Search {
 public:
-    Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline)
-        : groups_(groups), deadline_(deadline), random_(1)
+    // The search gives up at deadline, or once foundAt names its own rank or
+    // a narrower one: another search has found a fill that is as good.
+    // levelWeight is what a word's level costs in the order of the branches.
+    Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline,
+           const std::atomic<int>& foundAt, int rank, double levelWeight)
+        : groups_(groups), deadline_(deadline), foundAt_(foundAt), rank_(rank), kLevel(levelWeight), random_(1)
     {
         pool_ = pool;
         for (auto& g : groups_) {
@@ -118,6 +177,7 @@ public:
         for (std::size_t g = 0; g < groups_.size(); ++g)
             remainingHash_ += std::uint64_t(remaining_[g]) * splitMix(1000 + g);
         picked_.resize(groups_.size());
+        pickedAt_.resize(groups_.size());
         // The letters of the words themselves, against which a pool's surplus is judged.
         double all = 0;
         for (const auto& g : groups_)
@@ -173,21 +233,39 @@ public:
 
 private:
     // The pool and the open clues of this node. A failure is remembered by
-    // these alone, not by the words already used: a pool that failed once is
-    // not tried again with other words behind it.
+    // these alone when no word picked above the node was turned away below it
+    // for having been used, so that the same pool is not tried again with
+    // other words behind it; otherwise the words used are part of the key, as
+    // another set of them might have let the pool finish.
     std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
+    std::uint64_t usedKey() const { return key() ^ splitMix(usedHash_); }
 
-    bool used(std::size_t g, std::uint32_t word) const
+    // Notes how far up the search a word turned away for having been used was
+    // picked: the failures of the nodes below that pick depend on it.
+    bool used(std::size_t g, std::uint32_t word)
     {
-        return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
+        const auto it = std::find(picked_[g].begin(), picked_[g].end(), word);
+        if (it == picked_[g].end())
+            return false;
+        cutAt_ = std::min(cutAt_, pickedAt_[g][std::size_t(it - picked_[g].begin())]);
+        return true;
+    }
+
+    int node(int depth)
+    {
+        const int outer = cutAt_;
+        cutAt_ = INT_MAX;
+        const int r = nodeBody(depth);
+        cutAt_ = std::min(outer, cutAt_);
+        return r;
     }
 
     // 1 found, 0 no fill below this node, -1 out of time, 2 cut short by the
     // round's step limit.
-    int node(int depth)
+    int nodeBody(int depth)
     {
         ++steps_;
-        if ((steps_ & 63) == 0 && Clock::now() > deadline_)
+        if (outOfTime())
             return -1;
         if (remainingTotal_ == 0)
             return poolTotal_ == 0 ? 1 : 0;
@@ -196,6 +274,10 @@ private:
         const std::uint64_t k = key();
         if (failed_.count(k))
             return 0;
+        if (failedWithUsed_.count(usedKey())) {
+            cutAt_ = 0;  // which of the words it rests on is not known
+            return 0;
+        }
         if (remainingTotal_ <= 2)
             return finish() ? 1 : fail(k);
 
@@ -210,31 +292,46 @@ private:
             lists[g].clear();
             if (remaining_[g] == 0)
                 continue;
-            std::array<int, 26> most{};
+            // This loop is the search's busiest: it reads only the packed
+            // letters, words and lengths, each kept in an array of its own,
+            // and counts all 26 letters of a word at once.
+            const Group& group = groups_[g];
+            Bytes most[2] = {}, takersSoFar[2] = {};
+            int pending = 0;
             int longest = 0;
+            std::size_t fresh = 0;
             for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
-                // The packed letters sit apart from the rest, so that this
-                // test, the search's busiest, reads as little memory as it can.
-                if (!fits(groups_[g].packed[i], pool))
+                if (!fits(group.packed[i], pool))
                     continue;
-                const Candidate& c = groups_[g].candidates[i];
-                if (used(g, c.word))
-                    continue;
+                // Used words stay in the list, so that the nodes below see
+                // them turned away too.
                 lists[g].push_back(i);
-                longest = std::max(longest, c.restLength);
-                for (int d = 0; d < c.distinctCount; ++d) {
-                    const std::size_t l = c.distinct[d];
-                    ++takers[l];
-                    most[l] = std::max<int>(most[l], c.restCounts[l]);
+                if (used(g, group.wordOf[i]))
+                    continue;
+                ++fresh;
+                longest = std::max<int>(longest, group.restLengthOf[i]);
+                Bytes w[2];
+                bytesOf(group.packed[i], w[0], w[1]);
+                for (int h = 0; h < 2; ++h) {
+                    most[h] = w[h] > most[h] ? w[h] : most[h];
+                    takersSoFar[h] -= Bytes(w[h] != 0);  // a true lane is all ones: -1
+                }
+                if (++pending == 255) {
+                    for (std::size_t l = 0; l < 26; ++l)
+                        takers[l] += takersSoFar[l / 16][l % 16];
+                    takersSoFar[0] = takersSoFar[1] = Bytes{};
+                    pending = 0;
                 }
             }
-            if (lists[g].size() < std::size_t(remaining_[g]))
+            for (std::size_t l = 0; l < 26; ++l) {
+                takers[l] += takersSoFar[l / 16][l % 16];
+                absorb[l] += most[l / 16][l % 16] * remaining_[g];
+            }
+            if (fresh < std::size_t(remaining_[g]))
                 return fail(k);
             maxRest += long(longest) * remaining_[g];
-            for (std::size_t l = 0; l < 26; ++l)
-                absorb[l] += most[l] * remaining_[g];
-            if (lists[g].size() < tightestCount) {
-                tightestCount = lists[g].size();
+            if (fresh < tightestCount) {
+                tightestCount = fresh;
                 tightestGroup = g;
             }
         }
@@ -263,11 +360,13 @@ private:
         std::vector<std::pair<std::size_t, std::uint32_t>> branches;
         if (letter < 0 || tightestCount <= std::size_t(takers[std::size_t(letter)])) {
             for (std::uint32_t i : lists[tightestGroup])
-                branches.push_back({tightestGroup, i});
+                if (!isPicked(tightestGroup, groups_[tightestGroup].candidates[i].word))
+                    branches.push_back({tightestGroup, i});
         } else {
             for (std::size_t g = 0; g < groups_.size(); ++g)
                 for (std::uint32_t i : lists[g])
-                    if (groups_[g].candidates[i].restCounts[std::size_t(letter)])
+                    if (groups_[g].candidates[i].restCounts[std::size_t(letter)]
+                        && !isPicked(g, groups_[g].candidates[i].word))
                         branches.push_back({g, i});
         }
         // Common words of about the length the pool calls for, and words that
@@ -287,7 +386,7 @@ private:
             for (int d = 0; d < c.distinctCount; ++d)
                 rich += c.restCounts[c.distinct[d]] * surplus[c.distinct[d]];
             rich /= c.restLength;
-            const double score = c.level / 10.0 + kLength * std::abs(c.restLength - target) - kRich * rich
+            const double score = kLevel * c.level + kLength * std::abs(c.restLength - target) - kRich * rich
                 + noise(random_);
             order.push_back({score, b});
         }
@@ -349,11 +448,13 @@ private:
     {
         long work = 0;
         for (std::uint32_t i0 : lists[g0]) {
-            if (work > kFinishWork) {
+            if (work > kFinishWork || outOfTime()) {
                 limited_ = true;
                 return 2;
             }
             const Candidate& c0 = groups_[g0].candidates[i0];
+            if (used(g0, c0.word))
+                continue;
             take(g0, c0, -1);
             std::size_t g1 = SIZE_MAX, g2 = SIZE_MAX;
             for (std::size_t g = 0; g < groups_.size(); ++g)
@@ -378,13 +479,15 @@ private:
 
     // A word of group g whose letters are the pool's less those of other
     // (when given), not avoid and not yet used.
-    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid) const
+    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid)
     {
-        const auto it = groups_[g].byLetters.find(poolHash_ - (other ? other->hash : 0));
-        if (it == groups_[g].byLetters.end())
+        const std::uint64_t hash = poolHash_ - (other ? other->hash : 0);
+        if (!groups_[g].mayHold(hash, poolTotal_ - (other ? other->restLength : 0)))
             return nullptr;
-        for (std::uint32_t i : it->second) {
-            const Candidate& c = groups_[g].candidates[i];
+        const auto& byLetters = groups_[g].byLetters;
+        for (auto it = std::lower_bound(byLetters.begin(), byLetters.end(), std::pair(hash, std::uint32_t(0)));
+             it != byLetters.end() && it->first == hash; ++it) {
+            const Candidate& c = groups_[g].candidates[it->second];
             if (c.word == avoid || used(g, c.word))
                 continue;
             bool exact = true;  // a hash can meet another by chance
@@ -396,10 +499,25 @@ private:
         return nullptr;
     }
 
+    // A step costs microseconds at least: the clock is read at every one.
+    bool outOfTime() const
+    {
+        return foundAt_.load(std::memory_order_relaxed) <= rank_ || Clock::now() > deadline_;
+    }
+
     int fail(std::uint64_t k)
     {
-        failed_.insert(k);
+        if (cutAt_ >= picks_)
+            failed_.insert(k);
+        else
+            failedWithUsed_.insert(usedKey());
         return 0;
+    }
+
+    // The words already used were counted where they were turned away.
+    bool isPicked(std::size_t g, std::uint32_t word) const
+    {
+        return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
     }
 
     // sign -1 takes the candidate's letters from the pool, +1 gives them back.
@@ -412,21 +530,33 @@ private:
         remainingHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(1000 + g);
         remaining_[g] += sign;
         remainingTotal_ += sign;
-        if (sign < 0)
+        usedHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(c.word + (std::uint64_t(1) << 40));
+        if (sign < 0) {
             picked_[g].push_back(c.word);
-        else
+            pickedAt_[g].push_back(picks_++);
+        } else {
             picked_[g].pop_back();
+            pickedAt_[g].pop_back();
+            --picks_;
+        }
     }
 
     std::vector<Group>& groups_;
     Clock::time_point deadline_;
+    const std::atomic<int>& foundAt_;
+    int rank_;
+    double kLevel;
     LetterCounts pool_{};
     int poolTotal_ = 0;
     std::vector<int> remaining_;
     int remainingTotal_ = 0;
     std::vector<std::vector<std::uint32_t>> picked_;
     std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
-    std::unordered_set<std::uint64_t> failed_;
+    std::unordered_set<std::uint64_t> failed_, failedWithUsed_;
+    std::uint64_t usedHash_ = 0;  // sum of one number per word used
+    std::vector<std::vector<int>> pickedAt_;  // where in the picking order
+    int picks_ = 0;
+    int cutAt_ = INT_MAX;  // the earliest pick turned away below this node
     std::uint64_t poolHash_ = 0, remainingHash_ = 0;
     long steps_ = 0;
     long roundLimit_ = 0;
@@ -434,12 +564,13 @@ private:
     std::mt19937 random_;
     double wordShare_[26] = {};
     // Weights of the branch order (measured on the benchmark's quotations):
-    // a letter of length off the target costs as much as two levels of
-    // rarity, and the letters' surplus weighs most.
+    // with the usual level weight of 0.1, a letter of length off the target
+    // costs as much as two levels of rarity, and the letters' surplus weighs
+    // most.
     static constexpr double kLength = 2.0;
     static constexpr double kRich = 10.0;
     // Most pairs of words the last three clues try before the round moves on.
-    static constexpr long kFinishWork = 200000;
+    static constexpr long kFinishWork = 50000;
 };
 
 // The free letters, counted exactly (no 127 cap).
@@ -488,60 +619,129 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         return result;
     }
 
-    // A fill is looked for with the common words first; each wider level gets
-    // a thirtieth of the time, the widest all that is left.
+    // Common words are tried first: the list is searched up to each of
+    // these levels in turn, the widest last.
     const std::vector<int>& levels = WordList::levels();
     static const int kTiers[] = {35, 50, 60, 70, 80};
-    bool exhaustedAll = true;
-    for (std::size_t t = 0; t < std::size(kTiers); ++t) {
-        const int tier = kTiers[t];
-        const bool last = t + 1 == std::size(kTiers) || tier >= levels.back();
-        std::vector<Group> tierGroups;
+    // The words that fit the pool, read once for every level.
+    std::vector<std::vector<Candidate>> fitting(26);
+    for (std::size_t l = 0; l < 26; ++l) {
+        if (groups[l].clues.empty())
+            continue;
+        const auto [first, end] = words.prefixRange(std::string(1, char('A' + l)));
+        for (std::size_t i = first; i < end; ++i) {
+            const WordList::Word& w = words.words()[i];
+            if (w.level > kTiers[std::size(kTiers) - 1] || w.text.size() < 3)
+                continue;
+            const LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
+            bool ok = true;
+            for (std::size_t k = 0; k < 26; ++k)
+                ok = ok && rest[k] <= pool[k];
+            if (ok && !taken.count(w.text))
+                fitting[l].push_back(makeCandidate(std::uint32_t(i), rest, w.level));
+        }
+    }
+    // Every level is searched at once, each in a thread of its own; the
+    // common levels get a thirtieth of the time, the widest all of it. The
+    // fill of the narrowest level that finds one is taken, so a wider level's
+    // fill waits until every narrower level has ended, and a level stops as
+    // soon as a narrower one has found a fill.
+    std::size_t tiers = 0;
+    while (tiers < std::size(kTiers) && (tiers == 0 || kTiers[tiers - 1] < levels.back()))
+        ++tiers;
+    // The widest level is searched twice, the second time with the words'
+    // levels weighing little in the order of the branches: some pools (one
+    // whose free letters lean to F and W) can only be finished with many rare
+    // words, which the common-first order reaches too late. Whichever of the
+    // two fills first is taken.
+    struct Plan {
+        std::size_t tier;
+        double levelWeight;
+    };
+    std::vector<Plan> plans;
+    for (std::size_t t = 0; t < tiers; ++t)
+        plans.push_back({t, 0.1});
+    plans.push_back({tiers - 1, 0.02});
+    struct Outcome {
+        Search::Result result = Search::Result::OutOfTime;
+        std::vector<Group> groups;
+        std::vector<std::vector<std::uint32_t>> picked;
+        long steps = 0;
+    };
+    std::vector<Outcome> outcomes(plans.size());
+    std::atomic<int> foundAt{int(tiers)};
+    // The slices are counted from here, so that reading the words costs none.
+    const Clock::time_point ready = Clock::now();
+    auto searchPlan = [&](std::size_t p) {
+        const std::size_t t = plans[p].tier;
+        Outcome& out = outcomes[p];
         for (std::size_t l = 0; l < 26; ++l) {
             if (groups[l].clues.empty())
                 continue;
+            if (foundAt.load() <= int(t))
+                return;
             Group g;
             g.clues = groups[l].clues;
-            const auto [first, end] = words.prefixRange(std::string(1, char('A' + l)));
-            for (std::size_t i = first; i < end; ++i) {
-                const WordList::Word& w = words.words()[i];
-                if (w.level > tier || w.text.size() < 3 || taken.count(w.text))
-                    continue;
-                LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
-                bool ok = true;
-                for (std::size_t k = 0; k < 26; ++k)
-                    ok = ok && rest[k] <= pool[k];
-                if (!ok)
-                    continue;
-                g.byLetters[hashOf(rest)].push_back(std::uint32_t(g.candidates.size()));
-                g.candidates.push_back(makeCandidate(std::uint32_t(i), rest, w.level));
-                g.packed.push_back(g.candidates.back().rest);
+            for (const Candidate& c : fitting[l])
+                if (c.level <= kTiers[t])
+                    g.add(c);
+            g.index();
+            out.groups.push_back(std::move(g));
+        }
+        const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, ready + budget / 30);
+        Search search(out.groups, pool, tierDeadline, foundAt, int(t), plans[p].levelWeight);
+        out.result = search.run();
+        out.steps = search.steps();
+        // A search of the widest level that ends without a fill proves there
+        // is none: every other search can stop.
+        if (out.result == Search::Result::Exhausted && t + 1 == tiers)
+            foundAt.store(-1);
+        if (out.result == Search::Result::Found) {
+            out.picked = search.picked();
+            int was = foundAt.load();
+            while (int(t) < was && !foundAt.compare_exchange_weak(was, int(t))) {
             }
-            tierGroups.push_back(std::move(g));
         }
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point tierDeadline = last ? deadline : std::min(deadline, now + budget / 30);
-        Search search(tierGroups, pool, tierDeadline);
-        const Search::Result r = search.run();
-        result.steps += search.steps();
-        if (r == Search::Result::Found) {
-            for (std::size_t g = 0; g < tierGroups.size(); ++g)
-                for (std::size_t j = 0; j < tierGroups[g].clues.size(); ++j) {
-                    const WordList::Word& w = words.words()[search.picked()[g][j]];
-                    result.answers.push_back({tierGroups[g].clues[j], w.text});
-                    result.widestLevel = std::max<int>(result.widestLevel, w.level);
-                }
-            std::sort(result.answers.begin(), result.answers.end(),
-                      [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
-            result.outcome = FillSearch::Outcome::Filled;
-            return result;
+    };
+    {
+        std::vector<std::thread> threads;
+        std::vector<std::size_t> inHere;  // searches no thread could be had for
+        for (std::size_t p = 1; p < plans.size(); ++p) {
+            try {
+                threads.emplace_back(searchPlan, p);
+            } catch (const std::system_error&) {
+                inHere.push_back(p);
+            }
         }
-        if (r == Search::Result::OutOfTime)
-            exhaustedAll = false;
-        if (last || Clock::now() >= deadline)
-            break;
+        searchPlan(0);
+        for (std::size_t p : inHere)
+            searchPlan(p);
+        for (std::thread& th : threads)
+            th.join();
     }
-    result.outcome = exhaustedAll ? FillSearch::Outcome::NoFill : FillSearch::Outcome::TimedOut;
+    for (const Outcome& o : outcomes)
+        result.steps += o.steps;
+    const int found = foundAt.load();
+    if (found < 0) {
+        result.outcome = FillSearch::Outcome::NoFill;
+        return result;
+    }
+    for (std::size_t p = 0; p < plans.size() && found < int(tiers); ++p) {
+        const Outcome& o = outcomes[p];
+        if (plans[p].tier != std::size_t(found) || o.result != Search::Result::Found)
+            continue;
+        for (std::size_t g = 0; g < o.groups.size(); ++g)
+            for (std::size_t j = 0; j < o.groups[g].clues.size(); ++j) {
+                const WordList::Word& w = words.words()[o.picked[g][j]];
+                result.answers.push_back({o.groups[g].clues[j], w.text});
+                result.widestLevel = std::max<int>(result.widestLevel, w.level);
+            }
+        std::sort(result.answers.begin(), result.answers.end(),
+                  [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
+        result.outcome = FillSearch::Outcome::Filled;
+        return result;
+    }
+    result.outcome = FillSearch::Outcome::TimedOut;
     return result;
 }
 

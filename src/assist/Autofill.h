@@ -39,6 +39,8 @@ struct AutofillResult {
 };
 
 // Looks for a fill of the record's free letters; the record is not changed.
+// The word levels are searched side by side, each in a thread of its own,
+// and the fill of the narrowest level that finds one is taken.
 FillSearch findFill(const PuzzleRecord& record, const WordList& words,
                     std::chrono::milliseconds budget = std::chrono::seconds(5));
 

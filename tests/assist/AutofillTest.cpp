@@ -8,6 +8,9 @@
 #include <QFile>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -134,4 +137,100 @@ TEST(Autofill, FillsAQuotationFromDebiansWordList)
     for (int clue : cluesWithFirstLetter(rec))
         rec.setClueDefinition(clue, QStringLiteral("a definition"));
     EXPECT_EQ(checkHealth(rec, &debianWords()), QStringList());
+}
+
+namespace {
+
+// Whether some choice of distinct words, count[l] of them beginning with each
+// letter l, has rests that add up to pool exactly.
+bool fillExists(const std::vector<std::string>& words, std::map<char, int> count, LetterCounts pool,
+                std::size_t from = 0)
+{
+    if (std::all_of(count.begin(), count.end(), [](const auto& c) { return c.second == 0; }))
+        return std::all_of(pool.begin(), pool.end(), [](std::uint8_t n) { return n == 0; });
+    for (std::size_t i = from; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (count[w[0]] == 0)
+            continue;
+        const LetterCounts rest = countLetters(std::string_view(w).substr(1));
+        bool fits = true;
+        for (std::size_t l = 0; l < 26; ++l)
+            fits = fits && rest[l] <= pool[l];
+        if (!fits)
+            continue;
+        for (std::size_t l = 0; l < 26; ++l)
+            pool[l] = std::uint8_t(pool[l] - rest[l]);
+        --count[w[0]];
+        if (fillExists(words, count, pool, i + 1))
+            return true;
+        ++count[w[0]];
+        for (std::size_t l = 0; l < 26; ++l)
+            pool[l] = std::uint8_t(pool[l] + rest[l]);
+    }
+    return false;
+}
+
+} // namespace
+
+// Small lists of short words made of five letters, so that many pools are
+// reached along several paths with different words used: "no fill" must be
+// said exactly when an exhaustive count finds none.
+TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
+{
+    std::mt19937 random(3);
+    int filled = 0, none = 0;
+    // With these draws a memory of failed pools that leaves out the words
+    // used says "no fill" twice where there is one.
+    for (int trial = 0; trial < 700; ++trial) {
+        std::set<std::string> unique;
+        while (unique.size() < 24) {
+            std::string w(1, "TTS"[random() % 3]);
+            const int length = 3 + int(random() % 2);
+            while (int(w.size()) < length)
+                w += "ABCDE"[random() % 5];
+            unique.insert(w);
+        }
+        const std::vector<std::string> list(unique.begin(), unique.end());
+        std::vector<std::string> lower;
+        for (std::string w : list) {
+            for (char& ch : w)
+                ch = char(ch - 'A' + 'a');
+            lower.push_back(w);
+        }
+        // Half the pools are made from words of the list, half at random.
+        const int clues = 5 + int(random() % 4);
+        std::string letters;
+        std::map<char, int> count;
+        std::vector<CellPos> first;
+        for (int c = 0; c < clues; ++c) {
+            const std::string& w = list[random() % list.size()];
+            count[w[0]]++;
+            first.push_back({int(letters.size() % 10) + 1, int(letters.size() / 10) + 1});
+            letters += w[0];
+            if (trial % 2 == 0)
+                letters += w.substr(1);
+            else
+                for (std::size_t k = 1; k < w.size(); ++k)
+                    letters += "ABCDE"[random() % 5];
+        }
+        // The first letters are where first points; the others are free.
+        QStringList rows;
+        for (std::size_t at = 0; at < letters.size(); at += 10)
+            rows << QString::fromStdString(letters.substr(at, 10));
+        PuzzleRecord rec = gridRecord(rows, first);
+        LetterCounts pool{};
+        for (std::size_t k = 0; k < letters.size(); ++k)
+            if (std::none_of(first.begin(), first.end(), [&](const CellPos& p) {
+                    return std::size_t((p.row - 1) * 10 + p.col - 1) == k;
+                }))
+                ++pool[std::size_t(letters[k] - 'A')];
+        const bool exists = fillExists(list, count, pool);
+        const FillSearch r = findFill(rec, smallList(lower));
+        ASSERT_NE(r.outcome, FillSearch::Outcome::TimedOut) << "trial " << trial;
+        EXPECT_EQ(r.outcome == FillSearch::Outcome::Filled, exists) << "trial " << trial << ": " << letters;
+        (exists ? filled : none)++;
+    }
+    // Both answers were asked for often.
+    EXPECT_GT(filled, 50);
+    EXPECT_GT(none, 50);
 }
