@@ -704,7 +704,8 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         }
     };
     {
-        std::vector<std::thread> threads;
+        // Joined on the way out too, should a search in this thread throw.
+        std::vector<std::jthread> threads;
         std::vector<std::size_t> inHere;  // searches no thread could be had for
         for (std::size_t p = 1; p < plans.size(); ++p) {
             try {
@@ -716,7 +717,7 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         searchPlan(0);
         for (std::size_t p : inHere)
             searchPlan(p);
-        for (std::thread& th : threads)
+        for (std::jthread& th : threads)
             th.join();
     }
     for (const Outcome& o : outcomes)
