@@ -26,7 +26,7 @@ const QFontMetrics& Canvas::metrics()
 {
     if (!fontCache_ || !fontCache_->font.sameGlyphs(font) || fontCache_->resolution != resolution()) {
         const QFont f = qfont();
-        fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f)});
+        fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f), {}});
     }
     return fontCache_->metrics;
 }

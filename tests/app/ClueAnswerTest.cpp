@@ -28,7 +28,7 @@ protected:
     // Opens clue 1 from the clue list; the script runs while the window is up.
     void openClue1(std::function<void()> script)
     {
-        seam->forms.push_back([this, script](Form& f) {
+        seam->forms.push_back([script](Form& f) {
             f.show();
             script();
             if (f.modalResult() == ModalResult::None)
