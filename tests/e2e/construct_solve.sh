@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # End to end under Xvfb, mouse and keys only: Construct > New with a short quotation,
 # "acrostic", every free letter handed to a clue answer by clicks, one letter taken back
-# from the answer strip and given again, Save; then Solve that file, one answer typed in
-# the grid and another in the clue answer window, "update", "cheat" held for a
-# screenshot, Save, and the file's entries and answerMap checked.
+# from the answer strip and given again, two definitions written in the clue writer,
+# Save; then Solve that file, one answer typed in the grid and another in the clue
+# answer window, "update", "cheat" held for a screenshot, Save, and the file's entries
+# and answerMap checked; the last answer typed in the grid with one letter wrong,
+# scored (one red cross), corrected, scored again, celebrated and cleared from the
+# solved dialog: the file keeps the definitions and its entries are empty.
 # Usage: construct_solve.sh PLXWDEMO [SHOT_DIR]
 set -euo pipefail
 program=$1
@@ -17,6 +20,8 @@ trap 'rm -rf "$work"' EXIT
 # The program keeps its settings beside itself, so it runs from a copy.
 cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
+# The celebration's sound is asked for: with no audio device it stays silent.
+printf '[PalimpxWin]\r\nSoundCard=1\r\n' > "$work/plxwdemo.INI"
 export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 
 xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
@@ -36,6 +41,17 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   use() { int16 $((748 + 2 * $(q "$1" "$2"))); }
   answer() { int16 $((1492 + 2 * ($1 - 1))); }
   letter() { printf "\\$(printf %o "$1")"; }
+  definition() {
+    local at=$((7892 + 61 * ($1 - 1)))
+    dd if="$file" bs=1 skip=$((at + 1)) count="$(byte "$at")" status=none
+  }
+  gone() {
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    echo "window \"$1\" is still there" >&2; exit 1
+  }
 
   main=$(window "Palimphrase Demo")
   focus "$main"
@@ -106,6 +122,22 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     done
   done
 
+  # The clue writer from clue A: a definition, Enter, the next one, Done.
+  clue 1
+  button 0 1   # autoclue
+  writer=$(window "^Autoclue$")
+  focus "$writer"
+  type_text "Not fancy"; keys Return
+  type_text "Where the music plays"
+  grab clue-writer
+  xdotool mousemove --sync --window "$writer" 456 91 click 1
+  gone "^Autoclue$"
+  focus "$main"
+  keys ctrl+s; sleep 1.5
+  [ "$(definition 1)" = "Not fancy" ] || { echo "definition 1 is \"$(definition 1)\""; exit 1; }
+  [ "$(definition 2)" = "Where the music plays" ] || { echo "definition 2 is \"$(definition 2)\""; exit 1; }
+  [ -z "$(definition 3)" ] || { echo "clue 3 got a definition"; exit 1; }
+
   # Solve the puzzle just made.
   keys alt+p s
   window "Solve puzzle" >/dev/null
@@ -170,7 +202,62 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   # Cheat stored nothing: clue 3 is still empty.
   ref=$(answer 203)
   [ "$(entry $((ref / 100)) $((ref % 100)))" = 0 ] || { echo "cheat wrote into the entries"; exit 1; }
+
+  # Clue 3 typed in the grid, its first letter wrong: scored, the mistakes shown.
+  first=$(answer 103)
+  k=1
+  while [ "$(answer $((3 + 100 * k)))" != 0 ]; do
+    ref=$(answer $((3 + 100 * k)))
+    ch=$(sol $((ref / 100)) $((ref % 100)))
+    [ "$k" != 1 ] || ch=$(( ch == 81 ? 88 : 81 ))   # Q, or X for a Q
+    cell $((ref / 100)) $((ref % 100))
+    keys "$(letter "$ch")"
+    k=$((k + 1))
+  done
+  keys alt+o s
+  oops=$(window "^Oops!$")
+  xdotool windowfocus --sync "$oops"; sleep 0.3
+  keys y
+  gone "^Oops!$"
+  sleep 0.5
+  grab mistakes
+  # Cells with red in them: the grid scaled down to one pixel a cell.
+  crossed=$(convert "$WORK/mistakes.png" -crop "$((cols * cs))x$((rows * cs))+${left}+${top}" +repage \
+    -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" -scale "${cols}x${rows}!" -threshold 0 \
+    -format "%[fx:int(mean*w*h+0.5)]" info:)
+  [ "$crossed" = 1 ] || { echo "$crossed cells crossed for one wrong letter"; exit 1; }
+
+  # Corrected: the celebration, then the solved dialog, then Clear.
+  focus "$main"
+  cell $((first / 100)) $((first % 100))
+  keys "$(letter "$(sol $((first / 100)) $((first % 100)))")"
+  started=$(date +%s%N)
+  keys alt+o s
+  sleep 1.5
+  grab celebration
+  solved=$(window "^Congratulations!$")
+  # About three seconds, although the Saves above left the timer at a second.
+  took=$(( ($(date +%s%N) - started) / 1000000 ))
+  echo "celebration and dialog after $took ms"
+  [ "$took" -lt 8000 ] || { echo "the celebration took $took ms"; exit 1; }
+  colours=$(convert "$WORK/celebration.png" -crop "${W}x${H}+${gx}+${gy}" +repage -format %c histogram:info:)
+  grep -Eq "#(FF00FF|00FFFF|00FF00|800080)" <<<"$colours" || { echo "no celebration colours in the grid"; exit 1; }
+  xdotool windowfocus --sync "$solved"; sleep 0.3
+  grab solved-dialog
+  # "&Clear" and "&Cancel" share their letter, so the button is clicked.
+  xdotool mousemove --sync --window "$solved" 54 122 click 1
+  gone "^Congratulations!$"
+  sleep 0.5
+  grab cleared
   kill $pid
+  # Clear wrote the file: the definitions kept, not one letter left in the entries.
+  [ "$(definition 1)" = "Not fancy" ] && [ "$(definition 2)" = "Where the music plays" ] ||
+    { echo "the definitions were lost"; exit 1; }
+  for r in $(seq "$rows"); do
+    for c in $(seq "$cols"); do
+      [ "$(sol "$c" "$r")" = 219 ] || [ "$(entry "$c" "$r")" = 0 ] || { echo "cell $c,$r was not cleared"; exit 1; }
+    done
+  done
 '
 size=$(stat -c %s "$work/puzzles/cat.plx")
 [ "$size" = 9783 ] || { echo "puzzle file has $size bytes"; exit 1; }
