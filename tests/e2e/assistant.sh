@@ -43,11 +43,8 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   sleep 0.5
   grab new
 
-  # The acrostic button, found from the grid surround as a person would.
-  read -r bw bh bx by <<<"$(convert "$WORK/new.png" -fill black +opaque "#00C0C0" -fill white -opaque "#00C0C0" \
-    -format "%@" info: | sed "s/[x+]/ /g")"
-  gx=$((bx - 1)) gy=$((by - 1)) W=$((bw + 2)) H=$((bh + 2))
-  cs=$((H / 12))
+  # The acrostic button, found from the grid box.
+  grid_box new
   toolY=$(( gy + H + 3 + 2 * (cs + 6) + 3 ))
   click $(( gx + 3 + W - 109 - 105 + 50 )) $(( toolY + cs + 16 ))
 

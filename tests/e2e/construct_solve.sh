@@ -72,11 +72,7 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   sleep 0.5
   grab new
 
-  # Where the grid box is: the bounding box of its surround colour, less its border.
-  read -r bw bh bx by <<<"$(convert "$WORK/new.png" -fill black +opaque "#00C0C0" -fill white -opaque "#00C0C0" \
-    -format "%@" info: | sed "s/[x+]/ /g")"
-  gx=$((bx - 1)) gy=$((by - 1)) W=$((bw + 2)) H=$((bh + 2))
-  cs=$((H / 12))
+  grid_box new
   cols=$(int16 0) rows=$(int16 2)
   left=$(( gx + (W - cols * cs) / 2 )) top=$(( gy + (H - rows * cs) / 2 ))
   cell() { click $(( left + ($1 - 1) * cs + cs / 2 )) $(( top + ($2 - 1) * cs + cs / 2 )); }

@@ -27,3 +27,14 @@ keys() { xdotool key --clearmodifiers --delay "${XVFB_KEY_DELAY:-60}" "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
+
+# The grid box of the main window in the screenshot WORK/NAME.png, found from its
+# surround colour as a person would: sets gx, gy (its top left), W, H and the cell size cs.
+grid_box() {
+  local bw bh bx by
+  read -r bw bh bx by <<<"$(convert "$WORK/$1.png" -fill black +opaque "#00C0C0" -fill white -opaque "#00C0C0" \
+    -format "%@" info: | sed "s/[x+]/ /g")"
+  # The bounding box of the surround, plus the one-pixel border around it.
+  gx=$((bx - 1)) gy=$((by - 1)) W=$((bw + 2)) H=$((bh + 2))
+  cs=$((H / 12))
+}
