@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <memory>
 
-class QPrinter;
 
 // The program's one printer object: a list of printers with a current one,
 // the page set-up and a document being printed. Failures of begin, new page
@@ -49,9 +48,6 @@ public:
     virtual int pageHeight() const = 0;
     virtual int resolution() const = 0;
     virtual Canvas& canvas() = 0;
-
-    // The Qt printer behind it; null where there is none.
-    virtual QPrinter* qprinter() = 0;
 };
 
 // The printer list always ends with this one, which writes PDF files.

@@ -176,7 +176,6 @@ public:
     int pageHeight() const override { return printer_.height(); }
     int resolution() const override { return printer_.resolution(); }
     Canvas& canvas() override { return *canvas_; }
-    QPrinter* qprinter() override { return &printer_; }
 
 private:
     bool isPdf() const { return index_ == names_.size() - 1; }

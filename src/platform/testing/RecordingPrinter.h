@@ -79,7 +79,6 @@ public:
     int pageHeight() const override;
     int resolution() const override { return dpi_; }
     Canvas& canvas() override { return canvas_; }
-    QPrinter* qprinter() override { return nullptr; }
 
 private:
     class RecordingCanvas : public Canvas {
