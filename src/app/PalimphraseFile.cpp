@@ -1,6 +1,7 @@
 // The puzzle modes and the file commands of the main window.
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "clues/SoundTable.h"
 #include "grid/EnterQuote.h"
 #include "platform/FileError.h"
 #include "platform/HelpViewer.h"
@@ -9,7 +10,6 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Printer.h"
-#include "platform/Sound.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Timer.h"
 #include "puzzle/Byline.h"
@@ -29,8 +29,7 @@ const QString kHelpFile = QStringLiteral("Plxwdemo.hlp");
 
 ModalResult askSaveChanges(MsgButtons buttons)
 {
-    if (soundsOn)
-        sound().playAsync(QStringLiteral("PLXSFX4.WAV"));
+    PlaySavePromptSound();
     return modalSeam().messageBox(QStringLiteral("Save current changes?"), QStringLiteral("Puzzle has changed"),
                                   MsgIcon::Question, buttons);
 }

@@ -5,6 +5,7 @@
 #include "clues/OkSolved.h"
 #include "clues/RemovedPuzzle.h"
 #include "clues/Scoring.h"
+#include "clues/SoundTable.h"
 #include "grid/PuzzleBuilder.h"
 #include "grid/ScreenColours.h"
 #include "platform/FileError.h"
@@ -12,7 +13,6 @@
 #include "platform/ModalSeam.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
-#include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/SettingsKeys.h"
@@ -39,8 +39,7 @@ void TPalimphrase::ScorePuzzle1Click()
         break;
     case Verdict::Mistakes:
         // 5.
-        if (soundsOn)
-            sound().playAsync(QStringLiteral("PLXSFX3.WAV"));
+        PlayMistakesSound();
         if (modalSeam().messageBox(QStringLiteral("Do you want to see your mistakes?"), QStringLiteral("Oops!"),
                                    MsgIcon::Question, MsgButtons::YesNo)
             == ModalResult::Yes)
@@ -72,7 +71,7 @@ bool TPalimphrase::Celebrate()
     struct Ending {
         ~Ending()
         {
-            sound().stop();
+            StopCelebrationSound();
             QApplication::restoreOverrideCursor();
         }
     };
@@ -80,8 +79,7 @@ bool TPalimphrase::Celebrate()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Ending ending;
     // 2.
-    if (settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::SoundCard, 0) == 1)
-        sound().playLoop(QStringLiteral("PLXSFX1.WAV"));
+    PlayCelebrationSound();
     // 3.
     RandomSource& random = celebrationRandom();
     random.seedFromClock();

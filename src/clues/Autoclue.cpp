@@ -1,11 +1,11 @@
 #include "Autoclue.h"
 #include "AutoclueGlyphs.h"
 #include "ClueWriter.h"
+#include "SoundTable.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FixedForm.h"
 #include "platform/Fonts.h"
 #include "platform/Panel.h"
-#include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "puzzle/SharedState.h"
 
@@ -157,13 +157,11 @@ void TAutoclue::NextDefClick()
     // 3. The end notice.
     InfoBox->show();
     InfoBox->raise();
-    if (soundsOn) {
+    if (soundsOn)
         pause(10);
-        sound().playSync(QStringLiteral("PLXSFX5.WAV"));
-    } else {
-        sound().beep();
+    PlayNoMoreCluesSound();
+    if (!soundsOn)
         pause(1500);
-    }
     InfoBox->hide();
 }
 
@@ -173,7 +171,7 @@ void TAutoclue::BackDefClick()
     StoreDefinition();
     // 2.
     if (currentClue == 1) {
-        sound().beep();
+        PlayStepBackBeep();
         pause(1500);
         return;
     }

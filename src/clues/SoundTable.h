@@ -2,8 +2,8 @@
 #include <QString>
 
 // Which sound plays on which event, and how, under which switch. The warning
-// box plays its own sound (it lives below this library) and so does the save
-// question of the file commands; both agree with the names here.
+// box plays its own sound (it lives below this library) and agrees with the
+// name here.
 namespace SoundFiles {
 inline const QString Celebration = QStringLiteral("PLXSFX1.WAV");
 inline const QString Warning = QStringLiteral("PLXSFX2.WAV");
