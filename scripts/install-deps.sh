@@ -9,7 +9,8 @@ packages=(
   desktop-file-utils xdotool
   libxcb1-dev
   tesseract-ocr
-  scowl wordnet-base
+  scowl wordnet-base libstemmer-dev
+  chromium
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
   packages+=(clang libclang-rt-14-dev)

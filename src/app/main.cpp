@@ -1,7 +1,10 @@
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "aids/AidSwitches.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Program.h"
+#include "platform/IniFile.h"
+#include "puzzle/SharedState.h"
 
 #include <QScreen>
 #include <optional>
@@ -17,6 +20,10 @@ int main(int argc, char** argv)
     std::optional<ProgramWindows> windows;
     guardEvent([&] {
         windows.emplace(createWindows());
+        // The aids take their switches from the settings file; a program that
+        // never reads them (a test) is the classic one.
+        if (settings)
+            loadAids(*settings);
         // Without a window manager a maximise request does nothing, so the
         // window is given the work area first.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

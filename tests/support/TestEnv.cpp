@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "aids/AidSwitches.h"
 #include "grid/PuzzleBuilder.h"
 #include "platform/HelpViewer.h"
 #include "platform/Program.h"
@@ -22,6 +23,7 @@ void ProgramTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     resetSharedState();
+    resetAids();
     auto s = std::make_unique<RecordingSound>();
     sounds = s.get();
     installSound(std::move(s));
@@ -46,6 +48,7 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     resetSharedState();
+    resetAids();
     installSound(nullptr);
     installHelpViewer(nullptr);
     installProgramLauncher(nullptr);

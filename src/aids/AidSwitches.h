@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <array>
+
+class IniFile;
+
+// The solving and editing aids beyond the classic program, each with a switch
+// of its own. An aid that only adds to what is shown, or answers a key or a
+// click the classic program leaves unused, is on from the start; one that
+// changes a classic response is off until the person turns it on.
+enum class Aid {
+    ClueLetters,      // clue letters in the clue list, the grid's corners and the strip
+    ActiveClueTint,   // the active clue's cells tinted; the clue list follows the grid
+    LiveViews,        // the clue list and the strip follow every typed letter
+    NavigationKeys,   // arrows, Tab / Shift+Tab, Enter closing a full answer
+    TypePastBlack,    // typing goes on past a black cell to the next word
+    BackspaceErases,  // Backspace erases the letter it steps back over
+    UndoRedo,         // undo and redo of the solver's letters
+    Checks,           // check letter, check word, reveal word
+    SolvingTimer,     // a timer in the status panel, kept per puzzle
+    LargeLetters,     // grid and strip letters at about 55% of the cell
+    TypeAnswers,      // typing a clue's answer while constructing
+    Count
+};
+
+struct AidInfo {
+    const char* key;       // its key in the settings file's section
+    bool onByDefault;
+    const char* caption;   // the check box
+    const char* what;      // the short line under it
+};
+
+const AidInfo& aidInfo(Aid aid);
+
+// The section of the settings file that holds the switches.
+inline const QString AidsSection = QStringLiteral("SolvingAids");
+
+// Whether an aid is on now. Until loadAids runs every aid is off, so that a
+// program (or a test) that never loads them behaves exactly as the classic one.
+bool aidOn(Aid aid);
+void setAidOn(Aid aid, bool on);
+
+// Reads every switch from the settings file, each missing one taking its default.
+void loadAids(const IniFile& file);
+// Writes one switch to the settings file and remembers it.
+void storeAid(IniFile& file, Aid aid, bool on);
+// Every aid off again (the classic program); tests call this between cases.
+void resetAids();
