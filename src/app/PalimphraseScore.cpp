@@ -110,8 +110,8 @@ void TPalimphrase::ClearSolution()
     }
     // 3.
     puzzleModified = false;
-    // 4.
-    GridImage->repaintBox();
+    // 4. The clue list and the strips showed the answers too.
+    RepaintAfterReload();
 }
 
 void TPalimphrase::DeletePuzzle()

@@ -10,11 +10,15 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "puzzle/SettingsKeys.h"
+#include "puzzle/ClueList.h"
 #include "puzzle/SharedState.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <cstring>
 
@@ -147,6 +151,23 @@ protected:
             (static_cast<TOkSolvedDlg&>(f).*button)->click();
         });
     }
+
+    // The fill of a grid cell, read near its top left corner.
+    QColor cellColour(int c, int r)
+    {
+        return win().GridImage->image().pixelColor(gridLeft + (c - 1) * cellSize + 2, gridTop + (r - 1) * cellSize + 2);
+    }
+    // The colours inside an acrostic-strip cell.
+    QSet<QRgb> stripCell(int clue)
+    {
+        const QImage& img = win().AcrosticInputBox->image();
+        QSet<QRgb> out;
+        for (int y = 1; y < cellSize - 1; ++y)
+            for (int x = stripLeft + (clue - 1) * cellSize + 1; x < stripLeft + clue * cellSize; ++x)
+                out.insert(img.pixel(x, y));
+        return out;
+    }
+    bool stripShowsLetter(int clue) { return stripCell(clue).contains(QColor(0, 0, 128).rgb()); }
 
     // Grid cells with red in them, from the grid image.
     std::vector<CellPos> crossedCells()
@@ -477,6 +498,40 @@ TEST_F(ScoringTest, TheSolvedDialogClosesOnlyByItsButtonsOrEscape)
     EXPECT_EQ(OkSolvedDlg->modalResult(), ModalResult::Cancel);
     EXPECT_EQ(PuzzleMode, Solving);
     EXPECT_EQ(readBytes(path), recordBytes(solved));
+}
+
+TEST_F(ScoringTest, ClearAlsoEmptiesTheClueListAndTheStrip)
+{
+    solve(path);
+    ASSERT_TRUE(stripShowsLetter(1));
+    answerSolved(&TOkSolvedDlg::ClearBtn);
+    score();
+    ASSERT_EQ(win().ClueList->count(), 3);
+    EXPECT_EQ(win().ClueList->item(0)->text(), clueListLine(puzzle, 1));
+    for (int i = 0; i < 3; ++i) {
+        const QString line = win().ClueList->item(i)->text();
+        EXPECT_FALSE(line.mid(line.indexOf("     ")).contains(QRegularExpression("[A-Z]"))) << line.toStdString();
+        EXPECT_FALSE(stripShowsLetter(i + 1)) << "strip cell " << i + 1;
+    }
+}
+
+TEST_F(ScoringTest, RevertTakesTheTypedLettersOffTheStripAndTheClueList)
+{
+    PuzzleRecord empty = solved;
+    clearEntries(empty);
+    solve(writePuzzle("EMPTY.PLX", empty));
+    const CellPos first = AnswerCell(puzzle, 101);
+    QTest::mouseClick(win().GridImage, Qt::LeftButton, {},
+                      QPoint(gridLeft + (first.col - 1) * cellSize + cellSize / 2,
+                             gridTop + (first.row - 1) * cellSize + cellSize / 2));
+    QTest::keyClick(&win(), Qt::Key_T);
+    ASSERT_EQ(puzzle.entry(first.col, first.row), 'T');
+    win().UpdateBtn->click();
+    ASSERT_TRUE(stripShowsLetter(1));
+    win().ReverttoSaved1->trigger();
+    EXPECT_EQ(puzzle.entry(first.col, first.row), 0);
+    EXPECT_FALSE(stripShowsLetter(1));
+    EXPECT_TRUE(win().ClueList->item(0)->text().endsWith("     __ "));
 }
 
 } // namespace
