@@ -203,15 +203,17 @@ TEST_F(ScoringTest, AnIncompleteGridIsReportedAndNothingElseChanges)
     cursorRow = std::int16_t(first.row);
     win().HighlightRun(cursorCol, cursorRow, QColor(255, 255, 0));
     win().ClueList->setCurrentRow(1);
+    QColor runDuringBox;
+    seam->whileMessageShown = [&](const auto&) { runDuringBox = cellColour(first.col, first.row); };
     score();
     EXPECT_EQ(seam->messageTexts(), QStringList{"Puzzle is not completed!"});
     EXPECT_EQ(seam->messages.at(0).caption, "Palimphrase");
     EXPECT_EQ(seam->messages.at(0).icon, MsgIcon::Warning);
     EXPECT_EQ(seam->messages.at(0).buttons, MsgButtons::Ok);
-    // The cursor's run is white again, the cursor itself kept; the clue list has no selection.
-    EXPECT_EQ(win().GridImage->image().pixelColor(gridLeft + (first.col - 1) * cellSize + 2,
-                                                  gridTop + (first.row - 1) * cellSize + 2),
-              QColor(255, 255, 255));
+    // The cursor's run is white while the box is up, the cursor itself kept,
+    // and highlighted again once the box has closed; the clue list has no selection.
+    EXPECT_EQ(runDuringBox, QColor(255, 255, 255));
+    EXPECT_EQ(cellColour(first.col, first.row), QColor(255, 255, 0));
     EXPECT_EQ(cursorCol, first.col);
     EXPECT_TRUE(win().ClueList->selectedItems().isEmpty());
     EXPECT_EQ(win().ClueList->currentRow(), -1);
@@ -532,6 +534,49 @@ TEST_F(ScoringTest, RevertTakesTheTypedLettersOffTheStripAndTheClueList)
     EXPECT_EQ(puzzle.entry(first.col, first.row), 0);
     EXPECT_FALSE(stripShowsLetter(1));
     EXPECT_TRUE(win().ClueList->item(0)->text().endsWith("     __ "));
+}
+
+TEST_F(ScoringTest, TheCursorRunShowsAgainWhenTheVerdictHasBeenRead)
+{
+    PuzzleRecord wrong = solved;
+    const CellPos first = firstLetterCell(wrong);
+    wrong.setEntry(first.col, first.row, 'Q');
+    const QString wrongPath = writePuzzle("WRONG.PLX", wrong);
+    const QColor yellow(255, 255, 0);
+    // The cursor on the last letter cell of the first row, away from the wrong letter.
+    int last = puzzle.columnCount;
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> answer;
+        int crosses;  // -1: the celebration's letters are on the grid
+    } rows[] = {
+        {"mistakes, not shown", wrongPath, [&] { seam->answers.push_back(ModalResult::No); }, 0},
+        {"mistakes, shown", wrongPath, [&] { seam->answers.push_back(ModalResult::Yes); }, 1},
+        {"solved, Cancel", path, [&] { answerSolved(&TOkSolvedDlg::CancelBtn); }, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        solve(row.file);
+        while (puzzle.sol(last, 1) == kBlackCell)
+            --last;
+        cursorCol = std::int16_t(last);
+        cursorRow = 1;
+        win().HighlightRun(cursorCol, cursorRow, yellow);
+        row.answer();
+        score();
+        EXPECT_EQ(cellColour(last, 1), yellow);
+        if (row.crosses >= 0)
+            EXPECT_EQ(int(crossedCells().size()), row.crosses);
+    }
+    // A removed puzzle takes no more keys: no cursor is shown on it.
+    solve(path);
+    cursorCol = std::int16_t(last);
+    cursorRow = 1;
+    answerSolved(&TOkSolvedDlg::DeleteBtn);
+    score();
+    EXPECT_EQ(PuzzleMode, Deleted);
+    EXPECT_NE(cellColour(last, 1), yellow);
 }
 
 } // namespace
