@@ -579,4 +579,24 @@ TEST_F(ScoringTest, TheCursorRunShowsAgainWhenTheVerdictHasBeenRead)
     EXPECT_NE(cellColour(last, 1), yellow);
 }
 
+TEST_F(ScoringTest, AltCPressesClearAndEscCancels)
+{
+    solve(path);
+    EXPECT_EQ(OkSolvedDlg->ClearBtn->text(), "&Clear");
+    EXPECT_EQ(OkSolvedDlg->CancelBtn->text(), "Cancel");
+    seam->forms.push_back([](Form& f) {
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
+        // A mnemonic animates the click: the press lands a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.modalResult() != ModalResult::None; }, 2000));
+    });
+    score();
+    EXPECT_EQ(OkSolvedDlg->modalResult(), ModalResult::Clear);
+    PuzzleRecord expected = solved;
+    clearEntries(expected);
+    EXPECT_EQ(readBytes(path), recordBytes(expected));
+}
+
 } // namespace
