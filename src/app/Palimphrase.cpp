@@ -44,12 +44,19 @@ public:
 
 // The window is about 23 cells high; on a screen narrower than 4:3 the cells
 // shrink further, so that the widest grid, 31 cells and its outline, fits
-// GridImage (the screen's width less 6).
+// GridImage (the screen's width less 6), and so that 31 strip cells with their
+// outlines fit the acrostic strip: it centres them on AcrosticPanel but draws
+// them in the paint box 3 pixels inside it, whose last column is the panel's
+// width less 7.
 int cellSizeFor(const SystemMetrics& sm)
 {
     const int byHeight = (sm.cyFullScreen - sm.cyMenu) / 23;
     const int byWidth = (sm.cxFullScreen - 6 - 1) / kMaxColumns;
-    return std::min(byHeight, byWidth);
+    const int panel = sm.cxFullScreen - 6;
+    int size = std::min(byHeight, byWidth);
+    while (size > 1 && (panel - kMaxClues * size) / 2 + kMaxClues * size > panel - 7)
+        --size;
+    return size;
 }
 
 } // namespace

@@ -140,10 +140,9 @@ void TPalimphrase::RepaintAfterReload()
     GridImage->repaintBox();
     if (PuzzleMode == Solving)
         FillClueList();
-    if (PuzzleMode == EditingGrid || PuzzleMode == EditingAcrostic) {
-        AcrosticInputBox->repaintBox();
-        AcrosticInputBox2->repaintBox();
-    }
+    // The strips show the record's letters in every mode (the solver's while solving).
+    AcrosticInputBox->repaintBox();
+    AcrosticInputBox2->repaintBox();
     PuzzleChanged();
 }
 

@@ -1,4 +1,5 @@
 #include "ConstructionAssistant.h"
+#include "platform/AnsiText.h"
 #include "Answers.h"
 #include "AssistData.h"
 #include "CellChoice.h"
@@ -184,7 +185,7 @@ void TConstructionAssistant::showSuggestions()
     }
     prefix_ = answerText(puzzle, activeClue);
     ClueLabel->setText(QStringLiteral("Clue %1: %2, about %3 letters. Click a word to hand it its letters.")
-                           .arg(::ClueLabel(activeClue), QString::fromLatin1(prefix_.c_str()))
+                           .arg(::ClueLabel(activeClue), ansiToText(prefix_))
                            .arg(targetLength(puzzle, activeClue)));
     const AssistData& data = assistData();
     for (const Suggestion& s : suggestWords(puzzle, data.words, activeClue))
@@ -211,9 +212,9 @@ void TConstructionAssistant::showDefinitions()
         && assignedLetters(puzzle, activeClue) == int(answer.size());
     if (!complete || data.glosses.empty())
         return;
-    const QStringList ideas = data.glosses.ideasFor(QString::fromLatin1(answer.c_str()));
+    const QStringList ideas = data.glosses.ideasFor(ansiToText(answer));
     DefinitionList->addItems(ideas);
-    DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(QString::fromLatin1(answer.c_str()))
+    DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(ansiToText(answer))
                                             : QStringLiteral("Click an idea to copy it to the clipboard."));
 }
 

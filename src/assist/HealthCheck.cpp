@@ -1,4 +1,5 @@
 #include "HealthCheck.h"
+#include "platform/AnsiText.h"
 #include "Answers.h"
 #include "LetterPool.h"
 
@@ -19,7 +20,7 @@ QStringList checkHealth(const PuzzleRecord& rec, const WordList* words)
     for (int clue : cluesWithFirstLetter(rec)) {
         const QString label = ClueLabel(clue);
         const std::string text = answerText(rec, clue);
-        const QString shown = QString::fromLatin1(text.c_str());
+        const QString shown = ansiToText(text);
         if (assignedLetters(rec, clue) != int(text.size()))
             findings << QStringLiteral("Clue %1: a gap after \"%2\" hides later letters").arg(label, shown);
         if (text.size() < 3)
@@ -34,6 +35,6 @@ QStringList checkHealth(const PuzzleRecord& rec, const WordList* words)
     for (const auto& [text, labels] : byWord)
         if (labels.size() > 1)
             findings << QStringLiteral("Clues %1 have the same answer \"%2\"")
-                            .arg(labels.join(QStringLiteral(", ")), QString::fromLatin1(text.c_str()));
+                            .arg(labels.join(QStringLiteral(", ")), ansiToText(text));
     return findings;
 }

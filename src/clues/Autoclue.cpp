@@ -2,6 +2,7 @@
 #include "AutoclueGlyphs.h"
 #include "ClueWriter.h"
 #include "SoundTable.h"
+#include "platform/AnsiValidator.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FixedForm.h"
 #include "platform/Fonts.h"
@@ -46,6 +47,7 @@ TAutoclue::TAutoclue(QWidget* parent) : Form(parent)
     EditDef->setObjectName(QStringLiteral("EditDef"));
     EditDef->setGeometry(8, 36, 489, 27);
     EditDef->setMaxLength(kClueTextCapacity);
+    EditDef->setValidator(new AnsiValidator(EditDef));
     EditDef->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, true));
     QPalette ep = EditDef->palette();
     ep.setColor(QPalette::Base, Qt::white);

@@ -113,7 +113,8 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
                       QStringLiteral("Prepare puzzle to solve again"), ModalResult::Clear);
     DeleteBtn = button(QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"), 108,
                        QStringLiteral("Remove puzzle from disk"), ModalResult::Delete);
-    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("&Cancel"), 212, QString(), ModalResult::Cancel);
+    // Alt+C belongs to Clear; Cancel is pressed with Esc.
+    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), 212, QString(), ModalResult::Cancel);
 }
 
 void TOkSolvedDlg::FormShow()

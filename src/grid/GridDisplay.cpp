@@ -1,4 +1,5 @@
 #include "GridDisplay.h"
+#include "platform/AnsiText.h"
 #include "ScreenColours.h"
 #include "platform/Canvas.h"
 #include "puzzle/PuzzleFile.h"
@@ -28,7 +29,7 @@ void drawCell(Canvas& cv, int c, int r, bool withLetter)
 
 QString letterText(std::uint8_t code)
 {
-    return code ? QString(QChar::fromLatin1(char(code))) : QString();
+    return code ? QString(ansiChar(code)) : QString();
 }
 
 void drawLetterBox(Canvas& cv, int left, int top, int bottom, const QString& letter)

@@ -1,4 +1,5 @@
 #include "GridInput.h"
+#include "platform/AnsiText.h"
 #include "AcrosticStrips.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
@@ -115,7 +116,7 @@ void TypeIntoCell(InputViews& v, int key, int c, int r)
     // 3.
     Canvas& grid = *v.grid.canvas;
     grid.font.color = ScreenColours::Letter;
-    paintGridCell(grid, t.col, t.row, t.fill, QString(QChar::fromLatin1(t.letter)));
+    paintGridCell(grid, t.col, t.row, t.fill, QString(ansiChar(static_cast<unsigned char>(t.letter))));
     // 4. A space empties the cell; it never becomes black.
     const std::uint8_t stored = t.letter == ' ' ? 0 : std::uint8_t(t.letter);
     if (PuzzleMode == Solving)
