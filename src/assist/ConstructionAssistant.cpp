@@ -196,7 +196,7 @@ void TConstructionAssistant::showHealth()
 {
     const AssistData& data = assistData();
     HealthList->clear();
-    const QStringList findings = checkHealth(puzzle, data.words.empty() ? nullptr : &data.words);
+    const QStringList findings = checkHealth(puzzle, data.words.empty() ? nullptr : &data.words, typedAcrostic);
     HealthList->addItems(findings.isEmpty() ? QStringList{QStringLiteral("No problems found.")} : findings);
 }
 

@@ -2,12 +2,17 @@
 #include "platform/AnsiText.h"
 #include "Answers.h"
 #include "LetterPool.h"
+#include "grid/AcrosticCheck.h"
 
 #include <map>
 
-QStringList checkHealth(const PuzzleRecord& rec, const WordList* words)
+QStringList checkHealth(const PuzzleRecord& rec, const WordList* words, const QString& typedAcrostic)
 {
     QStringList findings;
+    for (int clue = 1; clue < clueCountOf(rec); ++clue)
+        if (rec.answer(100 + clue) == 0)
+            findings << QStringLiteral("Clue %1 has no first letter and can never be finished").arg(ClueLabel(clue));
+    findings << firstLetterSubstitutes(rec, typedAcrostic);
     const LetterPool pool = letterPoolOf(rec);
     if (pool.total > 0) {
         QStringList letters;

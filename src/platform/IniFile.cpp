@@ -88,7 +88,8 @@ bool keyValue(const QByteArray& line, QByteArray* key, QByteArray* value)
     return !key->isEmpty() && !key->startsWith(';');
 }
 
-std::optional<QByteArray> lookUp(const QString& path, const QString& section, const QString& key)
+std::optional<QByteArray> lookUp(const QString& path, const QString& section, const QString& key,
+                                 IniFile::Quotes quotes = IniFile::Quotes::Strip)
 {
     bool inSection = false;
     for (const QByteArray& line : readLines(path)) {
@@ -99,7 +100,8 @@ std::optional<QByteArray> lookUp(const QString& path, const QString& section, co
         }
         if (inSection && keyValue(line, &k, &v) && sameName(k, key)) {
             // A value in matching quotes is given without them.
-            if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            if (quotes == IniFile::Quotes::Strip && v.size() >= 2 && (v.front() == '"' || v.front() == '\'')
+                && v.back() == v.front())
                 v = v.mid(1, v.size() - 2);
             return v;
         }
@@ -111,9 +113,9 @@ std::optional<QByteArray> lookUp(const QString& path, const QString& section, co
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+QString IniFile::readString(const QString& section, const QString& key, const QString& def, Quotes quotes) const
 {
-    const auto v = lookUp(path_, section, key);
+    const auto v = lookUp(path_, section, key, quotes);
     QString text = (v ? QString::fromUtf8(*v) : def).left(kMaxValue);
     // A character outside the 16-bit range is kept whole or not at all.
     if (!text.isEmpty() && text.back().isHighSurrogate())

@@ -15,7 +15,11 @@ public:
     explicit IniFile(QString path);
     const QString& path() const { return path_; }
 
-    QString readString(const QString& section, const QString& key, const QString& def) const;
+    // A value in matching quotes is read without them, as Windows reads it;
+    // Keep is for a command line, whose quotes group its words.
+    enum class Quotes { Strip, Keep };
+    QString readString(const QString& section, const QString& key, const QString& def,
+                       Quotes quotes = Quotes::Strip) const;
     int readInteger(const QString& section, const QString& key, int def) const;
     // Raise AppError "Unable to write to <path>" when the file cannot be
     // written, and for a line break in a value, which would start a line of its own.

@@ -38,6 +38,10 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   keys Tab
   type_text "KEATSENDYMION"
   keys Return
+  # The quotation has no D and no M: a notice names the clues that begin otherwise.
+  notice=$(window "^Palimphrase$")
+  focus "$notice"
+  keys Return
   window "Palimphrase - keats.plx" >/dev/null
   focus "$main"
   sleep 0.5

@@ -12,12 +12,15 @@
 
 using namespace plxsetup;
 
-TEST(SetupFileList, FirstEightGoToTargetTheRestToPuzzles)
+TEST(SetupFileList, TheProgramsFilesGoToTargetTheSixPuzzleFilesToPuzzles)
 {
-    EXPECT_EQ(fileCount(true), 14);
-    EXPECT_EQ(fileCount(false), 8);
+    EXPECT_EQ(fileCount(true), int(fileList.size()));
+    EXPECT_EQ(fileCount(false), programFiles);
+    EXPECT_EQ(int(fileList.size()) - programFiles, 6);
+    EXPECT_STREQ(fileList[0], "plxwdemo");
+    EXPECT_STREQ(fileList[std::size_t(programFiles)], "palimpx.bys");
     for (int i = 0; i < int(fileList.size()); ++i)
-        EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= 8) << fileList[i];
+        EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= programFiles) << fileList[i];
 }
 
 TEST(SetupFileList, DestinationGoesByNameCaseSensitively)
