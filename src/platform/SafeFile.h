@@ -31,6 +31,13 @@ using Writer = std::function<int(int fd)>;
 // is as it was. Anything at path but a regular file is refused with EPERM.
 int replace(const QString& path, const Writer& write, const Writer& writeInPlace);
 
+// A new hidden file ".NAME.xxxxxxxx" beside target, created exclusively (a
+// link or anything else already there is never opened) and locked for as long
+// as the descriptor stays open, so that a later write can tell it from the
+// litter of a killed program. Returns the descriptor with *temp set, or -1
+// with errno set.
+int createTemporary(const QByteArray& target, QByteArray* temp);
+
 // pwrite of the whole buffer at offset; 0 or an errno value (ENOSPC when the
 // disk takes no more).
 int writeAt(int fd, const void* data, std::size_t size, off_t offset);
