@@ -36,6 +36,9 @@ public:
     virtual void prepareOutput(const QString& title, const QString& fallbackFolder) = 0;
     // The files the PDF printer wrote since prepareOutput.
     virtual QStringList writtenFiles() const = 0;
+    // The file the next document of that orientation goes to; "" for a
+    // printer that prints on paper.
+    virtual QString outputFile(Orientation o) const = 0;
 
     virtual bool printing() const = 0;
     virtual void beginDoc(const QString& title) = 0;

@@ -116,6 +116,10 @@ public:
         written_.clear();
     }
     QStringList writtenFiles() const override { return written_; }
+    QString outputFile(Orientation o) const override
+    {
+        return isPdf() ? QDir(outputFolder()).filePath(pdfFileName(stem_, o)) : QString();
+    }
 
     bool printing() const override { return painter_ != nullptr; }
 
@@ -126,7 +130,7 @@ public:
         // Every document gets a paint device of its own: one that failed keeps
         // its broken state to itself.
         if (isPdf()) {
-            const QString folder = !folder_.isEmpty() ? folder_ : !fallback_.isEmpty() ? fallback_ : QDir::currentPath();
+            const QString folder = outputFolder();
             if (!QFileInfo(folder).isDir())
                 throw AppError(QStringLiteral("The folder for PDF files does not exist: %1").arg(folder));
             auto file = std::make_unique<PdfFile>(QDir(folder).filePath(pdfFileName(stem_, orientation())));
@@ -210,6 +214,10 @@ public:
 
 private:
     bool isPdf() const { return index_ == names_.size() - 1; }
+    QString outputFolder() const
+    {
+        return !folder_.isEmpty() ? folder_ : !fallback_.isEmpty() ? fallback_ : QDir::currentPath();
+    }
 
     QList<QPageSize> pageSizesOf(int index) const
     {

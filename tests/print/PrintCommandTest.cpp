@@ -6,6 +6,7 @@
 #include "print/PrintPuzzle.h"
 #include "puzzle/SharedState.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -191,6 +192,45 @@ TEST_F(PrintCommandTest, TheHintPanelSaysWhereThePdfFilesWent)
     prn->written = {"/srv/pdf/QUOTE1 - manuscript.pdf", "/srv/pdf/QUOTE1 - puzzle.pdf"};
     print();
     EXPECT_EQ(win().ExtraPanel->caption(), "PDF files written to\n/srv/pdf");
+}
+
+TEST_F(PrintCommandTest, ExistingPdfFilesAreReplacedOnlyWhenTheUserSaysYes)
+{
+    openPuzzle("QUOTE1.PLX");
+    prn->portraitFile = dir.filePath("QUOTE1 - manuscript.pdf");
+    prn->landscapeFile = dir.filePath("QUOTE1 - puzzle.pdf");
+    auto numberedOnly = [](TPrintPuzzle& d) {
+        d.Manuscript->setChecked(false);
+        d.NumGrid->setChecked(true);
+    };
+    // Neither file there: no question.
+    print();
+    EXPECT_TRUE(seam->messages.empty());
+    EXPECT_EQ(prn->docs.size(), 2u);
+
+    // Only the manuscript's file is there, and no manuscript is printed.
+    writeBytes(prn->portraitFile, "older");
+    print(numberedOnly);
+    EXPECT_TRUE(seam->messages.empty());
+    EXPECT_EQ(prn->docs.size(), 3u);
+
+    // The manuscript's file is there: No prints nothing.
+    seam->answers.push_back(ModalResult::No);
+    print();
+    ASSERT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(seam->messages[0].text, "Replace the existing PDF files?");
+    EXPECT_EQ(seam->messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(seam->messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(prn->docs.size(), 3u);
+
+    // The puzzle document's file is there: Yes prints.
+    QFile::remove(prn->portraitFile);
+    writeBytes(prn->landscapeFile, "older");
+    seam->answers.push_back(ModalResult::Yes);
+    print(numberedOnly);
+    EXPECT_EQ(seam->messages.size(), 2u);
+    EXPECT_EQ(prn->docs.size(), 4u);
+    EXPECT_EQ(seam->unexpectedMessages, 0);
 }
 
 TEST_F(PrintCommandTest, SolvingPrintsTheSolversLetters)
