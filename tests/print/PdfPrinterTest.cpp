@@ -1,4 +1,5 @@
 #include "FullDisk.h"
+#include "Litter.h"
 #include "PrintTestSupport.h"
 #include "SpecialFiles.h"
 #include "platform/FileError.h"
@@ -196,6 +197,12 @@ TEST_F(PdfPrinterTest, AFullDiskAbandonsTheJobAndSpoilsNothing)
         EXPECT_TRUE(isWholePdf(QDir(healthy.path()).filePath("T - manuscript.pdf")));
         EXPECT_TRUE(isWholePdf(QDir(healthy.path()).filePath("T - puzzle.pdf")));
     }
+}
+
+TEST_F(PdfPrinterTest, APrintRemovesWhatKilledPrintsLeftAndNothingARunningOneWrites)
+{
+    expectLitterCleared(dir.filePath("T - puzzle.pdf"), [&] { EXPECT_EQ(printAll("T"), QString()); });
+    EXPECT_TRUE(isWholePdf(dir.filePath("T - puzzle.pdf")));
 }
 
 TEST_F(PdfPrinterTest, AnAbandonedDocumentLeavesNoFile)

@@ -1,6 +1,8 @@
 // Install with a real distribution folder and real target folders.
 #include "FileList.h"
 #include "FullDisk.h"
+#include "Litter.h"
+#include "ReplacingFile.h"
 #include "SetupFixture.h"
 
 #include <QCheckBox>
@@ -473,3 +475,23 @@ TEST_F(SetupInstall, CancellingDuringTheCopyStopsItAndKeepsFinishedFiles)
         EXPECT_TRUE(rig.messages.shown.isEmpty());
     }
 }
+
+namespace {
+
+TEST(ReplacingFileTest, ACopyRemovesWhatKilledInstallsLeftAndNothingARunningOneWrites)
+{
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("plxwdemo.hlp");
+    expectLitterCleared(destination, [&] {
+        plxsetup::ReplacingFile file(destination);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write("help", 4));
+        ASSERT_TRUE(file.flush(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ASSERT_TRUE(file.commit());
+    });
+    QFile copied(destination);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "help");
+}
+
+} // namespace
