@@ -40,8 +40,9 @@ protected:
             });
         };
         EXPECT_TRUE(allFit(size)) << size;
-        if (size < largest)
+        if (size < largest) {
             EXPECT_FALSE(allFit(size + 1)) << size << " is not the largest size that fits";
+        }
         return size;
     }
     const PrintCall* cellRect(int c, int r) const
@@ -206,7 +207,7 @@ TEST_F(GridPageTest, ALongTitleStopsShortOfThePageLabel)
 {
     job.printTitle = QString(120, 'W');
     printAlone(GridStyle::NumberedGrid);
-    const PrintCall& title = prn.texts(1, 1)[0];
+    const PrintCall title = prn.texts(1, 1)[0];
     const int pageLabelX = 3150 - kMargin - width(kArial, 12, true, "Page 9");
     EXPECT_TRUE(title.text.endsWith(QChar(0x2026)));
     EXPECT_LT(kMargin + width(kArial, 12, true, title.text), pageLabelX);

@@ -97,7 +97,8 @@ TEST_F(ManuscriptTest, ALongTitleOrNameStopsShortOfThePageLabel)
     settings->writeString("PalimpxWin", "Name", QString(70, 'n'));
     PrintManuscript(prn, job);
     const PrintCall* name = nullptr;
-    for (const PrintCall& c : prn.texts(1, 2))
+    const std::vector<PrintCall> page2 = prn.texts(1, 2);
+    for (const PrintCall& c : page2)
         if (c.text.startsWith("  /"))
             name = &c;
     ASSERT_TRUE(name);
@@ -108,7 +109,7 @@ TEST_F(ManuscriptTest, ALongTitleOrNameStopsShortOfThePageLabel)
     job.printTitle = QString(70, 'T');
     PrintManuscript(prn, job);
     for (const int page : {1, 2}) {
-        const PrintCall& title = prn.texts(2, page)[0];
+        const PrintCall title = prn.texts(2, page)[0];
         EXPECT_TRUE(title.text.endsWith(QChar(0x2026)));
         EXPECT_LE(left + width(kCourier, 12, true, title.text), room);
     }

@@ -83,7 +83,8 @@ TEST_F(PuzzlePageTest, ALongTitleOrBylineStopsShortOfThePageLabel)
     settings->writeString("PalimpxWin", "Name", QString(80, 'n'));
     PrintPuzzlePage(prn, job);
     const PrintCall* byline = nullptr;
-    for (const PrintCall& c : prn.texts(1, 1))
+    const std::vector<PrintCall> page1 = prn.texts(1, 1);
+    for (const PrintCall& c : page1)
         if (c.text.startsWith("/ by "))
             byline = &c;
     ASSERT_TRUE(byline);
@@ -93,7 +94,7 @@ TEST_F(PuzzlePageTest, ALongTitleOrBylineStopsShortOfThePageLabel)
     prn.calls.clear();
     job.printTitle = QString(80, 'T');
     PrintPuzzlePage(prn, job);
-    const PrintCall& title = prn.texts(2, 1)[0];
+    const PrintCall title = prn.texts(2, 1)[0];
     EXPECT_TRUE(title.text.endsWith(QChar(0x2026)));
     EXPECT_LE(u + width(kArial, 10, true, title.text), 18 * u - u);
     EXPECT_TRUE(prn.findText(2, 1, "Page 1"));
