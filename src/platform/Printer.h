@@ -60,7 +60,10 @@ inline const QString kPdfPrinterName = QStringLiteral("PDF file");
 // become "_", and an empty title reads "untitled".
 QString pdfFileStem(const QString& title);
 
-std::unique_ptr<Printer> makeQtPrinter();
+// A new printer over the system's printers, from the printing module beside
+// the program; AppError saying why when the module cannot be loaded.
+std::unique_ptr<Printer> makeSystemPrinter();
 
+// The program's printer, made on first use.
 Printer& printer();
 std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p);

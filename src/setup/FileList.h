@@ -5,15 +5,18 @@
 
 namespace plxsetup {
 
-// The files of the distribution, in copy order. The first eight are always
-// installed; the rest only with "Install Acrostic Puzzles".
-inline constexpr std::array<const char *, 14> fileList = {
+// The files of the distribution, in copy order. The first programFiles are
+// always installed; the rest only with "Install Acrostic Puzzles".
+inline constexpr auto fileList = std::to_array<const char *>({
     "plxwdemo",    "plxwdemo.hlp", "plxwdemo.ini", "plxsfx1.wav",  "plxsfx2.wav",
-    "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",  "palimpx.bys",  "AMADEUS.PLX",
+    "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",
+    // The printing back end, loaded by the program on its first print.
+    "plxprint.so",
+    "palimpx.bys",  "AMADEUS.PLX",
     "COMICAL.PLX", "GO_FETCH.PLX", "NO_MATCH.PLX", "ORIGINS.PLX",
-};
+});
 
-inline constexpr int programFiles = 8;
+inline constexpr int programFiles = 9;
 
 // How many files of the list an install copies.
 int fileCount(bool withPuzzles);

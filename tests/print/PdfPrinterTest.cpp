@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
-        pdf = makeQtPrinter();
+        pdf = makeSystemPrinter();
         pdf->setPrinterIndex(int(pdf->printers().size()) - 1);
     }
     // Prints every style; returns the error text, empty when it printed.

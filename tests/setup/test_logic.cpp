@@ -8,16 +8,22 @@
 #include "SetupMetrics.h"
 #include "TargetDirectory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace plxsetup;
 
-TEST(SetupFileList, FirstEightGoToTargetTheRestToPuzzles)
+TEST(SetupFileList, TheProgramsFilesGoToTargetTheRestToPuzzles)
 {
-    EXPECT_EQ(fileCount(true), 14);
-    EXPECT_EQ(fileCount(false), 8);
+    EXPECT_EQ(fileCount(true), 15);
+    EXPECT_EQ(fileCount(false), programFiles);
     for (int i = 0; i < int(fileList.size()); ++i)
-        EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= 8) << fileList[i];
+        EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= programFiles) << fileList[i];
+    // The printing module is one of the program's files.
+    const auto module = std::find(fileList.begin(), fileList.end(), std::string_view("plxprint.so"));
+    ASSERT_NE(module, fileList.end());
+    EXPECT_LT(module - fileList.begin(), programFiles);
 }
 
 TEST(SetupFileList, DestinationGoesByNameCaseSensitively)

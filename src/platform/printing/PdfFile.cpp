@@ -1,5 +1,5 @@
 #include "PdfFile.h"
-#include "SafeFile.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,6 +1,7 @@
-#include "Printer.h"
-#include "FileError.h"
+// The printer over QtPrintSupport: CUPS printers and the PDF printer.
 #include "PdfFile.h"
+#include "platform/FileError.h"
+#include "platform/Printer.h"
 
 #include <QDir>
 #include <cerrno>
@@ -12,18 +13,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-QString pdfFileStem(const QString& title)
-{
-    QString stem = title.trimmed().left(100);
-    for (QChar& ch : stem)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(ch))
-            ch = u'_';
-    // A leading dot would hide the file.
-    if (stem.startsWith(u'.'))
-        stem[0] = u'_';
-    return stem.isEmpty() ? QStringLiteral("untitled") : stem;
-}
 
 namespace {
 
@@ -267,28 +256,9 @@ private:
     int page_ = 0;
 };
 
-std::unique_ptr<Printer>& current()
-{
-    static std::unique_ptr<Printer> p;
-    return p;
-}
-
 } // namespace
 
 std::unique_ptr<Printer> makeQtPrinter()
 {
     return std::make_unique<QtPrinter>();
-}
-
-Printer& printer()
-{
-    if (!current())
-        current() = makeQtPrinter();
-    return *current();
-}
-
-std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p)
-{
-    std::swap(current(), p);
-    return p;
 }
