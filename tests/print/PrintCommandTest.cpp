@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FullDisk.h"
 #include "PrintFixture.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
@@ -6,6 +7,7 @@
 #include "print/PrintPuzzle.h"
 #include "puzzle/SharedState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -231,6 +233,36 @@ TEST_F(PrintCommandTest, ExistingPdfFilesAreReplacedOnlyWhenTheUserSaysYes)
     EXPECT_EQ(seam->messages.size(), 2u);
     EXPECT_EQ(prn->docs.size(), 4u);
     EXPECT_EQ(seam->unexpectedMessages, 0);
+}
+
+// The real PDF printer with its folder on a full disk: the error box says so,
+// nothing claims the files were written, and the next print to a healthy
+// folder is whole.
+TEST_F(PrintCommandTest, AFullDiskIsReportedAndTheNextPrintWorks)
+{
+    FullDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    openPuzzle("QUOTE1.PLX");
+    std::unique_ptr<Printer> recorder = installPrinter(makeSystemPrinter());
+    printer().setPrinterIndex(int(printer().printers().size()) - 1);
+    printer().setPdfFolder(disk.path());
+    disk.fill();
+    win().ExtraPanel->setCaption(QString());
+    print();
+    ASSERT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(seam->messages[0].text, "Disk full");
+    EXPECT_EQ(seam->messages[0].caption, "Plxwdemo");
+    EXPECT_FALSE(win().ExtraPanel->caption().startsWith("PDF files written")) << win().ExtraPanel->caption().toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler"}));
+
+    printer().setPdfFolder(dir.path());
+    print();
+    EXPECT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(win().ExtraPanel->caption(), "PDF files written to\n" + dir.path());
+    for (const QString name : {"QUOTE1 - manuscript.pdf", "QUOTE1 - puzzle.pdf"})
+        EXPECT_TRUE(readBytes(dir.filePath(name)).trimmed().endsWith("%%EOF")) << name.toStdString();
+    installPrinter(std::move(recorder));
 }
 
 TEST_F(PrintCommandTest, SolvingPrintsTheSolversLetters)
