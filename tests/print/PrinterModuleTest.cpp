@@ -46,15 +46,26 @@ protected:
     std::unique_ptr<Printer> previous;
 };
 
-TEST_F(PrinterModuleTest, TheFirstPrinterSetupLoadsTheModule)
+TEST_F(PrinterModuleTest, TheFirstPrintLoadsTheModule)
 {
     openPuzzle();
     EXPECT_FALSE(mapped("libQt6PrintSupport")) << "the program itself does not link QtPrintSupport";
-    win().PrinterSetup1->trigger();
-    EXPECT_EQ(seam->printerSetups, 1);
+    seam->forms.push_back([](Form& f) { f.setModalResult(ModalResult::Cancel); });
+    win().Print1->trigger();
+    EXPECT_EQ(seam->formsShown.size(), 1u);
     EXPECT_TRUE(mapped("plxprint.so"));
     EXPECT_TRUE(mapped("libQt6PrintSupport"));
     EXPECT_EQ(printer().printers().last(), "PDF file on FILE:");
+    EXPECT_TRUE(seam->messages.empty());
+}
+
+TEST_F(PrinterModuleTest, TheFirstPrinterSetupLoadsTheModule)
+{
+    openPuzzle();
+    EXPECT_FALSE(mapped("libQt6PrintSupport"));
+    win().PrinterSetup1->trigger();
+    EXPECT_EQ(seam->printerSetups, 1);
+    EXPECT_TRUE(mapped("plxprint.so"));
     EXPECT_TRUE(seam->messages.empty());
 }
 
