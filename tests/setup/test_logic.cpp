@@ -8,7 +8,9 @@
 #include "SetupMetrics.h"
 #include "TargetDirectory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace plxsetup;
 
@@ -21,6 +23,10 @@ TEST(SetupFileList, TheProgramsFilesGoToTargetTheSixPuzzleFilesToPuzzles)
     EXPECT_STREQ(fileList[std::size_t(programFiles)], "palimpx.bys");
     for (int i = 0; i < int(fileList.size()); ++i)
         EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= programFiles) << fileList[i];
+    // The printing module is one of the program's files.
+    const auto module = std::find(fileList.begin(), fileList.end(), std::string_view("plxprint.so"));
+    ASSERT_NE(module, fileList.end());
+    EXPECT_LT(module - fileList.begin(), programFiles);
 }
 
 TEST(SetupFileList, DestinationGoesByNameCaseSensitively)

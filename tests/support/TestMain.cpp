@@ -1,3 +1,4 @@
+#include "platform/BackEndModule.h"
 #include "platform/ErrorGuard.h"
 
 #include <QDir>
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     PlxApplication app(argc, argv);
+    setBackEndFolders({QStringLiteral(PLX_PROGRAM_DIR)});
     return RUN_ALL_TESTS();
 }
