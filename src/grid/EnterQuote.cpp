@@ -65,10 +65,27 @@ void TEnterQuote::FormCreate()
     puzzle.clear();
 }
 
+void TEnterQuote::editNext(const QString& quote, const QString& acrostic, Builder builder)
+{
+    edit_ = Edit{quote, acrostic, std::move(builder)};
+    setWindowTitle(QStringLiteral("Edit Quotation and Acrostic"));
+}
+
+void TEnterQuote::endEdit()
+{
+    edit_.reset();
+    setWindowTitle(QStringLiteral("Enter Text and Acrostic of New Puzzle"));
+}
+
 void TEnterQuote::FormShow()
 {
-    QuoteBox->clear();
-    AcrosticEdit->clear();
+    if (edit_) {
+        QuoteBox->setPlainText(edit_->quote);
+        AcrosticEdit->setText(edit_->acrostic);
+    } else {
+        QuoteBox->clear();
+        AcrosticEdit->clear();
+    }
     QuoteBox->setFocus();
 }
 
@@ -97,7 +114,9 @@ void TEnterQuote::OkBtnClick()
         AcrosticEdit->setFocus();
         return;
     }
-    switch (buildPuzzle(puzzle, lines, AcrosticEdit->text(), *random_)) {
+    const BuildOutcome outcome = edit_ ? edit_->builder(puzzle, lines, AcrosticEdit->text())
+                                       : buildPuzzle(puzzle, lines, AcrosticEdit->text(), *random_);
+    switch (outcome) {
     case BuildOutcome::Built:
         setModalResult(ModalResult::Ok);
         return;
