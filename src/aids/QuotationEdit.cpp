@@ -249,9 +249,15 @@ BuildOutcome rebuildPuzzle(const PuzzleRecord& old, PuzzleRecord& out, const QSt
         if (!acrosticLetter(i))
             continue;
         for (int k = 2; k <= kMaxClues; ++k) {
-            const char letter = oldLetter(old, i, k);
-            if (!letter || fresh.answer(i + 100 * k) != 0)
+            if (old.answer(i + 100 * k) == 0 || fresh.answer(i + 100 * k) != 0)
                 continue;
+            const char letter = oldLetter(old, i, k);
+            if (!letter) {
+                lost << QStringLiteral("Clue %1 (%2): letter %3 stood on a cell without a letter.")
+                            .arg(ClueLabel(i), answerWord(old, i))
+                            .arg(k);
+                continue;
+            }
             const std::vector<CellPos> choice = chooseCells(fresh, i, std::string(1, letter));
             if (!choice.empty())
                 place(fresh, i, k, choice.front());

@@ -107,6 +107,15 @@ TEST(QuotationEditTest, WhatCannotBeKeptIsNamed)
     EXPECT_TRUE(all.contains("Clue B (CO) is no longer in the acrostic")) << all.toStdString();
     EXPECT_TRUE(all.contains("no free T")) << all.toStdString();
 
+    // A letter blanked in the grid has nothing to carry over.
+    PuzzleRecord blanked = old;
+    blanked.setSol(6, 1, 0);
+    EXPECT_EQ(quotationText(blanked), "TOP CT");
+    ASSERT_EQ(rebuildPuzzle(blanked, out, {"TOP CAT"}, "TC", notKept), BuildOutcome::Built);
+    EXPECT_EQ(word(out, 1), "T.PT");
+    ASSERT_EQ(notKept.size(), 1);
+    EXPECT_TRUE(notKept[0].contains("letter 2 stood on a cell without a letter")) << notKept[0].toStdString();
+
     // A refused text changes nothing.
     PuzzleRecord untouched = old;
     notKept.clear();
