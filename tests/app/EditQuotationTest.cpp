@@ -36,6 +36,7 @@ protected:
 TEST_F(EditQuotationTest, ATypoInAFirstLetterCellIsCorrectedWithoutLosingTheAnswers)
 {
     open(topCat());
+    clickStrip(stripLeft + cellSize / 2);
     puzzleModified = false;
     // TOP was a typo for HOP; clue A's first letter sat on its T and now takes CAT's.
     editQuotation("HOP CAT", "TC");
@@ -51,8 +52,12 @@ TEST_F(EditQuotationTest, ATypoInAFirstLetterCellIsCorrectedWithoutLosingTheAnsw
     EXPECT_TRUE(seam->messages.empty()) << "everything was kept";
     // On screen: the corrected H is free and shows; the taken cells are blank.
     EXPECT_EQ(cell(1, 1), letterOn(kWhite));
-    EXPECT_EQ(cell(7, 1), only(kWhite));
-    EXPECT_EQ(stripCell(1), letterOn(kWhite));
+    EXPECT_EQ(cell(2, 1), only(kWhite)) << "O is clue B's";
+    // Clue A is still the one being made: its cells are lit, its answer on the strip.
+    EXPECT_EQ(activeClue, 1);
+    EXPECT_EQ(stripCell(1), letterOn(kYellow));
+    EXPECT_EQ(cell(6, 1), only(kYellow));
+    EXPECT_EQ(slot(3), letterOn(kWhite));
     EXPECT_EQ(EnterQuote->windowTitle(), "Enter Text and Acrostic of New Puzzle") << "New offers a fresh dialog again";
 }
 
@@ -71,6 +76,12 @@ TEST_F(EditQuotationTest, WhatCannotBeKeptIsNamedAndCancelChangesNothing)
     EXPECT_TRUE(seam->messages[0].text.contains("no free T")) << seam->messages[0].text.toStdString();
     EXPECT_TRUE(seam->messages[0].text.contains("Clue A (TAP): letter 2, A")) << seam->messages[0].text.toStdString();
     EXPECT_EQ(AnswerCell(puzzle, 102), (CellPos{5, 1})) << "C O G keeps the C";
+
+    // OK on the text as offered: the same puzzle, nothing to save.
+    puzzleModified = false;
+    editQuotation("HOP COG", "TC");
+    EXPECT_EQ(offered, (QStringList{"HOP COG", "HC"})) << "the first letters spell the acrostic as it stands";
+    EXPECT_FALSE(puzzleModified);
 }
 
 TEST_F(EditQuotationTest, OnlyWhileConstructing)
