@@ -229,6 +229,9 @@ void TPalimphrase::createMenu()
     New1 = addItem(Construct1, QStringLiteral("New1"), QStringLiteral("&New..."), {}, {}, &TPalimphrase::New1Click);
     Open1 = addItem(Construct1, QStringLiteral("Open1"), QStringLiteral("&Open..."), {}, {},
                     &TPalimphrase::Open1Click);
+    EditQuotation1 = addItem(Construct1, QStringLiteral("EditQuotation1"), QStringLiteral("Edit &Quotation..."),
+                             QStringLiteral("Correct the quotation and the acrostic, keeping the answers"), {},
+                             &TPalimphrase::EditQuotation1Click);
     Puzzle1->addSeparator();
     Save1 = addItem(Puzzle1, QStringLiteral("Save1"), QStringLiteral("Sa&ve"), QStringLiteral("Save work so far"),
                     QKeySequence(Qt::CTRL | Qt::Key_S), &TPalimphrase::Save1Click);
@@ -271,6 +274,7 @@ void TPalimphrase::createMenu()
     ScorePuzzle1->setEnabled(false);
     ReverttoSaved1->setEnabled(false);
     ConstructionAssistant1->setEnabled(false);
+    EditQuotation1->setEnabled(false);
 
     for (QMenu* m : {Puzzle1, Construct1, Options1, Help1}) {
         connect(m, &QMenu::hovered, this, [this](QAction* a) { ApplicationHint(a->statusTip()); });

@@ -57,6 +57,7 @@ public:
     QMenu* Construct1;
     QAction* New1;
     QAction* Open1;
+    QAction* EditQuotation1;
     QAction* Save1;
     QAction* Print1;
     QAction* PrinterSetup1;
@@ -79,6 +80,8 @@ public:
     void Solve1Click();
     void Open1Click();
     void New1Click();
+    // The new-puzzle dialog over the current quotation; the answers are kept.
+    void EditQuotation1Click();
     void Save1Click();
     void ReverttoSaved1Click();
     void PrinterSetup1Click();

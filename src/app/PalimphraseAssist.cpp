@@ -45,6 +45,7 @@ void TPalimphrase::PuzzleChanged()
 {
     const bool constructing = PuzzleMode == EditingGrid || PuzzleMode == EditingAcrostic;
     ConstructionAssistant1->setEnabled(constructing);
+    EditQuotation1->setEnabled(constructing);
     if (!ConstructionAssistant)
         return;
     // The pool would give a solver the answers away.

@@ -134,8 +134,12 @@ void AcrosticInputBox2MouseDown(InputViews& v, int x)
     if (!(e + cellSize < x && x < e + kMaxClues * cellSize))
         return;
     // 2.
-    const int k = (x - e) / cellSize + 1;
-    if (activeClue == 0 || puzzle.answer(activeClue + 100 * k) == 0)
+    takeBackSlot(v, (x - e) / cellSize + 1);
+}
+
+void takeBackSlot(InputViews& v, int k)
+{
+    if (activeClue == 0 || k < 2 || k > kMaxClues || puzzle.answer(activeClue + 100 * k) == 0)
         return;
     // 3.
     paintSlot(*v.answers.canvas, v.answers.width, k, ScreenColours::EmptySlot, {});

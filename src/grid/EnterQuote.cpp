@@ -67,10 +67,27 @@ void TEnterQuote::FormCreate()
     puzzle.clear();
 }
 
+void TEnterQuote::editNext(const QString& quote, const QString& acrostic, Builder builder)
+{
+    edit_ = Edit{quote, acrostic, std::move(builder)};
+    setWindowTitle(QStringLiteral("Edit Quotation and Acrostic"));
+}
+
+void TEnterQuote::endEdit()
+{
+    edit_.reset();
+    setWindowTitle(QStringLiteral("Enter Text and Acrostic of New Puzzle"));
+}
+
 void TEnterQuote::FormShow()
 {
-    QuoteBox->clear();
-    AcrosticEdit->clear();
+    if (edit_) {
+        QuoteBox->setPlainText(edit_->quote);
+        AcrosticEdit->setText(edit_->acrostic);
+    } else {
+        QuoteBox->clear();
+        AcrosticEdit->clear();
+    }
     QuoteBox->setFocus();
 }
 
@@ -115,7 +132,9 @@ void TEnterQuote::OkBtnClick()
         }
     }
     const QString acrostic = AcrosticEdit->text();
-    switch (buildPuzzle(puzzle, lines, acrostic, *random_)) {
+    const BuildOutcome outcome = edit_ ? edit_->builder(puzzle, lines, acrostic)
+                                       : buildPuzzle(puzzle, lines, acrostic, *random_);
+    switch (outcome) {
     case BuildOutcome::Built: {
         typedAcrostic = acrostic;
         // The build goes on without a letter the quotation lacks; the

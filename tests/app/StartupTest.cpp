@@ -48,6 +48,8 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
         {win().Solve1, "&Solve...", "", {}, true},
         {win().New1, "&New...", "", {}, true},
         {win().Open1, "&Open...", "", {}, true},
+        {win().EditQuotation1, "Edit &Quotation...", "Correct the quotation and the acrostic, keeping the answers", {},
+         false},
         {win().Save1, "Sa&ve", "Save work so far", QKeySequence("Ctrl+S"), false},
         {win().Print1, "&Print...", "Print acrostic puzzle", QKeySequence("Ctrl+P"), false},
         {win().PrinterSetup1, "P&rinter Setup...", "Change printer settings", {}, true},
@@ -78,7 +80,7 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
         top << a->text();
     EXPECT_EQ(top.join('|'), "&Puzzle|&Options|&Help");
     EXPECT_EQ(layout(win().Puzzle1), "&Solve...|&Construct|-|Sa&ve|-|&Print...|P&rinter Setup...|-|E&xit");
-    EXPECT_EQ(layout(win().Construct1), "&New...|&Open...");
+    EXPECT_EQ(layout(win().Construct1), "&New...|&Open...|Edit &Quotation...");
     EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...");
     EXPECT_EQ(layout(win().Help1), "&Contents|-|&About...");
 }
