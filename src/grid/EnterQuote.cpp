@@ -138,8 +138,9 @@ void TEnterQuote::OkBtnClick()
     case BuildOutcome::Built: {
         typedAcrostic = acrostic;
         // The build goes on without a letter the quotation lacks; the
-        // constructor hears which clue begins with what instead.
-        const QStringList substitutes = firstLetterSubstitutes(puzzle, acrostic);
+        // constructor hears which clue begins with what instead. An edit
+        // names that itself, among what it could not keep.
+        const QStringList substitutes = edit_ ? QStringList() : firstLetterSubstitutes(puzzle, acrostic);
         if (!substitutes.isEmpty())
             modalSeam().messageBox(substitutes.join(QLatin1Char('\n')), QStringLiteral("Palimphrase"),
                                    MsgIcon::Information, MsgButtons::Ok);

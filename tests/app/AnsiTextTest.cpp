@@ -152,7 +152,7 @@ TEST_F(AnsiTextTest, ThePrintoutsCarryTheCharacters)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    auto qt = makeQtPrinter();
+    auto qt = makeSystemPrinter();
     qt->setPrinterIndex(int(qt->printers().size()) - 1);
     auto previous = installPrinter(std::move(qt));
     open(ansiPuzzle());
