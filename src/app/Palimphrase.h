@@ -57,8 +57,10 @@ public:
     QMenu* Construct1;
     QAction* New1;
     QAction* Open1;
+    QAction* Import1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Export1;
     QAction* PrinterSetup1;
     QAction* Exit1;
     QMenu* Options1;
@@ -117,6 +119,9 @@ public:
     void DeletePuzzle();
     // Printing.
     void Print1Click();
+    // Exchange with other programs.
+    void Export1Click();
+    void Import1Click();
     // Acrostic strips.
     void AcrosticInputBoxMouseDown(int X);
     void AcrosticInputBox2MouseDown(int X);

@@ -1,0 +1,607 @@
+#include "IpuzImport.h"
+#include "ExportFormats.h"
+#include "ForeignText.h"
+#include "grid/PuzzleBuilder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Sizes beyond any acrostic: the grid is only walked once it is below these.
+constexpr int kMaxSourceSide = 400;
+constexpr int kMaxSourceCells = 20000;
+constexpr int kMaxKeptCharacters = 341;
+
+struct Refusal {
+    QString text;
+};
+
+[[noreturn]] void refuse(const QString& text)
+{
+    throw Refusal{text};
+}
+
+struct SourceCell {
+    bool letterCell = false;
+    char letter = 0;  // 'A'..'Z' or 0 when the solution gives none
+    char entry = 0;
+};
+
+struct SourceClue {
+    int index = 0;
+    QString label;  // as the file names it, for messages
+    QString definition;
+    std::vector<int> cells;  // indexes into the source grid, reading order numbering
+};
+
+struct Source {
+    int width = 0, height = 0;
+    std::vector<SourceCell> cells;  // row by row
+    std::vector<SourceClue> clues;
+    QStringList warnings;
+    bool folded = false;
+};
+
+QString typeName(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("true or false");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("text");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: return QStringLiteral("missing");
+    }
+    return {};
+}
+
+QJsonObject needObject(const QJsonValue& v, const QString& what)
+{
+    if (!v.isObject())
+        refuse(QStringLiteral("%1 should be an object, but is %2.").arg(what, typeName(v)));
+    return v.toObject();
+}
+
+QJsonArray needArray(const QJsonValue& v, const QString& what)
+{
+    if (!v.isArray())
+        refuse(QStringLiteral("%1 should be a list, but is %2.").arg(what, typeName(v)));
+    return v.toArray();
+}
+
+int needInt(const QJsonValue& v, const QString& what, int low, int high)
+{
+    if (!v.isDouble())
+        refuse(QStringLiteral("%1 should be a whole number, but is %2.").arg(what, typeName(v)));
+    const double d = v.toDouble();
+    if (d != double(qint64(d)) || d < low || d > high)
+        refuse(QStringLiteral("%1 should be a whole number from %2 to %3, but is %4.")
+                   .arg(what)
+                   .arg(low)
+                   .arg(high)
+                   .arg(d));
+    return int(d);
+}
+
+QString cellName(int col, int row)
+{
+    return QStringLiteral("(%1, %2)").arg(col).arg(row);
+}
+
+// A cell of "puzzle": a block, nothing at all (a shaped grid), or a letter cell.
+bool isLetterCell(const QJsonValue& v, const QString& block, int col, int row)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return false;
+    case QJsonValue::String: return v.toString() != block && v.toString() != QLatin1String("null");
+    case QJsonValue::Double: return true;
+    case QJsonValue::Object: {
+        const QJsonObject o = v.toObject();
+        if (!o.contains(QStringLiteral("cell")))
+            return true;
+        const QJsonValue inner = o.value(QStringLiteral("cell"));
+        if (inner.isObject() || inner.isArray())
+            break;
+        return isLetterCell(inner, block, col, row);
+    }
+    default: break;
+    }
+    refuse(QStringLiteral("The grid cell %1 should be a number, text or an object, but is %2.")
+               .arg(cellName(col, row), typeName(v)));
+}
+
+// A value of "solution" or "saved": a letter, an empty cell or a block.
+QString valueText(const QJsonValue& v, const QString& field, int col, int row)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return {};
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Double: return {};  // the empty-cell value written as a number
+    case QJsonValue::Object: {
+        const QJsonValue inner = v.toObject().value(QStringLiteral("value"));
+        if (inner.isString())
+            return inner.toString();
+        if (inner.isUndefined() || inner.isNull())
+            return {};
+        break;
+    }
+    case QJsonValue::Array: {
+        const QJsonArray a = v.toArray();
+        if (a.size() == 1 && a.at(0).isString())
+            return a.at(0).toString();
+        break;
+    }
+    default: break;
+    }
+    refuse(QStringLiteral("The %1 of cell %2 should be a letter, but is %3.")
+               .arg(field, cellName(col, row), typeName(v)));
+}
+
+void checkKind(const QJsonObject& doc)
+{
+    const QJsonValue kindValue = doc.value(QStringLiteral("kind"));
+    const QJsonArray kinds = needArray(kindValue, QStringLiteral("The field \"kind\""));
+    QStringList names;
+    for (const QJsonValue& k : kinds) {
+        if (!k.isString())
+            refuse(QStringLiteral("Every entry of \"kind\" should be text, but one is %1.").arg(typeName(k)));
+        const QString kind = k.toString();
+        if (kind.startsWith(QLatin1String("http://ipuz.org/acrostic"), Qt::CaseInsensitive))
+            return;
+        // "http://ipuz.org/crossword#1" is a crossword, "http://ipuz.org/sudoku/..." a sudoku.
+        QString name = kind.section(QLatin1Char('#'), 0, 0);
+        if (name.startsWith(QLatin1String("http://ipuz.org/")))
+            name = name.mid(16);
+        names << name.section(QLatin1Char('/'), 0, 0);
+    }
+    if (names.isEmpty())
+        refuse(QStringLiteral("The file names no kind of puzzle; only an ipuz acrostic can be imported."));
+    refuse(QStringLiteral("This ipuz file holds a %1 puzzle, not an acrostic; only an ipuz acrostic can be imported.")
+               .arg(names.join(QStringLiteral(" and "))));
+}
+
+void readGrid(const QJsonObject& doc, Source& src)
+{
+    const QJsonObject dims = needObject(doc.value(QStringLiteral("dimensions")), QStringLiteral("The field \"dimensions\""));
+    src.width = needInt(dims.value(QStringLiteral("width")), QStringLiteral("The grid width"), 1, kMaxSourceSide);
+    src.height = needInt(dims.value(QStringLiteral("height")), QStringLiteral("The grid height"), 1, kMaxSourceSide);
+    if (src.width * src.height > kMaxSourceCells)
+        refuse(QStringLiteral("A grid of %1 by %2 cells is far larger than any acrostic.").arg(src.width).arg(src.height));
+
+    QString block = QStringLiteral("#");
+    if (doc.contains(QStringLiteral("block"))) {
+        const QJsonValue b = doc.value(QStringLiteral("block"));
+        if (!b.isString())
+            refuse(QStringLiteral("The field \"block\" should be text, but is %1.").arg(typeName(b)));
+        block = b.toString();
+    }
+
+    const QJsonArray rows = needArray(doc.value(QStringLiteral("puzzle")), QStringLiteral("The field \"puzzle\""));
+    if (rows.size() != src.height)
+        refuse(QStringLiteral("The grid has %1 rows, but its dimensions say %2.").arg(rows.size()).arg(src.height));
+    src.cells.assign(std::size_t(src.width * src.height), SourceCell{});
+    for (int r = 0; r < src.height; ++r) {
+        const QJsonArray row = needArray(rows.at(r), QStringLiteral("Row %1 of the grid").arg(r + 1));
+        if (row.size() != src.width)
+            refuse(QStringLiteral("Row %1 of the grid has %2 cells, but the grid is %3 wide.")
+                       .arg(r + 1)
+                       .arg(row.size())
+                       .arg(src.width));
+        for (int c = 0; c < src.width; ++c)
+            src.cells[std::size_t(r * src.width + c)].letterCell = isLetterCell(row.at(c), block, c + 1, r + 1);
+    }
+
+    // The letters, and the solver's letters where the file keeps them.
+    for (const QString& field : {QStringLiteral("solution"), QStringLiteral("saved")}) {
+        if (!doc.contains(field))
+            continue;
+        const bool isSolution = field == QLatin1String("solution");
+        const QJsonArray values = needArray(doc.value(field), QStringLiteral("The field \"%1\"").arg(field));
+        if (values.size() != src.height)
+            refuse(QStringLiteral("The %1 has %2 rows, but the grid has %3.").arg(field).arg(values.size()).arg(src.height));
+        for (int r = 0; r < src.height; ++r) {
+            const QJsonArray row = needArray(values.at(r), QStringLiteral("Row %1 of the %2").arg(r + 1).arg(field));
+            if (row.size() != src.width)
+                refuse(QStringLiteral("Row %1 of the %2 has %3 cells, but the grid is %4 wide.")
+                           .arg(r + 1)
+                           .arg(field)
+                           .arg(row.size())
+                           .arg(src.width));
+            for (int c = 0; c < src.width; ++c) {
+                SourceCell& cell = src.cells[std::size_t(r * src.width + c)];
+                const QString text = valueText(row.at(c), field, c + 1, r + 1);
+                if (!cell.letterCell || text.isEmpty() || text == block || text == QLatin1String("0"))
+                    continue;
+                const FoldedLetter f = foldLetter(text);
+                if (!f.letter) {
+                    if (isSolution)
+                        refuse(QStringLiteral("Cell %1 holds \"%2\", which is not one letter A to Z.")
+                                   .arg(cellName(c + 1, r + 1), text));
+                    continue;  // a solver's mark of some other kind is dropped
+                }
+                if (isSolution) {
+                    cell.letter = f.letter;
+                    src.folded |= f.folded;
+                } else {
+                    cell.entry = f.letter;
+                }
+            }
+        }
+    }
+}
+
+// Clue letters A..Z then a..e, the labels this program gives its clues.
+int indexOfLabel(const QString& label)
+{
+    if (label.size() != 1)
+        return 0;
+    const char16_t u = label.at(0).unicode();
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A' + 1;
+    if (u >= 'a' && u <= 'e')
+        return u - 'a' + 27;
+    return 0;
+}
+
+QJsonArray chooseClueList(const QJsonObject& clues)
+{
+    // The clues of an acrostic are one list, "Clues" (perhaps "Clues:Title");
+    // a "Quote" list that runs through the whole grid is a reading aid.
+    auto direction = [](const QString& key) { return key.section(QLatin1Char(':'), 0, 0); };
+    for (auto it = clues.begin(); it != clues.end(); ++it)
+        if (direction(it.key()).compare(QLatin1String("Clues"), Qt::CaseInsensitive) == 0)
+            return needArray(it.value(), QStringLiteral("The clue list \"%1\"").arg(it.key()));
+    for (auto it = clues.begin(); it != clues.end(); ++it)
+        if (direction(it.key()).compare(QLatin1String("Quote"), Qt::CaseInsensitive) != 0)
+            return needArray(it.value(), QStringLiteral("The clue list \"%1\"").arg(it.key()));
+    refuse(QStringLiteral("The file has no clues."));
+}
+
+struct RawClue {
+    QString label;
+    int number = 0;
+    QString definition;
+    std::vector<std::pair<int, int>> cells;  // as the file gives them
+};
+
+void readClues(const QJsonObject& doc, Source& src)
+{
+    const QJsonObject cluesObject = needObject(doc.value(QStringLiteral("clues")), QStringLiteral("The field \"clues\""));
+    const QJsonArray list = chooseClueList(cluesObject);
+
+    std::vector<RawClue> raw;
+    for (int i = 0; i < list.size(); ++i) {
+        const QString which = QStringLiteral("Clue %1 of the list").arg(i + 1);
+        const QJsonObject o = needObject(list.at(i), which);
+        RawClue clue;
+        const QJsonValue label = o.value(QStringLiteral("label"));
+        if (label.isString())
+            clue.label = label.toString();
+        const QJsonValue number = o.value(QStringLiteral("number"));
+        if (number.isString() && clue.label.isEmpty())
+            clue.label = number.toString();
+        else if (number.isDouble())
+            clue.number = int(number.toDouble());
+        const QString name = clue.label.isEmpty() ? which : QStringLiteral("Clue %1").arg(clue.label);
+        const QJsonValue text = o.value(QStringLiteral("clue"));
+        if (!text.isUndefined() && !text.isNull() && !text.isString())
+            refuse(QStringLiteral("The definition of %1 should be text, but is %2.").arg(name.toLower(), typeName(text)));
+        clue.definition = text.toString();
+        const QJsonArray cells = needArray(o.value(QStringLiteral("cells")), QStringLiteral("The cells of %1").arg(name.toLower()));
+        if (cells.isEmpty())
+            refuse(QStringLiteral("%1 names no cells.").arg(name));
+        for (const QJsonValue& cv : cells) {
+            const QJsonArray pair = needArray(cv, QStringLiteral("A cell of %1").arg(name.toLower()));
+            if (pair.size() != 2)
+                refuse(QStringLiteral("A cell of %1 should be a [column, row] pair.").arg(name.toLower()));
+            const int col = needInt(pair.at(0), QStringLiteral("A column of %1").arg(name.toLower()), -kMaxSourceSide, kMaxSourceSide);
+            const int row = needInt(pair.at(1), QStringLiteral("A row of %1").arg(name.toLower()), -kMaxSourceSide, kMaxSourceSide);
+            clue.cells.push_back({col, row});
+        }
+        raw.push_back(clue);
+    }
+    if (raw.size() > std::size_t(kMaxClues))
+        refuse(QStringLiteral("The puzzle has %1 clues; a puzzle here has at most %2.").arg(raw.size()).arg(kMaxClues));
+
+    // Cells count from 0 in the files the solvers write and from 1 in the
+    // format's own examples: a cell on the far edge or beyond shows the
+    // second, and where neither shows, the count that lands every cell on a
+    // letter cell wins.
+    auto fits = [&](int base) {
+        for (const RawClue& c : raw)
+            for (const auto& [col, row] : c.cells) {
+                const int x = col - base, y = row - base;
+                if (x < 0 || y < 0 || x >= src.width || y >= src.height || !src.cells[std::size_t(y * src.width + x)].letterCell)
+                    return false;
+            }
+        return true;
+    };
+    int base = 0;
+    bool beyond = false, zero = false;
+    for (const RawClue& c : raw)
+        for (const auto& [col, row] : c.cells) {
+            beyond |= col >= src.width || row >= src.height;
+            zero |= col == 0 || row == 0;
+        }
+    if (beyond && !zero)
+        base = 1;
+    else if (!beyond && !zero && !fits(0) && fits(1))
+        base = 1;
+
+    // Clue numbers: the labels A..Z, a..e where every clue has a different
+    // one; otherwise the order of the list.
+    bool byLabel = true;
+    QSet<int> seen;
+    for (const RawClue& c : raw) {
+        const int index = indexOfLabel(c.label);
+        if (index == 0 || seen.contains(index)) {
+            byLabel = false;
+            break;
+        }
+        seen.insert(index);
+    }
+
+    // Clues are named in messages as the file labels them.
+    QStringList names;
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        names << QStringLiteral("clue %1").arg(raw[i].label.isEmpty() ? ClueLabel(int(i) + 1) : raw[i].label);
+
+    std::vector<int> owner(src.cells.size(), -1);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const RawClue& rc = raw[i];
+        SourceClue clue;
+        clue.index = byLabel ? indexOfLabel(rc.label) : int(i) + 1;
+        clue.label = ClueLabel(clue.index);
+        const QString& name = names[int(i)];
+        if (rc.cells.size() > std::size_t(kMaxClues))
+            refuse(QStringLiteral("The answer to %1 has %2 letters; an answer here has at most %3.")
+                       .arg(name)
+                       .arg(rc.cells.size())
+                       .arg(kMaxClues));
+        for (const auto& [col, row] : rc.cells) {
+            const int x = col - base, y = row - base;
+            const QString cell = QStringLiteral("[%1, %2]").arg(col).arg(row);
+            if (x < 0 || y < 0 || x >= src.width || y >= src.height)
+                refuse(QStringLiteral("The cell %1 of %2 lies outside the grid of %3 by %4 cells.")
+                           .arg(cell, name)
+                           .arg(src.width)
+                           .arg(src.height));
+            const int at = y * src.width + x;
+            if (!src.cells[std::size_t(at)].letterCell)
+                refuse(QStringLiteral("The cell %1 of %2 is a block.").arg(cell, name));
+            if (owner[std::size_t(at)] == int(i))
+                refuse(QStringLiteral("%1 names the cell %2 twice.").arg(name.left(1).toUpper() + name.mid(1), cell));
+            if (owner[std::size_t(at)] >= 0)
+                refuse(QStringLiteral("The cell %1 is in both %2 and %3.").arg(cell, names[owner[std::size_t(at)]], name));
+            owner[std::size_t(at)] = int(i);
+            clue.cells.push_back(at);
+        }
+        const DefinitionText def = definitionText(rc.definition);
+        if (!def.unfit.isEmpty())
+            refuse(QStringLiteral("The definition of %1 holds \"%2\", which a definition here cannot hold.").arg(name, def.unfit));
+        if (def.text.size() > kClueTextCapacity)
+            refuse(QStringLiteral("The definition of %1 is %2 characters long; a definition here has at most %3.")
+                       .arg(name)
+                       .arg(def.text.size())
+                       .arg(kClueTextCapacity));
+        clue.definition = def.text;
+        src.clues.push_back(clue);
+    }
+}
+
+// Puts the source into the record cell for cell.
+void placeAsItStands(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where)
+{
+    rec.clear();
+    rec.columnCount = std::int16_t(src.width);
+    rec.rowCount = std::int16_t(src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const SourceCell& cell = src.cells[std::size_t(y * src.width + x)];
+            const int c = x + 1, r = y + 1;
+            if (cell.letterCell) {
+                rec.setSol(c, r, std::uint8_t(cell.letter));
+                where[std::size_t(y * src.width + x)] = {c, r};
+            } else {
+                rec.setSol(c, r, kBlackCell);
+                rec.setUse(c, r, 1);
+            }
+        }
+}
+
+// Lays the quotation out again as the builder lays out a typed one: its
+// letters in reading order, one black cell between words.
+void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where)
+{
+    QString quotation;
+    std::vector<int> order;  // source cells of the quotation's letters
+    bool gap = false;
+    for (int at = 0; at < int(src.cells.size()); ++at) {
+        const SourceCell& cell = src.cells[std::size_t(at)];
+        if (!cell.letterCell) {
+            gap = !quotation.isEmpty();
+            continue;
+        }
+        if (!cell.letter)
+            refuse(QStringLiteral("The grid of %1 by %2 cells does not fit a puzzle here (at most %3 by %4), and cell %5 "
+                                  "has no letter to lay out again.")
+                       .arg(src.width)
+                       .arg(src.height)
+                       .arg(kMaxColumns)
+                       .arg(kMaxRows)
+                       .arg(cellName(at % src.width + 1, at / src.width + 1)));
+        if (gap)
+            quotation += QLatin1Char(' ');
+        gap = false;
+        quotation += QChar::fromLatin1(cell.letter);
+        order.push_back(at);
+    }
+    if (quotation.isEmpty())
+        refuse(QStringLiteral("The grid has no letters."));
+    if (quotation.size() > kMaxKeptCharacters)
+        refuse(QStringLiteral("The grid of %1 by %2 cells does not fit a puzzle here (at most %3 by %4), and its quotation "
+                              "of %5 letters and spaces is too long to lay out again: a puzzle holds at most %6.")
+                   .arg(src.width)
+                   .arg(src.height)
+                   .arg(kMaxColumns)
+                   .arg(kMaxRows)
+                   .arg(quotation.size())
+                   .arg(kMaxKeptCharacters));
+    SeededRandom random(1);  // no acrostic is placed: the draw is never used
+    if (buildPuzzle(rec, {quotation}, QString(), random) != BuildOutcome::Built)
+        refuse(QStringLiteral("The quotation could not be laid out again."));
+    std::size_t next = 0;
+    for (int r = 1; r <= rec.rowCount; ++r)
+        for (int c = 1; c <= rec.columnCount; ++c)
+            if (rec.use(c, r) == 0 && next < order.size())
+                where[std::size_t(order[next++])] = {c, r};
+}
+
+ImportResult convert(const QJsonObject& doc)
+{
+    ImportResult result;
+    Source src;
+
+    const QJsonValue version = doc.value(QStringLiteral("version"));
+    if (!version.isString() || !version.toString().startsWith(QLatin1String("http://ipuz.org/v"), Qt::CaseInsensitive))
+        refuse(QStringLiteral("This is not an ipuz file: it has no ipuz \"version\"."));
+    checkKind(doc);
+    readGrid(doc, src);
+    readClues(doc, src);
+
+    PuzzleRecord& rec = result.record;
+    std::vector<CellPos> where(src.cells.size());
+    const bool fits = src.width <= kMaxColumns && src.height <= kMaxRows;
+    if (fits) {
+        placeAsItStands(src, rec, where);
+    } else {
+        placeAgain(src, rec, where);
+        result.warnings << QStringLiteral("The grid of %1 by %2 cells is larger than a puzzle here (%3 by %4 at most): "
+                                          "the quotation was laid out again, every answer keeping its letters.")
+                               .arg(src.width)
+                               .arg(src.height)
+                               .arg(kMaxColumns)
+                               .arg(kMaxRows);
+    }
+    if (src.folded)
+        result.warnings << QStringLiteral("Letters with accents or other marks were taken as the plain letters A to Z.");
+
+    for (std::size_t at = 0; at < src.cells.size(); ++at)
+        if (src.cells[at].letterCell && src.cells[at].entry)
+            rec.setEntry(where[at].col, where[at].row, std::uint8_t(src.cells[at].entry));
+    for (const SourceClue& clue : src.clues) {
+        for (std::size_t k = 0; k < clue.cells.size(); ++k) {
+            const CellPos p = where[std::size_t(clue.cells[k])];
+            const int n = clue.index + 100 * int(k + 1);
+            rec.setUse(p.col, p.row, std::int16_t(n));
+            rec.setAnswer(n, makeCellRef(p.col, p.row));
+        }
+        rec.setClueDefinition(clue.index, clue.definition);
+    }
+
+    // The acrostic the file spells out, against the answers' first letters.
+    const QJsonValue acrostic = doc.value(kAcrosticKey);
+    if (acrostic.isString()) {
+        QString stated;
+        for (const QChar ch : acrostic.toString())
+            if (const char l = foldLetter(QString(ch)).letter)
+                stated += QChar::fromLatin1(l);
+        QString spelt;
+        for (int i = 1; i <= clueCountOf(rec); ++i) {
+            const CellPos p = AnswerCell(rec, 100 + i);
+            if (p.col != 0)
+                spelt += QChar::fromLatin1(rec.sol(p.col, p.row) ? char(rec.sol(p.col, p.row)) : '?');
+        }
+        if (stated != spelt)
+            result.warnings << QStringLiteral("The acrostic %1 does not match the answers' first letters %2; "
+                                              "the puzzle was imported as it stands.")
+                                   .arg(stated, spelt);
+    }
+
+    if (doc.value(QStringLiteral("title")).isString())
+        result.title = doc.value(QStringLiteral("title")).toString();
+    if (doc.value(QStringLiteral("author")).isString())
+        result.author = doc.value(QStringLiteral("author")).toString();
+    result.warnings += src.warnings;
+    result.ok = recordFitsGrid(rec);
+    if (!result.ok)
+        result.error = QStringLiteral("The puzzle does not fit the grid.");
+    return result;
+}
+
+} // namespace
+
+ImportResult importIpuz(const QByteArray& data)
+{
+    ImportResult failed;
+    if (data.size() > kMaxIpuzBytes) {
+        failed.error = QStringLiteral("The file is %1 bytes long; an ipuz acrostic is at most %2 bytes.")
+                           .arg(data.size())
+                           .arg(kMaxIpuzBytes);
+        return failed;
+    }
+    QByteArray json = data.trimmed();
+    if (json.startsWith("\xEF\xBB\xBF"))
+        json = json.mid(3);
+    // The format's own way to serve a puzzle: JSON wrapped in "ipuz(...)".
+    if (json.startsWith("ipuz(") && json.endsWith(")"))
+        json = json.mid(5, json.size() - 6);
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        failed.error = QStringLiteral("The file is not valid JSON: %1 at byte %2.")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset);
+        return failed;
+    }
+    if (!doc.isObject()) {
+        failed.error = QStringLiteral("This is not an ipuz file: it holds no JSON object.");
+        return failed;
+    }
+    try {
+        return convert(doc.object());
+    } catch (const Refusal& r) {
+        failed.error = r.text;
+        return failed;
+    }
+}
+
+ImportResult importIpuzFile(const QString& path)
+{
+    ImportResult failed;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        failed.error = QStringLiteral("The file %1 does not exist.").arg(path);
+        return failed;
+    }
+    if (!info.isFile()) {
+        failed.error = QStringLiteral("%1 is not a file.").arg(path);
+        return failed;
+    }
+    if (info.size() > kMaxIpuzBytes) {
+        failed.error = QStringLiteral("The file is %1 bytes long; an ipuz acrostic is at most %2 bytes.")
+                           .arg(info.size())
+                           .arg(kMaxIpuzBytes);
+        return failed;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        failed.error = QStringLiteral("The file %1 cannot be read: %2.").arg(path, f.errorString());
+        return failed;
+    }
+    // Read no more than the limit allows, whatever the file grew to meanwhile.
+    const QByteArray data = f.read(kMaxIpuzBytes + 1);
+    if (f.error() != QFileDevice::NoError) {
+        failed.error = QStringLiteral("The file %1 cannot be read: %2.").arg(path, f.errorString());
+        return failed;
+    }
+    return importIpuz(data);
+}
