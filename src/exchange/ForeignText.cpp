@@ -60,6 +60,5 @@ DefinitionText definitionText(const QString& source)
         }
         out.text += QChar(char16_t(u));
     }
-    out.text = out.text.simplified();
     return out;
 }

@@ -15,5 +15,6 @@ struct DefinitionText {
     QString unfit;  // the first character that has no place there, or empty
 };
 // A clue definition: markup taken out, entities read, typographic quotes and
-// dashes made plain, line breaks made spaces.
+// dashes made plain, line breaks made spaces; spacing is otherwise kept, so
+// that a definition written here comes back as it went.
 DefinitionText definitionText(const QString& source);
