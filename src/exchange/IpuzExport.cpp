@@ -1,7 +1,6 @@
 #include "ExportFormats.h"
 #include "PuzzleView.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,28 +15,6 @@ QString letter(char c)
 }
 
 } // namespace
-
-std::optional<ExportKind> exportKindFor(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("ipuz"))
-        return ExportKind::Ipuz;
-    if (suffix == QLatin1String("txt"))
-        return ExportKind::Text;
-    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-        return ExportKind::WebPage;
-    return std::nullopt;
-}
-
-QByteArray exportAs(ExportKind kind, const PuzzleRecord& record, const PuzzleInfo& info)
-{
-    switch (kind) {
-    case ExportKind::Ipuz: return exportIpuz(record, info);
-    case ExportKind::Text: return exportText(record, info);
-    case ExportKind::WebPage: return exportWebPage(record, info);
-    }
-    return {};
-}
 
 QByteArray exportIpuz(const PuzzleRecord& record, const PuzzleInfo& info)
 {

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -81,8 +82,9 @@ int needInt(const QJsonValue& v, const QString& what, int low, int high)
 {
     if (!v.isDouble())
         refuse(QStringLiteral("%1 should be a whole number, but is %2.").arg(what, typeName(v)));
+    // Range first: a number like 1e300 has no integer to convert to.
     const double d = v.toDouble();
-    if (d != double(qint64(d)) || d < low || d > high)
+    if (!(d >= low && d <= high) || d != std::floor(d))
         refuse(QStringLiteral("%1 should be a whole number from %2 to %3, but is %4.")
                    .arg(what)
                    .arg(low)
@@ -267,7 +269,6 @@ QJsonArray chooseClueList(const QJsonObject& clues)
 
 struct RawClue {
     QString label;
-    int number = 0;
     QString definition;
     std::vector<std::pair<int, int>> cells;  // as the file gives them
 };
@@ -279,8 +280,7 @@ void readClues(const QJsonObject& doc, Source& src)
 
     std::vector<RawClue> raw;
     for (int i = 0; i < list.size(); ++i) {
-        const QString which = QStringLiteral("Clue %1 of the list").arg(i + 1);
-        const QJsonObject o = needObject(list.at(i), which);
+        const QJsonObject o = needObject(list.at(i), QStringLiteral("Clue %1 of the list").arg(i + 1));
         RawClue clue;
         const QJsonValue label = o.value(QStringLiteral("label"));
         if (label.isString())
@@ -288,22 +288,23 @@ void readClues(const QJsonObject& doc, Source& src)
         const QJsonValue number = o.value(QStringLiteral("number"));
         if (number.isString() && clue.label.isEmpty())
             clue.label = number.toString();
-        else if (number.isDouble())
-            clue.number = int(number.toDouble());
-        const QString name = clue.label.isEmpty() ? which : QStringLiteral("Clue %1").arg(clue.label);
+        // "clue B" in the middle of a sentence, "Clue B" at its start.
+        const QString name = clue.label.isEmpty() ? QStringLiteral("clue %1 of the list").arg(i + 1)
+                                                  : QStringLiteral("clue %1").arg(clue.label);
+        const QString Name = QStringLiteral("C") + name.mid(1);
         const QJsonValue text = o.value(QStringLiteral("clue"));
         if (!text.isUndefined() && !text.isNull() && !text.isString())
-            refuse(QStringLiteral("The definition of %1 should be text, but is %2.").arg(name.toLower(), typeName(text)));
+            refuse(QStringLiteral("The definition of %1 should be text, but is %2.").arg(name, typeName(text)));
         clue.definition = text.toString();
-        const QJsonArray cells = needArray(o.value(QStringLiteral("cells")), QStringLiteral("The cells of %1").arg(name.toLower()));
+        const QJsonArray cells = needArray(o.value(QStringLiteral("cells")), QStringLiteral("The cells of %1").arg(name));
         if (cells.isEmpty())
-            refuse(QStringLiteral("%1 names no cells.").arg(name));
+            refuse(QStringLiteral("%1 names no cells.").arg(Name));
         for (const QJsonValue& cv : cells) {
-            const QJsonArray pair = needArray(cv, QStringLiteral("A cell of %1").arg(name.toLower()));
+            const QJsonArray pair = needArray(cv, QStringLiteral("A cell of %1").arg(name));
             if (pair.size() != 2)
-                refuse(QStringLiteral("A cell of %1 should be a [column, row] pair.").arg(name.toLower()));
-            const int col = needInt(pair.at(0), QStringLiteral("A column of %1").arg(name.toLower()), -kMaxSourceSide, kMaxSourceSide);
-            const int row = needInt(pair.at(1), QStringLiteral("A row of %1").arg(name.toLower()), -kMaxSourceSide, kMaxSourceSide);
+                refuse(QStringLiteral("A cell of %1 should be a [column, row] pair.").arg(name));
+            const int col = needInt(pair.at(0), QStringLiteral("A column of %1").arg(name), -kMaxSourceSide, kMaxSourceSide);
+            const int row = needInt(pair.at(1), QStringLiteral("A row of %1").arg(name), -kMaxSourceSide, kMaxSourceSide);
             clue.cells.push_back({col, row});
         }
         raw.push_back(clue);
@@ -537,17 +538,21 @@ ImportResult convert(const QJsonObject& doc)
     return result;
 }
 
+ImportResult tooLarge(qint64 size)
+{
+    ImportResult failed;
+    failed.error =
+        QStringLiteral("The file is %1 bytes long; an ipuz acrostic is at most %2 bytes.").arg(size).arg(kMaxIpuzBytes);
+    return failed;
+}
+
 } // namespace
 
 ImportResult importIpuz(const QByteArray& data)
 {
+    if (data.size() > kMaxIpuzBytes)
+        return tooLarge(data.size());
     ImportResult failed;
-    if (data.size() > kMaxIpuzBytes) {
-        failed.error = QStringLiteral("The file is %1 bytes long; an ipuz acrostic is at most %2 bytes.")
-                           .arg(data.size())
-                           .arg(kMaxIpuzBytes);
-        return failed;
-    }
     QByteArray json = data.trimmed();
     if (json.startsWith("\xEF\xBB\xBF"))
         json = json.mid(3);
@@ -586,12 +591,8 @@ ImportResult importIpuzFile(const QString& path)
         failed.error = QStringLiteral("%1 is not a file.").arg(path);
         return failed;
     }
-    if (info.size() > kMaxIpuzBytes) {
-        failed.error = QStringLiteral("The file is %1 bytes long; an ipuz acrostic is at most %2 bytes.")
-                           .arg(info.size())
-                           .arg(kMaxIpuzBytes);
-        return failed;
-    }
+    if (info.size() > kMaxIpuzBytes)
+        return tooLarge(info.size());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         failed.error = QStringLiteral("The file %1 cannot be read: %2.").arg(path, f.errorString());
