@@ -60,18 +60,21 @@ int main(int argc, char** argv)
               QJsonDocument(countedFromOne(QJsonDocument::fromJson(ipuz).object())).toJson());
     }
     // A grid of one row, too wide to keep: laid out again on import.
-    QJsonArray puzzle, solution, cells;
+    QJsonArray puzzle, solution, cells, puzzleRows, solutionRows;
     for (int i = 0; i < 40; ++i) {
         puzzle.append(i % 8 == 7 ? QJsonValue("#") : QJsonValue(i + 1));
         solution.append(i % 8 == 7 ? QStringLiteral("#") : QString(QChar('A' + i % 26)));
         if (i % 8 != 7 && cells.size() < 31)
             cells.append(QJsonArray{i, 0});
     }
+    // Appended, not braced: braces round one list copy it instead.
+    puzzleRows.append(puzzle);
+    solutionRows.append(solution);
     const QJsonObject wide{{"version", "http://ipuz.org/v2"},
                            {"kind", QJsonArray{"http://ipuz.org/acrostic#1"}},
                            {"dimensions", QJsonObject{{"width", 40}, {"height", 1}}},
-                           {"puzzle", QJsonArray{puzzle}},
-                           {"solution", QJsonArray{solution}},
+                           {"puzzle", puzzleRows},
+                           {"solution", solutionRows},
                            {"clues", QJsonObject{{"Clues", QJsonArray{QJsonObject{{"label", "A"}, {"clue", "Wide"}, {"cells", cells}}}}}}};
     write(out, QStringLiteral("wide.ipuz"), QJsonDocument(wide).toJson());
     return 0;

@@ -51,6 +51,14 @@ QJsonObject phoneStyle()
     return QJsonDocument::fromJson(kPhoneStyle).object();
 }
 
+// A list of one list: braces alone would copy the inner list instead.
+QJsonArray inList(const QJsonArray& inner)
+{
+    QJsonArray outer;
+    outer.append(inner);
+    return outer;
+}
+
 QByteArray bytes(const QJsonObject& o)
 {
     return QJsonDocument(o).toJson();
@@ -114,8 +122,8 @@ TEST(IpuzImport, LaysOutAgainWhatDoesNotFitKeepingEveryAnswer)
         b.removeLast();  // the last letters stay in no answer
     QJsonObject doc = phoneStyle();
     doc["dimensions"] = QJsonObject{{"width", quotation.size()}, {"height", 1}};
-    doc["puzzle"] = QJsonArray{puzzle};
-    doc["solution"] = QJsonArray{solution};
+    doc["puzzle"] = inList(puzzle);
+    doc["solution"] = inList(solution);
     doc.remove("saved");
     doc["clues"] = QJsonObject{{"Clues", QJsonArray{QJsonObject{{"label", "A"}, {"clue", "One"}, {"cells", a}},
                                                     QJsonObject{{"label", "B"}, {"clue", "Two"}, {"cells", b}}}}};
@@ -226,7 +234,7 @@ TEST(IpuzImport, RefusesWhatCannotBeAPuzzleSayingWhy)
              return changed([](QJsonObject& d) {
                  QJsonArray list;
                  for (int i = 0; i < 32; ++i)
-                     list.append(QJsonObject{{"clue", "x"}, {"cells", QJsonArray{QJsonArray{0, 0}}}});
+                     list.append(QJsonObject{{"clue", "x"}, {"cells", inList(QJsonArray{0, 0})}});
                  d["clues"] = QJsonObject{{"Clues", list}};
              });
          },
@@ -240,8 +248,8 @@ TEST(IpuzImport, RefusesWhatCannotBeAPuzzleSayingWhy)
                      cells.append(QJsonArray{i, 0});
                  }
                  d["dimensions"] = QJsonObject{{"width", 32}, {"height", 1}};
-                 d["puzzle"] = QJsonArray{QJsonArray::fromVariantList(QVariantList(32, 0))};
-                 d["solution"] = QJsonArray{row};
+                 d["puzzle"] = inList(QJsonArray::fromVariantList(QVariantList(32, 0)));
+                 d["solution"] = inList(row);
                  d.remove("saved");
                  d["clues"] = QJsonObject{{"Clues", QJsonArray{QJsonObject{{"label", "A"}, {"clue", "x"}, {"cells", cells}}}}};
              });
