@@ -24,7 +24,9 @@ bool mayWrite(const QString& path, const QString& caption)
 
 void TPalimphrase::Export1Click()
 {
-    if (PuzzleMode == NoPuzzle)
+    // Before its first paint a puzzle named on the command line is not yet
+    // back in the record.
+    if (PuzzleMode == NoPuzzle || PuzzleMode == PendingOpen)
         return;
     // The type goes with the name: .ipuz, .txt or .html.
     OpenDialog dialog;
