@@ -54,11 +54,13 @@ ImportResult convert(const QJsonObject& doc)
         for (const QChar ch : acrostic.toString())
             if (const char l = foldLetter(QString(ch)).letter)
                 stated += QChar::fromLatin1(l);
+        // Letters only on both sides: a first letter blanked while editing
+        // is written as "?" and counts for neither.
         QString spelt;
         for (int i = 1; i <= clueCountOf(rec); ++i) {
             const CellPos p = AnswerCell(rec, 100 + i);
-            if (p.col != 0)
-                spelt += QChar::fromLatin1(rec.sol(p.col, p.row) ? char(rec.sol(p.col, p.row)) : '?');
+            if (p.col != 0 && rec.sol(p.col, p.row) >= 'A' && rec.sol(p.col, p.row) <= 'Z')
+                spelt += QChar::fromLatin1(char(rec.sol(p.col, p.row)));
         }
         if (stated != spelt)
             result.warnings << QStringLiteral("The acrostic %1 does not match the answers' first letters %2; "

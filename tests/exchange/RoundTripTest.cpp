@@ -48,8 +48,12 @@ TEST(IpuzRoundTrip, EverySamplePuzzleAndAFullOneComeBackEqual)
                 if (rec.use(c, r) != 1)
                     rec.setEntry(c, r, 'Q');
         puzzles.push_back({name + " being solved", rec});
+        // And with clue A's first letter blanked while editing the grid.
+        const CellPos first = AnswerCell(rec, 101);
+        rec.setSol(first.col, first.row, 0);
+        puzzles.push_back({name + " with a blanked letter", rec});
     }
-    ASSERT_GE(puzzles.size(), 10u);
+    ASSERT_GE(puzzles.size(), 15u);
     puzzles.push_back({QStringLiteral("31 clues"), fullPuzzle()});
     for (const auto& [name, original] : puzzles) {
         SCOPED_TRACE(name.toStdString());
