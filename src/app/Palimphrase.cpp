@@ -232,6 +232,8 @@ void TPalimphrase::createMenu()
     EditQuotation1 = addItem(Construct1, QStringLiteral("EditQuotation1"), QStringLiteral("Edit &Quotation..."),
                              QStringLiteral("Correct the quotation and the acrostic, keeping the answers"), {},
                              &TPalimphrase::EditQuotation1Click);
+    Import1 = addItem(Construct1, QStringLiteral("Import1"), QStringLiteral("&Import..."),
+                      QStringLiteral("Make a puzzle from an ipuz acrostic"), {}, &TPalimphrase::Import1Click);
     Puzzle1->addSeparator();
     Save1 = addItem(Puzzle1, QStringLiteral("Save1"), QStringLiteral("Sa&ve"), QStringLiteral("Save work so far"),
                     QKeySequence(Qt::CTRL | Qt::Key_S), &TPalimphrase::Save1Click);
@@ -239,6 +241,8 @@ void TPalimphrase::createMenu()
     Print1 = addItem(Puzzle1, QStringLiteral("Print1"), QStringLiteral("&Print..."),
                      QStringLiteral("Print acrostic puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P),
                      &TPalimphrase::Print1Click);
+    Export1 = addItem(Puzzle1, QStringLiteral("Export1"), QStringLiteral("&Export..."),
+                      QStringLiteral("Save as ipuz, text or a web page"), {}, &TPalimphrase::Export1Click);
     PrinterSetup1 = addItem(Puzzle1, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup..."),
                             QStringLiteral("Change printer settings"), {}, &TPalimphrase::PrinterSetup1Click);
     Puzzle1->addSeparator();
@@ -271,6 +275,7 @@ void TPalimphrase::createMenu()
 
     Save1->setEnabled(false);
     Print1->setEnabled(false);
+    Export1->setEnabled(false);
     ScorePuzzle1->setEnabled(false);
     ReverttoSaved1->setEnabled(false);
     ConstructionAssistant1->setEnabled(false);

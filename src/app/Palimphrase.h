@@ -58,8 +58,10 @@ public:
     QAction* New1;
     QAction* Open1;
     QAction* EditQuotation1;
+    QAction* Import1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Export1;
     QAction* PrinterSetup1;
     QAction* Exit1;
     QMenu* Options1;
@@ -120,6 +122,9 @@ public:
     void DeletePuzzle();
     // Printing.
     void Print1Click();
+    // Exchange with other programs.
+    void Export1Click();
+    void Import1Click();
     // Acrostic strips.
     void AcrosticInputBoxMouseDown(int X);
     void AcrosticInputBox2MouseDown(int X);

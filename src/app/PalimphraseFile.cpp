@@ -238,7 +238,7 @@ void TPalimphrase::ApplySolveLayout()
     PuzzleMode = Solving;
     cursorCol = cursorRow = activeClue = 0;
     // 6.
-    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, Export1})
         a->setEnabled(true);
     // 7.
     for (QWidget* w : std::initializer_list<QWidget*>{AcrosticPanel2, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
@@ -297,7 +297,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     // 4.
     (mode == EditingGrid ? GridBtn : AcrosticBtn)->setChecked(true);
     // 5.
-    for (QAction* a : {Save1, Print1, ReverttoSaved1})
+    for (QAction* a : {Save1, Print1, ReverttoSaved1, Export1})
         a->setEnabled(true);
     ScorePuzzle1->setEnabled(false);
     // 6.

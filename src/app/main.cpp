@@ -1,6 +1,7 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidSwitches.h"
+#include "exchange/ExchangeCommand.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Program.h"
 #include "platform/IniFile.h"
@@ -11,6 +12,12 @@
 
 int main(int argc, char** argv)
 {
+    // --export and --import do their work without a window.
+    if (argc > 1 && isExchangeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication core(argc, argv);
+        QTextStream err(stderr);
+        return runExchangeCommand(QCoreApplication::arguments().mid(1), err);
+    }
     PlxApplication app(argc, argv);
     program().path = QCoreApplication::applicationFilePath();
     program().arguments = QCoreApplication::arguments().mid(1);
