@@ -3,11 +3,11 @@
 
 // A private-profile settings file: sections and keys are found without regard
 // to case, text values are read up to 255 characters, integers are decimal or
-// "0x" hexadecimal. The file is written as UTF-8 and read as UTF-8 when it is
-// valid UTF-8, otherwise as Windows ANSI, so that any path is kept whole and
-// ASCII files stay as they were. Every read goes to the file, so it never
-// holds stale values; a write rewrites the file keeping every other line,
-// whole or not at all. Only a regular file is read or replaced.
+// "0x" hexadecimal. Each line is read as UTF-8 when it is valid UTF-8 and as
+// Windows ANSI otherwise; a line the program writes is UTF-8, so that any path
+// is kept whole, and every other line is written back byte for byte. Every
+// read goes to the file, so it never holds stale values; a write rewrites the
+// file whole or not at all. Only a regular file is read or replaced.
 class IniFile {
 public:
     static constexpr int kMaxValue = 255;

@@ -130,7 +130,7 @@ TEST_F(AnsiTextTest, TheClueWriterEditsWindowsAnsiAndRefusesWhatItCannotHold)
     EXPECT_EQ(rawDefinition(puzzle, 1), highBytes());
 }
 
-TEST_F(AnsiTextTest, APastedCharacterOutsideTheCodePageIsRefused)
+TEST_F(AnsiTextTest, APastedCharacterOutsideTheCodePageIsRefusedAndALineBreakIsABlank)
 {
     open(ansiPuzzle());
     QString after;
@@ -141,11 +141,12 @@ TEST_F(AnsiTextTest, APastedCharacterOutsideTheCodePageIsRefused)
         dlg.EditDef->end(false);
         dlg.EditDef->insert(QString::fromUtf8(" Ω"));
         dlg.EditDef->insert(QString::fromUtf8(" “ok”"));
+        dlg.EditDef->insert("\tline\n");
         after = dlg.EditDef->text();
         dlg.DoneBtn->click();
     });
     win().AutoclueBtn->click();
-    EXPECT_EQ(after, QString::fromUtf8("Clue “ok”"));
+    EXPECT_EQ(after, QString::fromUtf8("Clue “ok” line "));
 }
 
 TEST_F(AnsiTextTest, ThePrintoutsCarryTheCharacters)

@@ -133,10 +133,13 @@ TEST(Autofill, FillsAQuotationFromDebiansWordList)
     ASSERT_EQ(r.search.outcome, FillSearch::Outcome::Filled) << r.message.toStdString();
     expectSoundFill(before, rec, debianWords());
     EXPECT_EQ(int(r.search.answers.size()), 17);
-    // With definitions written, the filled puzzle passes the health check.
+    // With definitions written, all the health check finds are the two clues
+    // the acrostic's blanks left without a first letter.
     for (int clue : cluesWithFirstLetter(rec))
         rec.setClueDefinition(clue, QStringLiteral("a definition"));
-    EXPECT_EQ(checkHealth(rec, &debianWords()), QStringList());
+    EXPECT_EQ(checkHealth(rec, &debianWords()),
+              (QStringList{"Clue E has no first letter and can never be finished",
+                           "Clue K has no first letter and can never be finished"}));
 }
 
 namespace {

@@ -33,7 +33,9 @@ TEST(HealthCheck, NamesEveryKindOfFinding)
 TEST(HealthCheck, NamesCluesWithoutAFirstLetterAndLettersTheQuotationLacked)
 {
     // Clue B has no first letter (a blank in the acrostic); D wanted a J and got the H.
-    PuzzleRecord rec = gridRecord({"THE CAT"}, {{1, 1}, {0, 0}, {5, 1}, {2, 1}});
+    PuzzleRecord rec = gridRecord({"THE CAT"}, {{1, 1}, {6, 1}, {5, 1}, {2, 1}});
+    rec.setUse(6, 1, 0);
+    rec.setAnswer(102, 0);
     const QStringList findings = checkHealth(rec, nullptr, "T CJ");
     EXPECT_TRUE(findings.contains("Clue B has no first letter and can never be finished"));
     EXPECT_TRUE(findings.contains("The quotation has no J: clue D begins with H instead."));

@@ -39,7 +39,7 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   # Its icon is the installed picture of the program.
   icon=$(sed -n "s/^Icon=//p" "$entry")
   [ "$icon" = "$HOME/PLXWDEMO/plxwdemo-256.png" ] || { echo "desktop entry Icon is $icon"; exit 1; }
-  file -b --mime-type "$icon" | grep -qx image/png || { echo "the icon is not a PNG: $(file -b "$icon")"; exit 1; }
+  [ "$(identify -format "%m %wx%h" "$icon")" = "PNG 256x256" ] || { echo "the icon is not a 256 x 256 PNG: $(identify "$icon")"; exit 1; }
   if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
   sleep 0.5
   shot installed
