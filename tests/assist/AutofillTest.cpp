@@ -127,7 +127,7 @@ TEST(Autofill, FillsAQuotationFromDebiansWordList)
     PuzzleRecord rec = builtRecord(
         "A thing of beauty is a joy for ever: its loveliness increases; it will never pass into nothingness; but "
         "still will keep a bower quiet for us, and a sleep full of sweet dreams, and health, and quiet breathing",
-        "JOHNKEATSENDYMION");
+        "JOHN KEATS ENDYMION");
     const PuzzleRecord before = rec;
     const AutofillResult r = autofill(rec, debianWords());
     ASSERT_EQ(r.search.outcome, FillSearch::Outcome::Filled) << r.message.toStdString();
