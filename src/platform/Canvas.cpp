@@ -18,15 +18,22 @@ struct Canvas::FontCache {
     int resolution;
     QFont qfont;
     QFontMetrics metrics;
-    // Single letters laid out once: shaping a letter costs more than drawing it.
-    QHash<QChar, QStaticText> letters;
+    // Letters and short labels laid out once: shaping costs more than drawing.
+    QHash<QString, QStaticText> letters;
 };
 
 const QFontMetrics& Canvas::metrics()
 {
-    if (!fontCache_ || !fontCache_->font.sameGlyphs(font) || fontCache_->resolution != resolution()) {
-        const QFont f = qfont();
-        fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f), {}});
+    const auto fits = [this](const std::shared_ptr<FontCache>& c) {
+        return c && c->font.sameGlyphs(font) && c->resolution == resolution();
+    };
+    if (!fits(fontCache_)) {
+        // Two fonts are kept: a cell's letter and its small corner labels take turns.
+        std::swap(fontCache_, spareCache_);
+        if (!fits(fontCache_)) {
+            const QFont f = qfont();
+            fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f), {}});
+        }
     }
     return fontCache_->metrics;
 }
@@ -128,13 +135,13 @@ void Canvas::textOut(int x, int y, const QString& text)
     p.fillRect(QRect(x, y, textWidth(text), fm.height()), brushColor);
     p.setFont(fontCache_->qfont);
     p.setPen(font.color);
-    if (text.size() == 1) {
-        auto it = fontCache_->letters.find(text.at(0));
+    if (text.size() <= 3) {
+        auto it = fontCache_->letters.find(text);
         if (it == fontCache_->letters.end()) {
             QStaticText letter(text);
             letter.setTextFormat(Qt::PlainText);
             letter.prepare(QTransform(), fontCache_->qfont);
-            it = fontCache_->letters.insert(text.at(0), letter);
+            it = fontCache_->letters.insert(text, letter);
         }
         p.drawStaticText(x, y, *it);
     } else {

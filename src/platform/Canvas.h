@@ -79,6 +79,7 @@ private:
     const QFontMetrics& metrics();
     struct FontCache;
     std::shared_ptr<FontCache> fontCache_;
+    std::shared_ptr<FontCache> spareCache_;
 };
 
 // Draws on an image the caller owns, at screen resolution. The painter stays
