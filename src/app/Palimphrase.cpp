@@ -64,6 +64,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     setFont(system);
     createControls();
     createMenu();
+    createAidControls();
     connectInput();
     connectToolButtons();
     FormCreate();

@@ -97,6 +97,9 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Puzzle has been"), 40);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("correctly solved ..."), 60);
+    // The solving timer's figure, shown only when the timer has one to give.
+    TimeLbl = label(QStringLiteral("TimeLbl"), QString(), 80);
+    TimeLbl->hide();
 
     const auto button = [this](const QString& name, const QString& caption, int x, const QString& hint,
                                ModalResult result) {
@@ -114,6 +117,13 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     DeleteBtn = button(QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"), 108,
                        QStringLiteral("Remove puzzle from disk"), ModalResult::Delete);
     CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("&Cancel"), 212, QString(), ModalResult::Cancel);
+}
+
+void TOkSolvedDlg::setSolvingTime(const QString& text)
+{
+    TimeLbl->setText(text);
+    TimeLbl->adjustSize();
+    TimeLbl->setVisible(!text.isEmpty());
 }
 
 void TOkSolvedDlg::FormShow()

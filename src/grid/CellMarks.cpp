@@ -1,0 +1,92 @@
+#include "CellMarks.h"
+#include "ScreenColours.h"
+#include "aids/AidSwitches.h"
+#include "aids/Checks.h"
+#include "platform/Canvas.h"
+#include "puzzle/SharedState.h"
+
+namespace {
+
+bool solvingView()
+{
+    return PuzzleMode == Solving || PuzzleMode == Deleted;
+}
+
+// Small type for the corners: a quarter of the cell, readable down to 6 pixels.
+Font labelFont()
+{
+    Font f;
+    f.name = QStringLiteral("Arial");
+    f.height = std::max(6, cellSize / 4 + 1);
+    f.color = ScreenColours::Black;
+    return f;
+}
+
+void drawLabels(Canvas& cv, int x, int y, const QString& left, const QString& right)
+{
+    const Font letters = cv.font;
+    cv.font = labelFont();
+    if (!left.isEmpty())
+        cv.textOut(x + 2, y + 1, left);
+    if (!right.isEmpty())
+        cv.textOut(x + cellSize - cv.textWidth(right) - 1, y + 1, right);
+    cv.font = letters;
+}
+
+} // namespace
+
+QColor cellFill(int c, int r, const QColor& fill)
+{
+    if (fill != ScreenColours::LetterCell || tintedClue == 0 || !solvingView() || !aidOn(Aid::ActiveClueTint))
+        return fill;
+    return clueOfCell(puzzle, c, r) == tintedClue ? ScreenColours::ClueTint : fill;
+}
+
+int quotationNumber(int col, int row)
+{
+    if (puzzle.sol(col, row) == kBlackCell)
+        return 0;
+    int n = 0;
+    for (int r = 1; r <= row; ++r)
+        for (int c = 1; c <= (r == row ? col : puzzle.columnCount); ++c)
+            if (puzzle.sol(c, r) != kBlackCell)
+                ++n;
+    return n;
+}
+
+void decorateGridCell(Canvas& cv, int c, int r, int number)
+{
+    if (!solvingView())
+        return;
+    const int x = gridLeft + (c - 1) * cellSize;
+    const int y = gridTop + (r - 1) * cellSize;
+    if (aidOn(Aid::ClueLetters)) {
+        const int clue = clueOfCell(puzzle, c, r);
+        drawLabels(cv, x, y, QString::number(number > 0 ? number : quotationNumber(c, r)),
+                   clue ? ClueLabel(clue) : QString());
+    }
+    if (aidOn(Aid::Checks) && puzzle.entry(c, r) == puzzle.sol(c, r) && wasRevealed(puzzleFile, {c, r})) {
+        // A small red corner: this letter was given, not found.
+        const int t = std::max(3, cellSize / 5);
+        const QColor brush = cv.brushColor;
+        const Pen pen = cv.pen;
+        cv.pen.style = PenStyle::Clear;
+        cv.brushColor = ScreenColours::Mistake;
+        cv.polygon({{x + cellSize - t, y + cellSize}, {x + cellSize, y + cellSize}, {x + cellSize, y + cellSize - t}});
+        cv.brushColor = brush;
+        cv.pen = pen;
+    }
+}
+
+void decorateStripCell(Canvas& cv, int left, int clue)
+{
+    if (aidOn(Aid::ClueLetters))
+        drawLabels(cv, left, 0, ClueLabel(clue), QString());
+}
+
+void applyLetterSize(Font& font)
+{
+    // Capitals stand about 0.72 of the type's size: three quarters of the cell
+    // give letters some 55% of its height.
+    font.height = aidOn(Aid::LargeLetters) ? cellSize * 3 / 4 : 0;
+}
