@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -196,9 +197,16 @@ void TPalimphrase::ShowLetterElsewhere(int c, int r, bool gridToo)
     if (clue == 0)
         return;
     if (clue - 1 < ClueList->count()) {
+        QListWidgetItem* item = ClueList->item(clue - 1);
         const QString line = ClueLineText(clue - 1).left(255);
-        if (ClueList->item(clue - 1)->text() != line)
-            ClueList->item(clue - 1)->setText(line);
+        if (item->text() != line) {
+            // Told of the change, the list would repaint every line: only this one changed.
+            {
+                const QSignalBlocker quiet(ClueList->model());
+                item->setText(line);
+            }
+            ClueList->viewport()->update(ClueList->visualItemRect(item));
+        }
     }
     if (puzzle.use(c, r) / 100 == 1) {
         const bool open = SolveWindow && SolveWindow->isVisible() && SolveWindow->clueNumber == clue;
