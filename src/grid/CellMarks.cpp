@@ -12,25 +12,19 @@ bool solvingView()
     return PuzzleMode == Solving || PuzzleMode == Deleted;
 }
 
-// Small type for the corners: a quarter of the cell, readable down to 6 pixels.
-Font labelFont()
-{
-    Font f;
-    f.name = QStringLiteral("Arial");
-    f.height = std::max(6, cellSize / 4 + 1);
-    f.color = ScreenColours::Black;
-    return f;
-}
-
+// Small type for the corners, a quarter of the cell, readable down to 6 pixels.
 void drawLabels(Canvas& cv, int x, int y, const QString& left, const QString& right)
 {
-    const Font letters = cv.font;
-    cv.font = labelFont();
+    static Font font;
+    font.height = std::max(6, cellSize / 4 + 1);
+    if (font.name != QLatin1String("Arial")) {
+        font.name = QStringLiteral("Arial");
+        font.color = ScreenColours::Black;
+    }
     if (!left.isEmpty())
-        cv.textOut(x + 2, y + 1, left);
+        cv.labelOut(x + 2, y + 1, left, font);
     if (!right.isEmpty())
-        cv.textOut(x + cellSize - cv.textWidth(right) - 1, y + 1, right);
-    cv.font = letters;
+        cv.labelOut(x + cellSize - cv.labelWidth(right, font) - 1, y + 1, right, font);
 }
 
 } // namespace

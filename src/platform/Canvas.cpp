@@ -18,22 +18,15 @@ struct Canvas::FontCache {
     int resolution;
     QFont qfont;
     QFontMetrics metrics;
-    // Letters and short labels laid out once: shaping costs more than drawing.
-    QHash<QString, QStaticText> letters;
+    // Single letters laid out once: shaping a letter costs more than drawing it.
+    QHash<QChar, QStaticText> letters;
 };
 
 const QFontMetrics& Canvas::metrics()
 {
-    const auto fits = [this](const std::shared_ptr<FontCache>& c) {
-        return c && c->font.sameGlyphs(font) && c->resolution == resolution();
-    };
-    if (!fits(fontCache_)) {
-        // Two fonts are kept: a cell's letter and its small corner labels take turns.
-        std::swap(fontCache_, spareCache_);
-        if (!fits(fontCache_)) {
-            const QFont f = qfont();
-            fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f), {}});
-        }
+    if (!fontCache_ || !fontCache_->font.sameGlyphs(font) || fontCache_->resolution != resolution()) {
+        const QFont f = qfont();
+        fontCache_ = std::make_shared<FontCache>(FontCache{font, resolution(), f, QFontMetrics(f), {}});
     }
     return fontCache_->metrics;
 }
@@ -135,19 +128,58 @@ void Canvas::textOut(int x, int y, const QString& text)
     p.fillRect(QRect(x, y, textWidth(text), fm.height()), brushColor);
     p.setFont(fontCache_->qfont);
     p.setPen(font.color);
-    if (text.size() <= 3) {
-        auto it = fontCache_->letters.find(text);
+    if (text.size() == 1) {
+        auto it = fontCache_->letters.find(text.at(0));
         if (it == fontCache_->letters.end()) {
             QStaticText letter(text);
             letter.setTextFormat(Qt::PlainText);
             letter.prepare(QTransform(), fontCache_->qfont);
-            it = fontCache_->letters.insert(text, letter);
+            it = fontCache_->letters.insert(text.at(0), letter);
         }
         p.drawStaticText(x, y, *it);
     } else {
         p.drawText(x, y + fm.ascent(), text);
     }
     finishPainter();
+}
+
+const QImage& Canvas::label(const QString& text, const Font& f)
+{
+    // The pictures of one label font are kept; another font starts afresh.
+    if (!labelsFont_.sameGlyphs(f) || labelsFont_.color != f.color || labelsResolution_ != resolution()) {
+        labels_.clear();
+        labelsFont_ = f;
+        labelsResolution_ = resolution();
+    }
+    auto it = labels_.find(text);
+    if (it == labels_.end()) {
+        const Font kept = font;
+        font = f;
+        const QFont qf = qfont();
+        font = kept;
+        const QFontMetrics fm(qf);
+        QImage img(qMax(1, fm.horizontalAdvance(text)), qMax(1, fm.height()), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setFont(qf);
+        p.setPen(f.color);
+        p.drawText(0, fm.ascent(), text);
+        p.end();
+        it = labels_.insert(text, img);
+    }
+    return *it;
+}
+
+void Canvas::labelOut(int x, int y, const QString& text, const Font& f)
+{
+    const QImage& img = label(text, f);
+    painter().drawImage(x, y, img);
+    finishPainter();
+}
+
+int Canvas::labelWidth(const QString& text, const Font& f)
+{
+    return label(text, f).width();
 }
 
 int Canvas::textWidth(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -57,6 +58,11 @@ public:
     virtual void line(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y), over a box in the brush colour.
     virtual void textOut(int x, int y, const QString& text);
+    // Small text in a font of its own over whatever is there (no box), drawn
+    // from a picture made once per text and font: corner labels beside the
+    // letters cost no font change. labelWidth measures it.
+    void labelOut(int x, int y, const QString& text, const Font& labelFont);
+    int labelWidth(const QString& text, const Font& labelFont);
     int textWidth(const QString& text);
     int textHeight(const QString& text);
     QColor pixel(int x, int y);
@@ -79,7 +85,10 @@ private:
     const QFontMetrics& metrics();
     struct FontCache;
     std::shared_ptr<FontCache> fontCache_;
-    std::shared_ptr<FontCache> spareCache_;
+    const QImage& label(const QString& text, const Font& labelFont);
+    QHash<QString, QImage> labels_;
+    Font labelsFont_;
+    int labelsResolution_ = 0;
 };
 
 // Draws on an image the caller owns, at screen resolution. The painter stays
