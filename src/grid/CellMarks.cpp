@@ -5,6 +5,9 @@
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace {
 
 bool solvingView()
@@ -12,19 +15,26 @@ bool solvingView()
     return PuzzleMode == Solving || PuzzleMode == Deleted;
 }
 
-// Small type for the corners, a quarter of the cell, readable down to 6 pixels.
+// Small type for the corners, a quarter of the cell, readable down to 6 pixels:
+// the number at the left, the clue letter at the right, as one picture kept
+// for each pair.
 void drawLabels(Canvas& cv, int x, int y, const QString& left, const QString& right)
 {
-    static Font font;
-    font.height = std::max(6, cellSize / 4 + 1);
-    if (font.name != QLatin1String("Arial")) {
-        font.name = QStringLiteral("Arial");
-        font.color = ScreenColours::Black;
-    }
-    if (!left.isEmpty())
-        cv.labelOut(x + 2, y + 1, left, font);
-    if (!right.isEmpty())
-        cv.labelOut(x + cellSize - cv.labelWidth(right, font) - 1, y + 1, right, font);
+    const QString key = left + QLatin1Char('|') + right + QLatin1Char('|') + QString::number(cellSize);
+    cv.drawPicture(x + 1, y + 1, key, [&] {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(std::max(6, cellSize / 4 + 1));
+        f.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics fm(f);
+        QImage img(std::max(1, cellSize - 1), fm.height(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(ScreenColours::Black);
+        p.drawText(1, fm.ascent(), left);
+        p.drawText(cellSize - 2 - fm.horizontalAdvance(right), fm.ascent(), right);
+        return img;
+    });
 }
 
 } // namespace

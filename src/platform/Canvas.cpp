@@ -143,43 +143,17 @@ void Canvas::textOut(int x, int y, const QString& text)
     finishPainter();
 }
 
-const QImage& Canvas::label(const QString& text, const Font& f)
+void Canvas::drawPicture(int x, int y, const QString& key, const std::function<QImage()>& make)
 {
-    // The pictures of one label font are kept; another font starts afresh.
-    if (!labelsFont_.sameGlyphs(f) || labelsFont_.color != f.color || labelsResolution_ != resolution()) {
-        labels_.clear();
-        labelsFont_ = f;
-        labelsResolution_ = resolution();
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        // Kept within bounds whatever the keys: a full set starts afresh.
+        if (pictures_.size() >= 4096)
+            pictures_.clear();
+        it = pictures_.insert(key, make());
     }
-    auto it = labels_.find(text);
-    if (it == labels_.end()) {
-        const Font kept = font;
-        font = f;
-        const QFont qf = qfont();
-        font = kept;
-        const QFontMetrics fm(qf);
-        QImage img(qMax(1, fm.horizontalAdvance(text)), qMax(1, fm.height()), QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setFont(qf);
-        p.setPen(f.color);
-        p.drawText(0, fm.ascent(), text);
-        p.end();
-        it = labels_.insert(text, img);
-    }
-    return *it;
-}
-
-void Canvas::labelOut(int x, int y, const QString& text, const Font& f)
-{
-    const QImage& img = label(text, f);
-    painter().drawImage(x, y, img);
+    painter().drawImage(x, y, *it);
     finishPainter();
-}
-
-int Canvas::labelWidth(const QString& text, const Font& f)
-{
-    return label(text, f).width();
 }
 
 int Canvas::textWidth(const QString& text)

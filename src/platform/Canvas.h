@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -58,11 +59,10 @@ public:
     virtual void line(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y), over a box in the brush colour.
     virtual void textOut(int x, int y, const QString& text);
-    // Small text in a font of its own over whatever is there (no box), drawn
-    // from a picture made once per text and font: corner labels beside the
-    // letters cost no font change. labelWidth measures it.
-    void labelOut(int x, int y, const QString& text, const Font& labelFont);
-    int labelWidth(const QString& text, const Font& labelFont);
+    // A picture the caller makes once and the canvas keeps under its key,
+    // drawn over what is there (transparent pixels let it show through): small
+    // labels beside the letters cost one copy, not a change of font.
+    void drawPicture(int x, int y, const QString& key, const std::function<QImage()>& make);
     int textWidth(const QString& text);
     int textHeight(const QString& text);
     QColor pixel(int x, int y);
@@ -85,10 +85,7 @@ private:
     const QFontMetrics& metrics();
     struct FontCache;
     std::shared_ptr<FontCache> fontCache_;
-    const QImage& label(const QString& text, const Font& labelFont);
-    QHash<QString, QImage> labels_;
-    Font labelsFont_;
-    int labelsResolution_ = 0;
+    QHash<QString, QImage> pictures_;
 };
 
 // Draws on an image the caller owns, at screen resolution. The painter stays
