@@ -30,7 +30,6 @@ TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
         box->setObjectName(QString::fromLatin1(info.key));
         auto* what = new QLabel(QString::fromLatin1(info.what), this);
         what->setFont(plain);
-        what->setWordWrap(true);
         what->setContentsMargins(22, 0, 0, 6);
         QPalette p = what->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 128));
@@ -46,7 +45,8 @@ TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
     layout->addSpacing(6);
     layout->addWidget(CloseBtn, 0, Qt::AlignRight);
     connect(CloseBtn, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Ok); });
-    setFixedWidth(480);
+    // As large as its lines, each on one line.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TSolvingAids::FormShow()
