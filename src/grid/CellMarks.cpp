@@ -32,7 +32,7 @@ void drawLabels(Canvas& cv, int x, int y, const QString& left, const QString& ri
         p.setFont(f);
         p.setPen(ScreenColours::Black);
         p.drawText(1, fm.ascent(), left);
-        p.drawText(cellSize - 2 - fm.horizontalAdvance(right), fm.ascent(), right);
+        p.drawText(cellSize - 3 - fm.horizontalAdvance(right), fm.ascent(), right);
         return img;
     });
 }
