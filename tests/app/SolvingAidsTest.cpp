@@ -11,6 +11,8 @@
 #include "platform/SystemMetrics.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEvent>
@@ -115,6 +117,25 @@ TEST_F(SolvingAidsTest, TheDialogListsEveryAidStoresAChangeAndShowsItAtOnce)
     EXPECT_FALSE(aidOn(Aid::UndoRedo));
     EXPECT_TRUE(aidOn(Aid::Checks));
     EXPECT_FALSE(aidOn(Aid::LargeLetters));
+}
+
+TEST_F(SolvingAidsTest, AnAidThatCannotBeStoredStaysAsItWas)
+{
+    solveGrid();
+    // A folder where the settings file should be: it cannot be written, even by root.
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    ASSERT_TRUE(QDir().mkdir(settingsPath()));
+    seam->clear();
+    seam->forms.push_back([&](Form& f) {
+        auto& d = static_cast<TSolvingAids&>(f);
+        d.box(Aid::ClueLetters)->click();
+        EXPECT_FALSE(d.box(Aid::ClueLetters)->isChecked()) << "the box shows what is in force";
+        d.CloseBtn->click();
+    });
+    win().SolvingAids1->trigger();
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Unable to write to " + settingsPath()});
+    EXPECT_FALSE(aidOn(Aid::ClueLetters));
+    EXPECT_EQ(line(0), "Pet     __ __ __ ");
 }
 
 TEST_F(SolvingAidsTest, ClueLettersInTheListTheGridCornersAndTheStrip)
