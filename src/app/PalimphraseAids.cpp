@@ -262,13 +262,12 @@ void TPalimphrase::AidsFollowCursor()
         return;
     if (cursorSet())
         lastCursorCell = {cursorCol, cursorRow};
-    if (!aidOn(Aid::ActiveClueTint))
-        return;
+    // The active clue is followed also with its tint off: Tab goes on from it.
     const int clue = clueOfCell(puzzle, lastCursorCell.col, lastCursorCell.row);
     if (clue == tintedClue || clue == 0)
         return;
     Retint(clue);
-    if (clue - 1 < ClueList->count())
+    if (aidOn(Aid::ActiveClueTint) && clue - 1 < ClueList->count())
         ClueList->setCurrentRow(clue - 1);
 }
 
@@ -316,6 +315,7 @@ void TPalimphrase::SwitchClueWindow(int step)
     else
         tintedClue = next;
     SolveWindow->clueNumber = std::int16_t(next);
+    SolveWindow->cursorOnFirstEmpty = true;
     SolveWindow->FormShow();
 }
 
@@ -329,6 +329,7 @@ void TPalimphrase::OpenClueBeside(int step)
         current = clueOfCell(puzzle, lastCursorCell.col, lastCursorCell.row);
     const int next = current == 0 ? (step > 0 ? 1 : clues) : (current - 1 + step + clues) % clues + 1;
     ClueList->setCurrentRow(next - 1);
+    SolveWindow->cursorOnFirstEmpty = true;
     ClueListClick();
 }
 

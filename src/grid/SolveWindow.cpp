@@ -111,6 +111,17 @@ void TSolveWindow::FormShow()
     const int w = cellSize * answerLetters();
     SolveInputBox->canvas().brushColor = ScreenColours::LetterCell;
     SolveInputBox->setGeometry(8, Label1->y() + Label1->height() + 8, w + 1, cellSize);
+    if (cursorOnFirstEmpty) {
+        cursorOnFirstEmpty = false;
+        int k = 1;
+        for (; k < answerLetters(); ++k) {
+            const CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
+            if (puzzle.entry(p.col, p.row) == 0 || puzzle.entry(p.col, p.row) == ' ')
+                break;
+        }
+        if (answerLetters() > 0)
+            cursorX = std::int16_t((k - 1) * cellSize);
+    }
     // 6.
     PaintAnswerBox();
     SolveInputBox->update();

@@ -41,6 +41,10 @@ public:
     std::function<void(bool redo)> undoKey;
     // Every answer cell holds a letter.
     bool answerFull() const;
+    // Set before a showing that a key asked for (Tab): the cursor starts on
+    // the first empty cell (the last one of a full answer), so that typing
+    // goes on without a click.
+    bool cursorOnFirstEmpty = false;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -240,7 +240,7 @@ TEST_F(SolvingAidsTest, TabOpensTheNextClueEnterClosesAFullAnswer)
     QStringList captions;
     whileClueWindow([&] {
         captions << sw().windowTitle();
-        clickAnswer(1);
+        EXPECT_EQ(sw().cursorX, 0) << "opened by Tab, the window starts on its first empty cell";
         typeInWindow("d");
         QTest::keyClick(&sw(), Qt::Key_Return);
         EXPECT_TRUE(sw().isVisible()) << "Enter with empty cells keeps the window";
@@ -251,7 +251,6 @@ TEST_F(SolvingAidsTest, TabOpensTheNextClueEnterClosesAFullAnswer)
         QTest::keyClick(&sw(), Qt::Key_Tab, Qt::ShiftModifier);
         QTest::keyClick(&sw(), Qt::Key_Tab, Qt::ShiftModifier);
         captions << sw().windowTitle();
-        clickAnswer(1);
         typeInWindow("emu");
         QTest::keyClick(&sw(), Qt::Key_Return);
         EXPECT_EQ(sw().modalResult(), ModalResult::Ok) << "Enter with every cell filled closes";
@@ -265,6 +264,15 @@ TEST_F(SolvingAidsTest, TabOpensTheNextClueEnterClosesAFullAnswer)
     EXPECT_EQ(line(1), "Hound     D __ G ");
     EXPECT_EQ(puzzle.entry(3, 2), 0) << "clue C was only passed through";
     EXPECT_EQ(line(0), "Pet     E M U ");
+    // A window opened by a click starts with no cursor, as ever.
+    whileClueWindow([&] { EXPECT_EQ(sw().cursorX, 33 * cellSize); });
+    win().ClueList->setCurrentRow(1);
+    win().ClueListClick();
+    // Tab onto clue B, whose first letter is in: the cursor waits on its second cell.
+    whileClueWindow([&] { EXPECT_EQ(sw().cursorX, cellSize); });
+    clickCell(1, 2);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &win(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(seam->forms.empty());
 }
 
 TEST_F(SolvingAidsTest, TypingPastABlackCellAndBackspaceErasing)
