@@ -17,11 +17,13 @@ bool solvingView()
 
 // Small type for the corners, a quarter of the cell, readable down to 6 pixels:
 // the number at the left, the clue letter at the right, as one picture kept
-// for each pair.
-void drawLabels(Canvas& cv, int x, int y, const QString& left, const QString& right)
+// for each pair (number 0 for none, clue 0 for none) and cell size.
+void drawLabels(Canvas& cv, int x, int y, int number, int clue)
 {
-    const QString key = left + QLatin1Char('|') + right + QLatin1Char('|') + QString::number(cellSize);
+    const quint64 key = (quint64(number) << 24) | (quint64(clue) << 16) | quint64(cellSize);
     cv.drawPicture(x + 1, y + 1, key, [&] {
+        const QString left = number > 0 ? QString::number(number) : clue > 0 ? ClueLabel(clue) : QString();
+        const QString right = number > 0 && clue > 0 ? ClueLabel(clue) : QString();
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(std::max(6, cellSize / 4 + 1));
         f.setStyleStrategy(QFont::NoAntialias);
@@ -65,9 +67,7 @@ void decorateGridCell(Canvas& cv, int c, int r, int number)
     const int x = gridLeft + (c - 1) * cellSize;
     const int y = gridTop + (r - 1) * cellSize;
     if (aidOn(Aid::ClueLetters)) {
-        const int clue = clueOfCell(puzzle, c, r);
-        drawLabels(cv, x, y, QString::number(number > 0 ? number : quotationNumber(c, r)),
-                   clue ? ClueLabel(clue) : QString());
+        drawLabels(cv, x, y, number > 0 ? number : quotationNumber(c, r), clueOfCell(puzzle, c, r));
     }
     if (aidOn(Aid::Checks) && puzzle.entry(c, r) == puzzle.sol(c, r) && wasRevealed(puzzleFile, {c, r})) {
         // A small red corner: this letter was given, not found.
@@ -85,7 +85,7 @@ void decorateGridCell(Canvas& cv, int c, int r, int number)
 void decorateStripCell(Canvas& cv, int left, int clue)
 {
     if (aidOn(Aid::ClueLetters))
-        drawLabels(cv, left, 0, ClueLabel(clue), QString());
+        drawLabels(cv, left, 0, 0, clue);
 }
 
 void applyLetterSize(Font& font)

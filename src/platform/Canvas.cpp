@@ -143,7 +143,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     finishPainter();
 }
 
-void Canvas::drawPicture(int x, int y, const QString& key, const std::function<QImage()>& make)
+void Canvas::drawPicture(int x, int y, quint64 key, const std::function<QImage()>& make)
 {
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {

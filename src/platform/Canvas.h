@@ -62,7 +62,7 @@ public:
     // A picture the caller makes once and the canvas keeps under its key,
     // drawn over what is there (transparent pixels let it show through): small
     // labels beside the letters cost one copy, not a change of font.
-    void drawPicture(int x, int y, const QString& key, const std::function<QImage()>& make);
+    void drawPicture(int x, int y, quint64 key, const std::function<QImage()>& make);
     int textWidth(const QString& text);
     int textHeight(const QString& text);
     QColor pixel(int x, int y);
@@ -85,7 +85,7 @@ private:
     const QFontMetrics& metrics();
     struct FontCache;
     std::shared_ptr<FontCache> fontCache_;
-    QHash<QString, QImage> pictures_;
+    QHash<quint64, QImage> pictures_;
 };
 
 // Draws on an image the caller owns, at screen resolution. The painter stays
