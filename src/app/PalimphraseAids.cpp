@@ -310,10 +310,12 @@ void TPalimphrase::SwitchClueWindow(int step)
     }
     paintStripCell(AcrosticInputBox->canvas(), next, ScreenColours::Highlight);
     AcrosticInputBox->update();
-    if (aidOn(Aid::ActiveClueTint))
+    if (aidOn(Aid::ActiveClueTint)) {
         Retint(next);
-    else
+        ClueList->setCurrentRow(next - 1);
+    } else {
         tintedClue = next;
+    }
     SolveWindow->clueNumber = std::int16_t(next);
     SolveWindow->cursorOnFirstEmpty = true;
     SolveWindow->FormShow();
