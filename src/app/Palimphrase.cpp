@@ -71,6 +71,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     setFont(system);
     createControls();
     createMenu();
+    createAidControls();
     connectInput();
     connectToolButtons();
     FormCreate();

@@ -43,6 +43,7 @@ void TPalimphrase::ConstructionAssistant1Click()
 
 void TPalimphrase::PuzzleChanged()
 {
+    SolvingTimerUpdate();
     const bool constructing = PuzzleMode == EditingGrid || PuzzleMode == EditingAcrostic;
     ConstructionAssistant1->setEnabled(constructing);
     EditQuotation1->setEnabled(constructing);

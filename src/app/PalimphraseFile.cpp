@@ -237,6 +237,7 @@ void TPalimphrase::ApplySolveLayout()
     // 5.
     PuzzleMode = Solving;
     cursorCol = cursorRow = activeClue = 0;
+    AidsPuzzleLoaded();
     // 6.
     for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, Export1})
         a->setEnabled(true);
@@ -340,7 +341,7 @@ void TPalimphrase::FillClueList()
     ClueList->clear();
     const int clues = clueCountOf(puzzle);
     for (int k = 1; k <= clues; ++k)
-        ClueList->addItem(clueListLine(puzzle, k));
+        ClueList->addItem(ClueLineText(k - 1));
 }
 
 void TPalimphrase::Save1Click()
@@ -367,6 +368,7 @@ void TPalimphrase::ReverttoSaved1Click()
         throw;
     }
     cursorCol = cursorRow = 0;
+    solvingHistory().reset();
     RepaintAfterReload();
     puzzleModified = false;
 }
@@ -394,6 +396,7 @@ bool TPalimphrase::FormClose()
                 WritePuzzleFile();
         }
     }
+    StoreSolvingTime();
     helpViewer().quit(kHelpFile);
     settings.reset();
     return true;

@@ -51,6 +51,7 @@ void TPalimphrase::GridImageMouseDown(int X, int Y)
     InputViews v = inputViews();
     ::GridImageMouseDown(v, X, Y);
     showDrawing();
+    AidsFollowCursor();
 }
 
 namespace {
@@ -79,9 +80,12 @@ void TPalimphrase::FormKeyPress(int Key)
     // A key draws one cell: the cursor's, or the one Backspace stepped back to.
     QRect typed = gridCellRect(cursorCol, cursorRow);
     InputViews v = inputViews();
+    const EntriesSnapshot before = snapshotEntries(puzzle);
     ::FormKeyPress(v, Key);
     if (cursorCol != 0 || cursorRow != 0)
         typed |= gridCellRect(cursorCol, cursorRow);
     GridImage->update(typed);
+    AidsLettersChanged(before, acceptedKey(Key), false);
+    AidsFollowCursor();
     PuzzleChanged();
 }

@@ -59,6 +59,7 @@ void TPalimphrase::ScorePuzzle1Click()
         // 6. A celebration cut short asks nothing about a puzzle no longer solved on screen.
         if (!Celebrate())
             break;
+        OkSolvedDlg->setSolvingTime(SolvedTimeText());
         switch (OkSolvedDlg->ShowModal()) {
         case ModalResult::Clear: ClearSolution(); break;
         case ModalResult::Delete: DeletePuzzle(); break;
@@ -111,6 +112,7 @@ void TPalimphrase::ClearSolution()
 {
     // 1.
     const PuzzleRecord solved = puzzle;
+    const EntriesSnapshot before = snapshotEntries(puzzle);
     clearEntries(puzzle);
     // 2. A file that cannot be written keeps what the screen still shows.
     try {
@@ -123,6 +125,7 @@ void TPalimphrase::ClearSolution()
     puzzleModified = false;
     // 4. The clue list and the strips showed the answers too.
     RepaintAfterReload();
+    AidsSolutionCleared(before);
 }
 
 void TPalimphrase::DeletePuzzle()

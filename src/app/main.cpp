@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         // never reads them (a test) is the classic one.
         if (settings)
             loadAids(*settings);
+        windows->main->AidsChanged();
         // Without a window manager a maximise request does nothing, so the
         // window is given the work area first.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

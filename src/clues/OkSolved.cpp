@@ -97,6 +97,9 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Puzzle has been"), 40);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("correctly solved ..."), 60);
+    // The solving timer's figure, shown only when the timer has one to give.
+    TimeLbl = label(QStringLiteral("TimeLbl"), QString(), 80);
+    TimeLbl->hide();
 
     const auto button = [this](const QString& name, const QString& caption, int x, const QString& hint,
                                ModalResult result) {
@@ -115,6 +118,13 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
                        QStringLiteral("Remove puzzle from disk"), ModalResult::Delete);
     // Alt+C belongs to Clear; Cancel is pressed with Esc.
     CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), 212, QString(), ModalResult::Cancel);
+}
+
+void TOkSolvedDlg::setSolvingTime(const QString& text)
+{
+    TimeLbl->setText(text);
+    TimeLbl->adjustSize();
+    TimeLbl->setVisible(!text.isEmpty());
 }
 
 void TOkSolvedDlg::FormShow()

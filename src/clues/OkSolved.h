@@ -21,6 +21,10 @@ public:
     QPushButton* ClearBtn;
     QPushButton* DeleteBtn;
     QPushButton* CancelBtn;
+    QLabel* TimeLbl;
+
+    // The time the solve took, under the two lines; "" shows none.
+    void setSolvingTime(const QString& text);
 
 protected:
     void FormShow() override;

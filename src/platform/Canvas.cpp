@@ -189,6 +189,19 @@ void Canvas::textOut(int x, int y, const QString& text)
     finishPainter();
 }
 
+void Canvas::drawPicture(int x, int y, quint64 key, const std::function<QImage()>& make)
+{
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        // Kept within bounds whatever the keys: a full set starts afresh.
+        if (pictures_.size() >= 4096)
+            pictures_.clear();
+        it = pictures_.insert(key, make());
+    }
+    painter().drawImage(x, y, *it);
+    finishPainter();
+}
+
 int Canvas::textWidth(const QString& text)
 {
     return text.size() == 1 ? metrics().horizontalAdvance(text.at(0)) : metrics().horizontalAdvance(text);

@@ -83,7 +83,7 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
     EXPECT_EQ(top.join('|'), "&Puzzle|&Options|&Help");
     EXPECT_EQ(layout(win().Puzzle1), "&Solve...|&Construct|-|Sa&ve|-|&Print...|&Export...|P&rinter Setup...|-|E&xit");
     EXPECT_EQ(layout(win().Construct1), "&New...|&Open...|Edit &Quotation...|&Import...");
-    EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...");
+    EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...|Solving and &Editing Aids...");
     EXPECT_EQ(layout(win().Help1), "&Contents|-|&About...");
 }
 
