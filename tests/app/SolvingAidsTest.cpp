@@ -467,7 +467,7 @@ TEST_F(SolvingAidsTest, TheSolvedDialogShowsTheTimeAndTheTimerStops)
     }
 }
 
-// Cells of 41 pixels, as on a 1024-pixel-high screen.
+// Cells of 40 pixels, as on a 1280 x 1024 screen (31 strip cells bound them there).
 class LargeCellsTest : public SolvingAidsTest {
 protected:
     void SetUp() override
@@ -481,7 +481,7 @@ protected:
         start();
         win().show();
         QApplication::setActiveWindow(&win());
-        ASSERT_EQ(cellSize, 41);
+        ASSERT_EQ(cellSize, 40);
     }
 };
 
