@@ -1,6 +1,7 @@
 #include "Autofill.h"
 #include "Answers.h"
 #include "CellChoice.h"
+#include "LetterPool.h"
 #include "grid/Acrostic.h"
 
 #include <algorithm>
@@ -156,14 +157,23 @@ struct Group {
 };
 
 
+// What every search of one fill shares: the outer limit, the caller's
+// control and the answer sets not to give again.
+struct Limits {
+    Clock::time_point start, deadline;
+    FillControl* control = nullptr;
+    std::vector<std::vector<std::uint32_t>> avoid;  // each sorted
+};
+
 class Search {
 public:
     // The search gives up at deadline, or once foundAt names its own rank or
     // a narrower one: another search has found a fill that is as good.
     // levelWeight is what a word's level costs in the order of the branches.
     Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline,
-           const std::atomic<int>& foundAt, int rank, double levelWeight)
-        : groups_(groups), deadline_(deadline), foundAt_(foundAt), rank_(rank), kLevel(levelWeight), random_(1)
+           const std::atomic<int>& foundAt, int rank, double levelWeight, const Limits& limits)
+        : groups_(groups), deadline_(deadline), foundAt_(foundAt), rank_(rank), kLevel(levelWeight),
+          limits_(limits), random_(1)
     {
         pool_ = pool;
         for (auto& g : groups_) {
@@ -268,7 +278,7 @@ private:
         if (outOfTime())
             return -1;
         if (remainingTotal_ == 0)
-            return poolTotal_ == 0 ? 1 : 0;
+            return poolTotal_ == 0 && acceptable() ? 1 : 0;
         if (poolTotal_ < 2 * remainingTotal_)
             return 0;
         const std::uint64_t k = key();
@@ -420,22 +430,15 @@ private:
         for (std::size_t g = 0; g < groups_.size(); ++g)
             for (int j = 0; j < remaining_[g]; ++j)
                 open.push_back(g);
-        if (open.size() == 1) {
-            const Candidate* c = lookUp(open[0], nullptr, UINT32_MAX);
-            if (c)
-                take(open[0], *c, -1);
-            return c != nullptr;
-        }
+        if (open.size() == 1)
+            return complete(open[0], 0, nullptr, UINT32_MAX);
         const Packed pool = pack(pool_);
         const std::size_t g1 = open[0], g2 = open[1];
         for (const Candidate& c : groups_[g1].candidates) {
             if (c.restLength + 2 > poolTotal_ || !fits(c.rest, pool) || used(g1, c.word))
                 continue;
-            if (const Candidate* d = lookUp(g2, &c, g1 == g2 ? c.word : UINT32_MAX)) {
-                take(g1, c, -1);
-                take(g2, *d, -1);
+            if (complete(g2, g1, &c, g1 == g2 ? c.word : UINT32_MAX))
                 return true;
-            }
         }
         return false;
     }
@@ -466,24 +469,23 @@ private:
                 const Candidate& c1 = groups_[g1].candidates[i1];
                 if (c1.restLength + 2 > poolTotal_ || !fits(c1.rest, pool) || used(g1, c1.word))
                     continue;
-                if (const Candidate* c2 = lookUp(g2, &c1, g1 == g2 ? c1.word : UINT32_MAX)) {
-                    take(g1, c1, -1);
-                    take(g2, *c2, -1);
+                if (complete(g2, g1, &c1, g1 == g2 ? c1.word : UINT32_MAX))
                     return 1;
-                }
             }
             take(g0, c0, +1);
         }
         return 0;
     }
 
-    // A word of group g whose letters are the pool's less those of other
-    // (when given), not avoid and not yet used.
-    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid)
+    // Ends the fill with a word of group g whose letters are the pool's less
+    // those of other (of group gOther, when given), not avoid and not yet
+    // used; both are taken. A match that completes a set to avoid is passed
+    // over for the next.
+    bool complete(std::size_t g, std::size_t gOther, const Candidate* other, std::uint32_t avoid)
     {
         const std::uint64_t hash = poolHash_ - (other ? other->hash : 0);
         if (!groups_[g].mayHold(hash, poolTotal_ - (other ? other->restLength : 0)))
-            return nullptr;
+            return false;
         const auto& byLetters = groups_[g].byLetters;
         for (auto it = std::lower_bound(byLetters.begin(), byLetters.end(), std::pair(hash, std::uint32_t(0)));
              it != byLetters.end() && it->first == hash; ++it) {
@@ -493,16 +495,32 @@ private:
             bool exact = true;  // a hash can meet another by chance
             for (std::size_t l = 0; l < 26 && exact; ++l)
                 exact = c.restCounts[l] + (other ? other->restCounts[l] : 0) == pool_[l];
-            if (exact)
-                return &c;
+            if (!exact)
+                continue;
+            if (other)
+                take(gOther, *other, -1);
+            take(g, c, -1);
+            if (acceptable())
+                return true;
+            take(g, c, +1);
+            if (other)
+                take(gOther, *other, +1);
         }
-        return nullptr;
+        return false;
     }
 
     // A step costs microseconds at least: the clock is read at every one.
     bool outOfTime() const
     {
-        return foundAt_.load(std::memory_order_relaxed) <= rank_ || Clock::now() > deadline_;
+        if (limits_.control && (steps_ & 63) == 0) {
+            const auto elapsed = Clock::now() - limits_.start;
+            const int now = int(std::min<long long>(999, 1000 * elapsed.count() / std::max<long long>(1, (limits_.deadline - limits_.start).count())));
+            int was = limits_.control->progress.load(std::memory_order_relaxed);
+            while (was < now && !limits_.control->progress.compare_exchange_weak(was, now)) {
+            }
+        }
+        return foundAt_.load(std::memory_order_relaxed) <= rank_ || Clock::now() > deadline_
+            || (limits_.control && limits_.control->cancel.load(std::memory_order_relaxed));
     }
 
     int fail(std::uint64_t k)
@@ -541,11 +559,28 @@ private:
         }
     }
 
+    // A complete fill that is one of the sets to avoid does not count; its
+    // failure rests on every word picked.
+    bool acceptable()
+    {
+        if (limits_.avoid.empty())
+            return true;
+        std::vector<std::uint32_t> all;
+        for (const auto& p : picked_)
+            all.insert(all.end(), p.begin(), p.end());
+        std::sort(all.begin(), all.end());
+        if (std::find(limits_.avoid.begin(), limits_.avoid.end(), all) == limits_.avoid.end())
+            return true;
+        cutAt_ = 0;
+        return false;
+    }
+
     std::vector<Group>& groups_;
     Clock::time_point deadline_;
     const std::atomic<int>& foundAt_;
     int rank_;
     double kLevel;
+    const Limits& limits_;
     LetterCounts pool_{};
     int poolTotal_ = 0;
     std::vector<int> remaining_;
@@ -586,11 +621,30 @@ LetterCounts freeLetters(const PuzzleRecord& rec)
 
 } // namespace
 
-FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
+namespace {
+
+FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options);
+
+} // namespace
+
+FillSearch findFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options)
 {
+    FillSearch result = searchFill(rec, words, options);
+    if (options.control)
+        options.control->progress.store(1000);
+    return result;
+}
+
+namespace {
+
+FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options)
+{
+    const std::chrono::milliseconds budget = options.budget;
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline = start + budget;
     FillSearch result;
+    result.budget = budget;
+    Limits limits{start, deadline, options.control, {}};
 
     // The clues to fill, grouped by first letter, and the words already taken.
     std::vector<Group> groups(26);
@@ -637,9 +691,26 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
             bool ok = true;
             for (std::size_t k = 0; k < 26; ++k)
                 ok = ok && rest[k] <= pool[k];
-            if (ok && !taken.count(w.text))
+            if (ok && !taken.count(w.text) && !options.refused.count(w.text))
                 fitting[l].push_back(makeCandidate(std::uint32_t(i), rest, w.level));
         }
+    }
+    // The sets to avoid as sorted word numbers, without the answers made by
+    // hand; a set with a word the list lacks can never come back.
+    for (const std::vector<std::string>& set : options.avoid) {
+        std::vector<std::uint32_t> numbers;
+        bool known = true;
+        for (const std::string& w : set) {
+            if (taken.count(w))
+                continue;
+            const auto [first, end] = words.prefixRange(w);
+            known = known && first != end && words.words()[first].text == w;
+            if (known)
+                numbers.push_back(std::uint32_t(first));
+        }
+        std::sort(numbers.begin(), numbers.end());
+        if (known && std::size_t(open) == numbers.size())
+            limits.avoid.push_back(std::move(numbers));
     }
     // Every level is searched at once, each in a thread of its own; the
     // common levels get a thirtieth of the time, the widest all of it. The
@@ -689,7 +760,7 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
             out.groups.push_back(std::move(g));
         }
         const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, ready + budget / 30);
-        Search search(out.groups, pool, tierDeadline, foundAt, int(t), plans[p].levelWeight);
+        Search search(out.groups, pool, tierDeadline, foundAt, int(t), plans[p].levelWeight, limits);
         out.result = search.run();
         out.steps = search.steps();
         // A search of the widest level that ends without a fill proves there
@@ -707,8 +778,12 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         // Joined on the way out too, should a search in this thread throw.
         std::vector<std::jthread> threads;
         std::vector<std::size_t> inHere;  // searches no thread could be had for
+        const std::size_t machine = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t allowed = options.threads > 0 ? std::size_t(options.threads) : machine;
         for (std::size_t p = 1; p < plans.size(); ++p) {
             try {
+                if (p >= allowed)
+                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
                 threads.emplace_back(searchPlan, p);
             } catch (const std::system_error&) {
                 inHere.push_back(p);
@@ -742,14 +817,37 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         result.outcome = FillSearch::Outcome::Filled;
         return result;
     }
-    result.outcome = FillSearch::Outcome::TimedOut;
+    result.outcome = options.control && options.control->cancel.load() ? FillSearch::Outcome::Cancelled
+                                                                      : FillSearch::Outcome::TimedOut;
     return result;
+}
+
+} // namespace
+
+FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
+{
+    FillOptions options;
+    options.budget = budget;
+    return findFill(rec, words, options);
+}
+
+AutofillResult autofill(PuzzleRecord& rec, const WordList& words, const FillOptions& options)
+{
+    return applyFill(rec, findFill(rec, words, options));
 }
 
 AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
 {
+    FillOptions options;
+    options.budget = budget;
+    return autofill(rec, words, options);
+}
+
+AutofillResult applyFill(PuzzleRecord& rec, const FillSearch& search)
+{
     AutofillResult result;
-    result.search = findFill(rec, words, budget);
+    result.search = search;
+    const std::chrono::milliseconds budget = search.budget;
     switch (result.search.outcome) {
     case FillSearch::Outcome::NothingToFill:
         result.message = QStringLiteral("Every clue already has more than its first letter: nothing to fill.");
@@ -761,12 +859,21 @@ AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::m
         result.message = QStringLiteral("No fill was found in %1 seconds. Nothing was changed.")
                              .arg(double(budget.count()) / 1000.0);
         return result;
+    case FillSearch::Outcome::Cancelled:
+        result.message = QStringLiteral("The autofill was cancelled. Nothing was changed.");
+        return result;
     case FillSearch::Outcome::Filled:
         break;
     }
     // The cells are chosen on a copy, so that a fill that cannot be placed
     // leaves the record as it was.
     PuzzleRecord work = rec;
+    for (const FillAnswer& a : result.search.answers)
+        if (a.clue < 1 || a.clue > kMaxClues || a.word.size() < 2 || !holdsOnlyFirstLetter(rec, a.clue)
+            || answerText(rec, a.clue) != a.word.substr(0, 1)) {
+            result.message = QStringLiteral("The puzzle changed since the search. Nothing was changed.");
+            return result;
+        }
     for (const FillAnswer& a : result.search.answers) {
         const std::vector<CellPos> cells = chooseCells(work, a.clue, std::string_view(a.word).substr(1));
         if (cells.size() + 1 != a.word.size()) {
@@ -778,6 +885,11 @@ AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::m
             const int k = assignCellToClue(work, a.clue, p.col, p.row);
             result.placed.push_back({a.clue + 100 * k, p});
         }
+    }
+    if (letterPoolOf(work).total != 0) {
+        result.placed.clear();
+        result.message = QStringLiteral("The puzzle changed since the search. Nothing was changed.");
+        return result;
     }
     rec = work;
     result.message = QStringLiteral("Autofill gave %1 clues an answer.").arg(result.search.answers.size());

@@ -3,8 +3,10 @@
 #include "puzzle/PuzzleRecord.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // Autofill: an answer for every clue that holds only its first letter, such
@@ -19,11 +21,14 @@ struct FillAnswer {
 };
 
 struct FillSearch {
-    enum class Outcome { Filled, NothingToFill, NoFill, TimedOut };
+    // TimedOut: the outer wall-clock limit was reached; Cancelled: the
+    // caller asked the search to stop.
+    enum class Outcome { Filled, NothingToFill, NoFill, TimedOut, Cancelled };
     Outcome outcome = Outcome::NoFill;
     std::vector<FillAnswer> answers;
     long steps = 0;     // search nodes visited, over all levels tried
     int widestLevel = 0;  // the widest level the fill needed
+    std::chrono::milliseconds budget{0};  // the outer limit it ran under
 };
 
 // One answer letter placed by a fill, so that it can be taken back.
@@ -38,16 +43,40 @@ struct AutofillResult {
     QString message;                   // what to tell the constructor
 };
 
+// Shared between a search running in a worker and the thread that started it.
+struct FillControl {
+    std::atomic<bool> cancel{false};  // set from any thread; the search stops soon after
+    std::atomic<int> progress{0};     // 0..1000, rises as the search goes on
+};
+
+struct FillOptions {
+    std::chrono::milliseconds budget = std::chrono::seconds(5);  // the outer wall-clock limit
+    FillControl* control = nullptr;                              // may be null
+    std::unordered_set<std::string> refused;                     // upper-case words never to use
+    // Answer sets already given (each: the filled answers in clue order);
+    // none of them is returned again, in any order of its words.
+    std::vector<std::vector<std::string>> avoid;
+    int threads = 0;  // 0 = as many as the machine has
+};
+
 // Looks for a fill of the record's free letters; the record is not changed.
-// The word levels are searched side by side, each in a thread of its own,
-// and the fill of the narrowest level that finds one is taken.
+// Safe to run in a worker on a copy of the record: it reads the word list
+// only and shares nothing else.
+FillSearch findFill(const PuzzleRecord& record, const WordList& words, const FillOptions& options);
 FillSearch findFill(const PuzzleRecord& record, const WordList& words,
                     std::chrono::milliseconds budget = std::chrono::seconds(5));
 
 // Finds a fill and writes it into the record; when none is found the record
 // is left exactly as it was.
+AutofillResult autofill(PuzzleRecord& record, const WordList& words, const FillOptions& options);
 AutofillResult autofill(PuzzleRecord& record, const WordList& words,
                         std::chrono::milliseconds budget = std::chrono::seconds(5));
+
+// Writes the fill a search found into the record, as autofill does after its
+// search, so that a search run in a worker on a copy of the record can be
+// applied on the interface thread. A search that did not fill, or whose
+// letters are no longer free in the record, changes nothing and says so.
+AutofillResult applyFill(PuzzleRecord& record, const FillSearch& search);
 
 // Takes back the letters of a fill that are still where the fill put them.
 void undoFill(PuzzleRecord& record, const std::vector<PlacedLetter>& placed);

@@ -234,3 +234,62 @@ TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
     EXPECT_GT(filled, 50);
     EXPECT_GT(none, 50);
 }
+
+TEST(Autofill, ACancelledSearchChangesNothing)
+{
+    PuzzleRecord rec = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    const PuzzleRecord before = rec;
+    FillControl control;
+    control.cancel = true;
+    FillOptions options;
+    options.control = &control;
+    const AutofillResult r = autofill(rec, smallList({"cat", "ten"}), options);
+    EXPECT_EQ(r.search.outcome, FillSearch::Outcome::Cancelled);
+    EXPECT_TRUE(r.placed.empty());
+    EXPECT_TRUE(sameRecord(rec, before));
+    EXPECT_EQ(control.progress.load(), 1000) << "a finished search says so";
+}
+
+TEST(Autofill, RefusedWordsAndAnswerSetsAlreadyGivenAreNotUsed)
+{
+    // The free letters A T E N allow exactly two fills: CAT TEN and CAN TET.
+    PuzzleRecord rec = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    const WordList words = smallList({"cat", "ten", "can", "tet", "cnt:20"});
+    FillOptions options;
+    const FillSearch first = findFill(rec, words, options);
+    ASSERT_EQ(first.outcome, FillSearch::Outcome::Filled);
+
+    options.avoid.push_back({});
+    for (const FillAnswer& a : first.answers)
+        options.avoid.back().push_back(a.word);
+    const FillSearch second = findFill(rec, words, options);
+    ASSERT_EQ(second.outcome, FillSearch::Outcome::Filled);
+    EXPECT_NE(second.answers[0].word + second.answers[1].word, first.answers[0].word + first.answers[1].word);
+
+    options.avoid.push_back({second.answers[0].word, second.answers[1].word});
+    EXPECT_EQ(findFill(rec, words, options).outcome, FillSearch::Outcome::NoFill) << "both fills given already";
+
+    FillOptions refusing;
+    refusing.refused = {"CAT", "TET"};
+    EXPECT_EQ(findFill(rec, words, refusing).outcome, FillSearch::Outcome::NoFill);
+    refusing.refused = {"CAT"};
+    const FillSearch without = findFill(rec, words, refusing);
+    ASSERT_EQ(without.outcome, FillSearch::Outcome::Filled);
+    EXPECT_EQ(without.answers[0].word, "CAN");
+}
+
+TEST(Autofill, AFillAppliedToAPuzzleThatChangedMeanwhileChangesNothing)
+{
+    PuzzleRecord rec = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    const FillSearch search = findFill(rec, smallList({"cat", "ten"}), FillOptions{});
+    ASSERT_EQ(search.outcome, FillSearch::Outcome::Filled);
+    assignCellToClue(rec, 2, 6, 1);  // the E goes to clue B by hand
+    const PuzzleRecord before = rec;
+    const AutofillResult r = applyFill(rec, search);
+    EXPECT_TRUE(r.placed.empty());
+    EXPECT_TRUE(sameRecord(rec, before));
+
+    PuzzleRecord fresh = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    EXPECT_FALSE(applyFill(fresh, search).placed.empty()) << "the puzzle it was made for takes it";
+    EXPECT_EQ(answers(fresh), (QStringList{"A=CAT", "B=TEN"}));
+}
