@@ -40,7 +40,7 @@ QGroupBox* group(const QString& title, QWidget* parent)
     auto* box = new QGroupBox(title, parent);
     box->setFont(arial(12, true));
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(5, 3, 5, 4);
+    layout->setContentsMargins(4, 2, 4, 3);
     layout->setSpacing(3);
     return box;
 }
@@ -59,6 +59,10 @@ QListWidget* list(const QString& name, QWidget* parent)
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->setFont(arial(12));
+    // A list takes the height the panel has to give, three lines at least,
+    // and scrolls; its wish for more must not push the labels out of sight.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    l->setMinimumSize(80, 3 * QFontMetrics(l->font()).height() + 2 * l->frameWidth());
     return l;
 }
 
@@ -140,20 +144,21 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     // Every answer at once, in as many columns as the height asks for.
     QGroupBox* answerBox = group(QStringLiteral("Answers"), inner);
     AnswerList = list(QStringLiteral("AnswerList"), answerBox);
-    AnswerList->setFlow(QListView::TopToBottom);
+    // Read as a text is: A, B, C... left to right, each answer as wide as it is.
+    AnswerList->setFlow(QListView::LeftToRight);
     AnswerList->setWrapping(true);
     AnswerList->setResizeMode(QListView::Adjust);
-    AnswerList->setUniformItemSizes(true);
     AnswerList->setContextMenuPolicy(Qt::CustomContextMenu);
     AnswerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     AnswerList->setMinimumHeight(60);
     AnswerList->installEventFilter(this);
     AnswerLegend = label(QStringLiteral("AnswerLegend"), answerBox);
     AnswerLegend->setFont(arial(11));
+    AnswerLegend->setWordWrap(false);
     AnswerLegend->setText(QStringLiteral("\u2713 a word   \u2026 in progress   \u2717 not in the list"));
-    answerBox->layout()->addWidget(AnswerList);
+    static_cast<QVBoxLayout*>(answerBox->layout())->addWidget(AnswerList, 1);
     answerBox->layout()->addWidget(AnswerLegend);
-    columns->addWidget(answerBox, 4);
+    columns->addWidget(answerBox, 0);
 
     auto* middle = new QVBoxLayout;
     middle->setSpacing(3);
@@ -169,7 +174,7 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     AutofillBtn = button(QStringLiteral("AutofillBtn"), QStringLiteral("&Autofill"), fillBox);
     AnotherFillBtn = button(QStringLiteral("AnotherFillBtn"), QStringLiteral("Another &fill"), fillBox);
     UndoAutofillBtn = button(QStringLiteral("UndoAutofillBtn"), QStringLiteral("&Undo autofill"), fillBox);
-    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), fillBox);
+    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("&Cancel"), fillBox);
     buttons->addWidget(AutofillBtn, 0, 0);
     buttons->addWidget(AnotherFillBtn, 0, 1);
     buttons->addWidget(UndoAutofillBtn, 1, 0);
@@ -178,7 +183,6 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     SearchProgress->setObjectName(QStringLiteral("SearchProgress"));
     SearchProgress->setFont(arial(11));
     SearchProgress->setRange(0, 1000);
-    SearchProgress->setFormat(QStringLiteral("Searching: %p%"));
     SearchProgress->setTextVisible(true);
     SearchProgress->setMaximumHeight(16);
     AutofillNote = label(QStringLiteral("AutofillNote"), fillBox);
@@ -187,7 +191,7 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     fillBox->layout()->addWidget(AutofillNote);
     static_cast<QVBoxLayout*>(fillBox->layout())->addStretch(1);
     middle->addWidget(fillBox, 1);
-    columns->addLayout(middle, 3);
+    columns->addLayout(middle, 4);
 
     QGroupBox* wordBox = group(QStringLiteral("Words for the active clue"), inner);
     ClueLabel = label(QStringLiteral("ClueLabel"), wordBox);
@@ -196,36 +200,36 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     SuggestionList->setToolTip(QStringLiteral("Click a word to hand it its letters"));
     NeverUseBtn = button(QStringLiteral("NeverUseBtn"), QStringLiteral("&Never use this word"), wordBox);
     wordBox->layout()->addWidget(ClueLabel);
-    wordBox->layout()->addWidget(SuggestionList);
+    static_cast<QVBoxLayout*>(wordBox->layout())->addWidget(SuggestionList, 1);
     wordBox->layout()->addWidget(NeverUseBtn);
     columns->addWidget(wordBox, 3);
 
-    CheckTabs = new QTabWidget(inner);
-    CheckTabs->setObjectName(QStringLiteral("CheckTabs"));
-    CheckTabs->setFont(arial(12));
-    CheckTabs->setDocumentMode(true);
-    HealthList = list(QStringLiteral("HealthList"), CheckTabs);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(3);
+    auto* healthRow = new QHBoxLayout;
+    healthRow->setSpacing(2);
+    QGroupBox* healthBox = group(QStringLiteral("Health check"), inner);
+    HealthList = list(QStringLiteral("HealthList"), healthBox);
     HealthList->setWordWrap(true);
-    CheckTabs->addTab(HealthList, QStringLiteral("Health check"));
-    auto* ideas = new QWidget(CheckTabs);
-    auto* ideasLayout = new QVBoxLayout(ideas);
-    ideasLayout->setContentsMargins(0, 2, 0, 0);
-    ideasLayout->setSpacing(2);
-    DefinitionList = list(QStringLiteral("DefinitionList"), ideas);
-    DefinitionList->setWordWrap(true);
-    DefinitionNote = label(QStringLiteral("DefinitionNote"), ideas);
-    ideasLayout->addWidget(DefinitionList);
-    ideasLayout->addWidget(DefinitionNote);
-    CheckTabs->addTab(ideas, QStringLiteral("Definition ideas"));
+    static_cast<QVBoxLayout*>(healthBox->layout())->addWidget(HealthList, 1);
+    healthRow->addWidget(healthBox, 1);
     // The panel's own way out, no window manager needed.
-    CloseBtn = new QToolButton(CheckTabs);
+    CloseBtn = new QToolButton(inner);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setText(QStringLiteral("\u2715"));
     CloseBtn->setToolTip(QStringLiteral("Close the construction assistant"));
     CloseBtn->setAutoRaise(true);
     CloseBtn->setFocusPolicy(Qt::NoFocus);
-    CheckTabs->setCornerWidget(CloseBtn, Qt::TopRightCorner);
-    columns->addWidget(CheckTabs, 4);
+    healthRow->addWidget(CloseBtn, 0, Qt::AlignTop);
+    right->addLayout(healthRow, 1);
+    QGroupBox* definitionBox = group(QStringLiteral("Definition ideas"), inner);
+    DefinitionList = list(QStringLiteral("DefinitionList"), definitionBox);
+    DefinitionList->setWordWrap(true);
+    DefinitionNote = label(QStringLiteral("DefinitionNote"), definitionBox);
+    static_cast<QVBoxLayout*>(definitionBox->layout())->addWidget(DefinitionList, 1);
+    definitionBox->layout()->addWidget(DefinitionNote);
+    right->addWidget(definitionBox, 1);
+    columns->addLayout(right, 5);
 
     progressTimer_.setInterval(100);
     connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
@@ -366,11 +370,13 @@ void TConstructionAssistant::showAnswers()
 {
     AnswerList->clear();
     const AssistData& data = assistData();
+    const QFontMetrics fm(AnswerList->font());
     for (const AnswerLine& a : answerLines(puzzle, data.words)) {
         const StateLook look = lookOf(a.state);
-        auto* item = new QListWidgetItem(QStringLiteral("%1  %2%3").arg(::ClueLabel(a.clue), latin(a.text),
-                                                                        QString::fromUtf8(look.mark)),
-                                         AnswerList);
+        const QString text =
+            QStringLiteral("%1 %2%3").arg(::ClueLabel(a.clue), latin(a.text), QString::fromUtf8(look.mark));
+        auto* item = new QListWidgetItem(text, AnswerList);
+        item->setSizeHint(QSize(fm.horizontalAdvance(text) + 12, fm.height() + 2));
         item->setForeground(look.colour);
         item->setToolTip(QString::fromLatin1(look.tip));
         item->setData(kClueRole, a.clue);
@@ -381,25 +387,40 @@ void TConstructionAssistant::showAnswers()
 
 void TConstructionAssistant::fitAnswerList()
 {
-    // As many columns as the answers need at this height, all of them wide
-    // enough for the longest answer: every answer is in sight at once.
-    const int n = AnswerList->count();
-    if (n == 0) {
-        AnswerList->setMinimumWidth(0);
-        return;
+    // The narrowest width at which every answer is in sight at once at the
+    // height the panel has: the answers fill rows as a text does.
+    std::vector<int> widths;
+    int widest = 0, total = 0, line = 1;
+    for (int i = 0; i < AnswerList->count(); ++i) {
+        const QSize hint = AnswerList->item(i)->sizeHint();
+        widths.push_back(hint.width());
+        widest = std::max(widest, hint.width());
+        total += hint.width();
+        line = std::max(line, hint.height());
     }
-    const QFontMetrics fm(AnswerList->font());
-    int widest = 0;
-    for (int i = 0; i < n; ++i)
-        widest = std::max(widest, fm.horizontalAdvance(AnswerList->item(i)->text()));
-    const QSize cell(widest + 12, fm.height() + 2);
-    if (AnswerList->gridSize() != cell)
-        AnswerList->setGridSize(cell);
-    const int rows = std::max(1, (AnswerList->viewport()->height() - 2) / cell.height());
-    const int columns = (n + rows - 1) / rows;
-    const int width = columns * cell.width() + 2 * AnswerList->frameWidth() + 4;
-    if (AnswerList->minimumWidth() != width)
-        AnswerList->setMinimumWidth(width);
+    const int rows = std::max(1, (AnswerList->viewport()->height() - 2) / line);
+    auto rowsAt = [&widths](int width) {
+        int n = 1, x = 0;
+        for (int w : widths) {
+            if (x > 0 && x + w > width) {
+                ++n;
+                x = 0;
+            }
+            x += w;
+        }
+        return n;
+    };
+    int low = widest, high = std::max(widest, total);
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (rowsAt(mid) <= rows)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const int width = std::max(low + 2 * AnswerList->frameWidth() + 6, AnswerLegend->sizeHint().width());
+    if (AnswerList->width() != width || AnswerList->minimumWidth() != width)
+        AnswerList->setFixedWidth(width);
 }
 
 void TConstructionAssistant::showPool()
@@ -408,8 +429,8 @@ void TConstructionAssistant::showPool()
     QStringList letters;
     for (int l = 0; l < 26; ++l)
         if (pool.counts[std::size_t(l)])
-            letters << QStringLiteral("%1\u00a0%2").arg(QChar('A' + l)).arg(pool.counts[std::size_t(l)]);
-    PoolLabel->setText(QStringLiteral("%1\nFree letters: %2\nClues with only their first letter: %3")
+            letters << QStringLiteral("%1%2").arg(QChar('A' + l)).arg(pool.counts[std::size_t(l)]);
+    PoolLabel->setText(QStringLiteral("%1\nFree letters: %2. Clues with only their first letter: %3.")
                            .arg(letters.isEmpty() ? QStringLiteral("(none)") : letters.join(QStringLiteral("  ")))
                            .arg(pool.total)
                            .arg(pool.cluesWithOnlyFirstLetter));
@@ -496,7 +517,9 @@ void TConstructionAssistant::showFillButtons()
 
 void TConstructionAssistant::showSearching(bool on)
 {
+    // The progress bar stands where the note does: the note has nothing to say meanwhile.
     SearchProgress->setVisible(on);
+    AutofillNote->setVisible(!on);
     CancelBtn->setEnabled(on);
     if (on) {
         SearchProgress->setValue(0);
@@ -552,8 +575,9 @@ void TConstructionAssistant::startSearch(SearchKind kind)
     FillWorker* worker = search_;
     connect(worker, &FillWorker::finished, this,
             [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
-    AutofillNote->setText(kind == SearchKind::Another ? QStringLiteral("Searching for another fill\u2026")
-                                                      : QStringLiteral("Searching for a fill\u2026"));
+    SearchProgress->setFormat(kind == SearchKind::Another ? QStringLiteral("Searching for another fill: %p%")
+                                                          : QStringLiteral("Searching for a fill: %p%"));
+    AutofillNote->clear();
     showSearching(true);
     worker->start();
 }

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -45,7 +44,6 @@ public:
     QPushButton* CancelBtn;
     QProgressBar* SearchProgress;
     QLabel* AutofillNote;
-    QTabWidget* CheckTabs;
     QListWidget* HealthList;
     QListWidget* DefinitionList;
     QLabel* DefinitionNote;

@@ -71,15 +71,15 @@ protected:
         const auto found = assistant().SuggestionList->findItems(word, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
-    // The small list above as the assistant's word list; no glosses.
-    void useSmallWords()
+    // The small list above as the assistant's word list; no glosses unless asked for.
+    void useSmallWords(const QString& glosses = {})
     {
         QDir().mkpath(tempPath("words"));
         QFile f(tempPath("words/english-words.10"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(kSmallWords);
         f.close();
-        setAssistDataFolders(tempPath("words"), tempPath("no-glosses"));
+        setAssistDataFolders(tempPath("words"), glosses.isEmpty() ? tempPath("no-glosses") : glosses);
     }
     // Waits for the search's thread but leaves its result in the queue, so
     // that the test can change the puzzle before the result arrives.
@@ -140,22 +140,22 @@ TEST_F(AssistantTest, ThePoolAndTheAnswersFollowEveryClickAtOnce)
         return out;
     };
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 7")) << a.PoolLabel->text().toStdString();
-    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 3"));
-    EXPECT_EQ(answers(), (QStringList{"A  C", "B  T", "C  D"}));
+    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 3."));
+    EXPECT_EQ(answers(), (QStringList{"A C", "B T", "C D"}));
     clickStrip(stripX(1));
     EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: C")) << a.ClueLabel->text().toStdString();
     clickCell(2, 1);  // CA: CAT begins with it
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 6"));
-    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 2"));
+    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 2."));
     EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: CA"));
-    EXPECT_EQ(answers().first(), "A  CA\u2026");
+    EXPECT_EQ(answers().first(), "A CA\u2026");
     clickCell(3, 1);  // CAT
-    EXPECT_EQ(answers().first(), "A  CAT \u2713");
+    EXPECT_EQ(answers().first(), "A CAT \u2713");
     clickCell(12, 1);  // CATX: no word
-    EXPECT_EQ(answers().first(), "A  CATX \u2717");
+    EXPECT_EQ(answers().first(), "A CATX \u2717");
     EXPECT_EQ(a.AnswerList->item(0)->foreground().color(), QColor(176, 0, 0));
     clickAnswerStrip(slotLeft(4) + cellSize / 2);  // and the X back
-    EXPECT_EQ(answers().first(), "A  CAT \u2713");
+    EXPECT_EQ(answers().first(), "A CAT \u2713");
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 5"));
 }
 
@@ -535,7 +535,9 @@ TEST_F(AssistantPlaceTest, ThePanelNeverCoversTheGridTheStripsOrTheButtons)
 
 TEST_F(AssistantPlaceTest, At1024By768EveryBoxShowsItsWholeContentAndEveryAnswer)
 {
-    useSmallWords();
+    if (Glosses::read(Glosses::defaultFolder()).empty())
+        GTEST_SKIP() << "wordnet-base is not installed: the panel says so in a line of its own";
+    useSmallWords(Glosses::defaultFolder());
     startOn(1024, 768);
     PuzzleRecord rec = fullPuzzle();
     // Clue 1 reads a long answer of 12 letters.
