@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QThread>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -71,6 +72,9 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setFont(arial(12));
+    // Keys typed into the grid reach every focused control too: a space must
+    // never press one of these. Their Alt letters reach them instead.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -247,9 +251,14 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     });
     connect(SuggestionList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { guardEvent([&] { SuggestionListClick(item); }); });
-    connect(SuggestionList, &QListWidget::currentItemChanged, this, [this] {
-        NeverUseBtn->setEnabled(SuggestionList->currentItem() != nullptr);
-    });
+    // "Never use this word" takes the word last picked in either list (a
+    // suggestion by the keys or the right button, an answer by a click).
+    for (QListWidget* l : {SuggestionList, AnswerList})
+        connect(l, &QListWidget::currentItemChanged, this, [this, l](QListWidgetItem* item) {
+            if (item)
+                picked_ = l;
+            showNeverUse();
+        });
     NeverUseBtn->setEnabled(false);
     for (QListWidget* l : {SuggestionList, AnswerList})
         connect(l, &QWidget::customContextMenuRequested, this,
@@ -369,6 +378,7 @@ bool TConstructionAssistant::eventFilter(QObject* watched, QEvent* e)
 void TConstructionAssistant::showAnswers()
 {
     AnswerList->clear();
+    showNeverUse();
     const AssistData& data = assistData();
     const QFontMetrics fm(AnswerList->font());
     for (const AnswerLine& a : answerLines(puzzle, data.words)) {
@@ -451,6 +461,7 @@ void TConstructionAssistant::showSuggestions()
     const AssistData& data = assistData();
     for (const Suggestion& s : suggestWords(puzzle, data.words, activeClue, 60, refused_.words()))
         SuggestionList->addItem(latin(s.word));
+    showNeverUse();
 }
 
 void TConstructionAssistant::showHealth()
@@ -566,6 +577,8 @@ void TConstructionAssistant::startSearch(SearchKind kind)
     else
         kind = SearchKind::First;
     FillOptions options;
+    // One core stays with the window; the fill is the same on any number.
+    options.threads = std::max(1, QThread::idealThreadCount() - 1);
     options.refused = refused_.words();
     options.avoid = given_;
     searchBase_ = puzzle;
@@ -668,10 +681,22 @@ void TConstructionAssistant::UndoAutofillBtnClick()
     Follow();
 }
 
+QString TConstructionAssistant::pickedWord() const
+{
+    QListWidgetItem* item = picked_ ? picked_->currentItem() : nullptr;
+    if (!item)
+        return {};
+    return picked_ == AnswerList ? item->data(kWordRole).toString() : item->text();
+}
+
+void TConstructionAssistant::showNeverUse()
+{
+    NeverUseBtn->setEnabled(!pickedWord().isEmpty());
+}
+
 void TConstructionAssistant::NeverUseBtnClick()
 {
-    if (QListWidgetItem* item = SuggestionList->currentItem())
-        NeverUse(item->text());
+    NeverUse(pickedWord());
 }
 
 void TConstructionAssistant::NeverUse(const QString& word)

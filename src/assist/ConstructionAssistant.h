@@ -82,6 +82,7 @@ public:
     void AnotherFillBtnClick();
     void UndoAutofillBtnClick();
     void CancelBtnClick();
+    // Refuses the word last picked in the suggestions or the answers.
     void NeverUseBtnClick();
     // "Never use this word" for the word of a suggestion or an answer.
     void NeverUse(const QString& word);
@@ -104,6 +105,8 @@ private:
     void showFillButtons();
     void fitAnswerList();
     void contextMenuOn(QListWidget* list, const QPoint& pos);
+    QString pickedWord() const;
+    void showNeverUse();
     bool constructing() const;
     bool fillInPlace() const;
     void refresh();
@@ -112,6 +115,7 @@ private:
     QByteArray shown_;    // what the panel last showed, to skip refreshes that change nothing
     std::string prefix_;  // the active clue's answer when the suggestions were made
     int writerClue_ = 0;
+    QListWidget* picked_ = nullptr;  // the list whose current item "Never use this word" takes
 
     // The last fill, to take back or to replace, and the puzzle it was made in.
     std::vector<PlacedLetter> lastFill_;

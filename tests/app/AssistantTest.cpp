@@ -366,7 +366,9 @@ TEST_F(AssistantTest, RefusedWordsAreNeverSuggestedNorFilledAndGoToTheFileBeside
     const std::string dWord = answerText(puzzle, 3);
     QListWidgetItem* dAnswer = a.AnswerList->item(2);
     ASSERT_TRUE(dAnswer->text().contains(QString::fromStdString(dWord)));
-    a.NeverUse(dAnswer->data(Qt::UserRole + 1).toString());
+    a.AnswerList->setCurrentItem(dAnswer);
+    ASSERT_TRUE(a.NeverUseBtn->isEnabled());
+    a.NeverUseBtn->click();
     EXPECT_TRUE(a.AutofillNote->text().contains("\"Another fill\"")) << a.AutofillNote->text().toStdString();
     EXPECT_EQ(QString::fromUtf8(readBytes(refusedFile())), "tog\n" + QString::fromStdString(dWord).toLower() + "\n");
     // What is left without TOG and that D word is one fill at most, and
