@@ -52,14 +52,11 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   keys alt+o a
   sleep 0.5
   keys alt+a
-  # The search runs in the background: done when its progress bar has gone
-  # (its chunk is a bright blue nothing else there is drawn in).
+  # The search runs in the background: done when its progress bar has gone.
   for _ in $(seq 40); do
     sleep 0.25
     grab assistant
-    searching=$(convert "$WORK/assistant.png" -crop "${W}x$((800 - toolY))+$gx+$toolY" +repage \
-      -fx "b > 0.84 && r < 0.4 && g > 0.55 && g < 0.75 ? 1 : 0" -format "%[fx:int(mean*w*h+0.5)]" info:)
-    [ "$searching" -gt 0 ] || break
+    [ "$(progress_pixels assistant "${W}x$((800 - toolY))+$gx+$toolY")" -gt 0 ] || break
   done
   focus "$main"
   keys ctrl+s

@@ -33,23 +33,14 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   ms_since() { echo $(( ($(now) - $1) / 1000000 )); }
   # The colour of one pixel of the screen, as "R,G,B".
   pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n "2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p"; }
-  # Waits, grabbing the screen, until pixel X Y is (or, with "not", is no
-  # longer) the colour; prints the milliseconds it took.
+  # Grabs the screen until pixel X Y is the colour.
   wait_pixel() {
-    local x=$1 y=$2 want=$3 mode=${4:-is} start; start=$(now)
+    local got
     for _ in $(seq 40); do
-      local got; got=$(pixel "$x" "$y")
-      if { [ "$mode" = is ] && [ "$got" = "$want" ]; } || { [ "$mode" = not ] && [ "$got" != "$want" ]; }; then
-        ms_since "$start"; return
-      fi
+      got=$(pixel "$1" "$2")
+      [ "$got" = "$3" ] && return
     done
-    echo "pixel $x,$y never became $mode $want (last $got)" >&2; exit 1
-  }
-  # The searching state shows as the progress bar: its chunk is a bright blue
-  # that nothing else of the panel is drawn in (a focus frame is darker).
-  progress_pixels() {
-    convert "$WORK/$1.png" -crop "$2" +repage -fx "b > 0.84 && r < 0.4 && g > 0.55 && g < 0.75 ? 1 : 0" \
-      -format "%[fx:int(mean*w*h+0.5)]" info:
+    echo "pixel $1,$2 never became $3 (last $got)" >&2; exit 1
   }
 
   main=$(window "Palimphrase Demo")
@@ -88,7 +79,7 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   # Timed from the moment the click has been sent.
   xdotool mousemove --sync "$cx" "$cy" click 1
   t0=$(now)
-  wait_pixel "$cx" "$cy" "255,255,0" >/dev/null
+  wait_pixel "$cx" "$cy" "255,255,0"
   click_ms=$(( ($(now) - t0) / 1000000 ))
   echo "grid click answered in ${click_ms} ms"
   grab clicked
