@@ -88,6 +88,7 @@ struct Result {
     std::vector<std::string> answers;  // clue order
     std::vector<int> levels;
     int shared = 0;     // pairs sharing a stem or holding one another
+    std::vector<std::string> sharedPairs;
     int offensive = 0;
 };
 
@@ -104,13 +105,23 @@ struct Checker {
             out.push_back(stemmer.stem(l));
         return out;
     }
-    bool clash(const std::string& a, const std::string& b)
+    bool sameStem(const std::string& a, const std::string& b)
     {
         for (const std::string& x : stemsOf(a))
             for (const std::string& y : stemsOf(b))
                 if (x == y)
                     return true;
-        return a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+        return false;
+    }
+    // Two answers: a stem shared, or either holds the other.
+    bool clash(const std::string& a, const std::string& b)
+    {
+        return sameStem(a, b) || a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+    }
+    // An answer and a word of the quotation: a stem shared, or the answer holds the word.
+    bool clashWithQuotation(const std::string& answer, const std::string& word)
+    {
+        return sameStem(answer, word) || answer.find(word) != std::string::npos;
     }
     bool offensive(const std::string& upper)
     {
@@ -169,11 +180,13 @@ Result runOne(const Quotation& q, const AssistData& data, const FillOptions& opt
     for (std::size_t i = 0; i < r.answers.size(); ++i) {
         r.offensive += check.offensive(r.answers[i]);
         for (std::size_t j = i + 1; j < r.answers.size(); ++j)
-            r.shared += check.clash(r.answers[i], r.answers[j]);
+            if (check.clash(r.answers[i], r.answers[j]))
+                r.sharedPairs.push_back(r.answers[i] + "/" + r.answers[j]);
         for (const std::string& w : words)
-            if (w.size() >= 4)
-                r.shared += check.clash(r.answers[i], w) ? 1 : 0;
+            if (w.size() >= 4 && check.clashWithQuotation(r.answers[i], w))
+                r.sharedPairs.push_back(r.answers[i] + "/quotation " + w);
     }
+    r.shared = int(r.sharedPairs.size());
     return r;
 }
 
@@ -277,6 +290,8 @@ int main(int argc, char** argv)
             const int widest = r.levels.empty() ? 0 : *std::max_element(r.levels.begin(), r.levels.end());
             std::printf("%-30s %7d %8.1f %6d %3d/%-2zu %5d %6d %5d %7.1f  %s\n", r.acrostic.c_str(), r.letters, r.ms,
                         widest, common, r.levels.size(), rare, r.shared, r.offensive, r.peakMB, r.outcome.c_str());
+            for (const std::string& pair : r.sharedPairs)
+                std::printf("    shared: %s\n", pair.c_str());
             std::fflush(stdout);
             results.back().push_back(r);
         }

@@ -132,15 +132,18 @@ long costOf(const std::vector<Slot>& fill)
 // given back and their letters filled again with commoner words; a change is
 // kept when the fill as a whole costs less. Every choice comes from counted
 // rounds and a seeded draw, never from the clock.
-long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>& fitting, Limits& limits)
+long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>& fitting, Limits& limits,
+             bool& outerLimit)
 {
     long steps = 0;
     std::mt19937 random(12345);
     long cost = costOf(fill);
     int lastGain = 0;
     for (int round = 0; round < kImproveRounds && cost > 0; ++round) {
-        if (Clock::now() > limits.deadline || (limits.control && limits.control->cancel.load()))
+        if (Clock::now() > limits.deadline || (limits.control && limits.control->cancel.load())) {
+            outerLimit = true;
             break;
+        }
         // The answers by cost, dearest first; the round picks one of the
         // dearest few and two to five others.
         std::vector<std::size_t> order(fill.size());
@@ -410,10 +413,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     }
     if (found >= int(plans.size())) {
         // Every search spent its steps, or the outer limit came first.
-        const bool timedOut = std::any_of(outcomes.begin(), outcomes.end(), [](const PlanOutcome& o) {
+        result.outerLimit = std::any_of(outcomes.begin(), outcomes.end(), [](const PlanOutcome& o) {
             return o.result == Search::Result::Stopped;
         });
-        result.outcome = timedOut ? FillSearch::Outcome::TimedOut : FillSearch::Outcome::NoFill;
+        result.outcome = FillSearch::Outcome::TimedOut;
         return result;
     }
 
@@ -429,7 +432,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         }
     const double foundMs = std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count();
     const long foundCost = costOf(fill);
-    result.steps += improve(fill, fitting, limits);
+    result.steps += improve(fill, fitting, limits, result.outerLimit);
     if (std::getenv("PLX_FILL_DEBUG"))
         std::fprintf(stderr, "plan %d: cost %ld at %.0f ms, then %ld at %.0f ms\n", found, foundCost, foundMs,
                      costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
@@ -488,8 +491,9 @@ AutofillResult applyFill(PuzzleRecord& rec, const FillSearch& search)
         result.message = QStringLiteral("No fill exists: the free letters cannot all go into words of the list. Nothing was changed.");
         return result;
     case FillSearch::Outcome::TimedOut:
-        result.message = QStringLiteral("No fill was found in %1 seconds. Nothing was changed.")
-                             .arg(double(budget.count()) / 1000.0);
+        result.message = result.search.outerLimit
+            ? QStringLiteral("No fill was found in %1 seconds. Nothing was changed.").arg(double(budget.count()) / 1000.0)
+            : QStringLiteral("No fill was found: the search gave up before trying every word. Nothing was changed.");
         return result;
     case FillSearch::Outcome::Cancelled:
         result.message = QStringLiteral("The autofill was cancelled. Nothing was changed.");
@@ -525,6 +529,9 @@ AutofillResult applyFill(PuzzleRecord& rec, const FillSearch& search)
     }
     rec = work;
     result.message = QStringLiteral("Autofill gave %1 clues an answer.").arg(result.search.answers.size());
+    if (result.search.outerLimit)
+        result.message += QStringLiteral(" The search reached its limit of %1 seconds before it was done making the words common.")
+                              .arg(double(budget.count()) / 1000.0);
     return result;
 }
 

@@ -25,14 +25,18 @@ struct FillAnswer {
 };
 
 struct FillSearch {
-    // TimedOut: the outer wall-clock limit was reached; Cancelled: the
-    // caller asked the search to stop.
+    // TimedOut: no fill was found before the search gave up (outerLimit
+    // says whether the wall clock ended it); Cancelled: the caller asked the
+    // search to stop.
     enum class Outcome { Filled, NothingToFill, NoFill, TimedOut, Cancelled };
     Outcome outcome = Outcome::NoFill;
     std::vector<FillAnswer> answers;
     long steps = 0;     // search nodes visited, over all levels tried
     int widestLevel = 0;  // the widest level the fill needed
     std::chrono::milliseconds budget{0};  // the outer limit it ran under
+    // The outer limit ended the search (for a fill: the improving of it),
+    // rather than its own counted steps.
+    bool outerLimit = false;
 };
 
 // One answer letter placed by a fill, so that it can be taken back.
