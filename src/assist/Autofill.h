@@ -11,9 +11,13 @@
 
 // Autofill: an answer for every clue that holds only its first letter, such
 // that every free letter of the quotation is used exactly once, every answer
-// is a word of the list of at least 3 letters and no word is used twice.
-// Common words are preferred: the wider levels of the list are searched only
-// when the common ones cannot finish.
+// is a word of the list of at least 3 letters, no two answers share a stem
+// or hold one another, and no answer shares a stem with a word of four
+// letters or more of the quotation or holds one. Common words are preferred
+// over the fill as a whole: rare words come in only where the common ones
+// cannot finish, and then as few as can be. The search counts its steps and
+// never reads the clock for a choice, so the fill is the same on any machine
+// and with any number of threads.
 
 struct FillAnswer {
     int clue = 0;
@@ -21,14 +25,18 @@ struct FillAnswer {
 };
 
 struct FillSearch {
-    // TimedOut: the outer wall-clock limit was reached; Cancelled: the
-    // caller asked the search to stop.
+    // TimedOut: no fill was found before the search gave up (outerLimit
+    // says whether the wall clock ended it); Cancelled: the caller asked the
+    // search to stop.
     enum class Outcome { Filled, NothingToFill, NoFill, TimedOut, Cancelled };
     Outcome outcome = Outcome::NoFill;
     std::vector<FillAnswer> answers;
     long steps = 0;     // search nodes visited, over all levels tried
     int widestLevel = 0;  // the widest level the fill needed
     std::chrono::milliseconds budget{0};  // the outer limit it ran under
+    // The outer limit ended the search (for a fill: the improving of it),
+    // rather than its own counted steps.
+    bool outerLimit = false;
 };
 
 // One answer letter placed by a fill, so that it can be taken back.
@@ -42,6 +50,14 @@ struct AutofillResult {
     std::vector<PlacedLetter> placed;  // empty unless the record was changed
     QString message;                   // what to tell the constructor
 };
+
+// What an answer costs a fill, which autofill keeps as low as it can over
+// the fill as a whole: nothing for the commonest words (level 35 or below), a
+// little more to level 50, and so much more beyond that one answer of level
+// 70 costs more than any fill of words of level 50 or commoner. A word
+// WordNet does not know, so that no definition can be offered, costs a little
+// extra.
+int wordCost(int level, bool known);
 
 // Shared between a search running in a worker and the thread that started it.
 struct FillControl {

@@ -141,16 +141,28 @@ TEST(Autofill, FillsAQuotationFromDebiansWordList)
 
 namespace {
 
-// Whether some choice of distinct words, count[l] of them beginning with each
-// letter l, has rests that add up to pool exactly.
-bool fillExists(const std::vector<std::string>& words, std::map<char, int> count, LetterCounts pool,
-                std::size_t from = 0)
+// Two answers that may not stand together: a shared stem, or one holds the other.
+bool clash(const WordList& list, const std::string& a, const std::string& b)
+{
+    const auto sa = list.stemsOf(a), sb = list.stemsOf(b);
+    for (std::uint32_t x : sa)
+        for (std::uint32_t y : sb)
+            if (x != WordList::kNoStem && x == y)
+                return true;
+    return a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+}
+
+// Whether some choice of words, count[l] of them beginning with each letter
+// l and no two clashing, has rests that add up to pool exactly.
+bool fillExists(const WordList& list, const std::vector<std::string>& words, std::map<char, int> count,
+                LetterCounts pool, std::vector<std::string>& chosen, std::size_t from = 0)
 {
     if (std::all_of(count.begin(), count.end(), [](const auto& c) { return c.second == 0; }))
         return std::all_of(pool.begin(), pool.end(), [](std::uint8_t n) { return n == 0; });
     for (std::size_t i = from; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (count[w[0]] == 0)
+        if (count[w[0]] == 0
+            || std::any_of(chosen.begin(), chosen.end(), [&](const std::string& c) { return clash(list, c, w); }))
             continue;
         const LetterCounts rest = countLetters(std::string_view(w).substr(1));
         bool fits = true;
@@ -161,8 +173,10 @@ bool fillExists(const std::vector<std::string>& words, std::map<char, int> count
         for (std::size_t l = 0; l < 26; ++l)
             pool[l] = std::uint8_t(pool[l] - rest[l]);
         --count[w[0]];
-        if (fillExists(words, count, pool, i + 1))
+        chosen.push_back(w);
+        if (fillExists(list, words, count, pool, chosen, i + 1))
             return true;
+        chosen.pop_back();
         ++count[w[0]];
         for (std::size_t l = 0; l < 26; ++l)
             pool[l] = std::uint8_t(pool[l] + rest[l]);
@@ -173,8 +187,9 @@ bool fillExists(const std::vector<std::string>& words, std::map<char, int> count
 } // namespace
 
 // Small lists of short words made of five letters, so that many pools are
-// reached along several paths with different words used: "no fill" must be
-// said exactly when an exhaustive count finds none.
+// reached along several paths with different words used and many words
+// clash by stem or by holding another: "no fill" must be said exactly when
+// an exhaustive count finds none.
 TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
 {
     std::mt19937 random(3);
@@ -224,8 +239,10 @@ TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
                     return std::size_t((p.row - 1) * 10 + p.col - 1) == k;
                 }))
                 ++pool[std::size_t(letters[k] - 'A')];
-        const bool exists = fillExists(list, count, pool);
-        const FillSearch r = findFill(rec, smallList(lower));
+        const WordList small = smallList(lower);
+        std::vector<std::string> chosen;
+        const bool exists = fillExists(small, list, count, pool, chosen);
+        const FillSearch r = findFill(rec, small);
         ASSERT_NE(r.outcome, FillSearch::Outcome::TimedOut) << "trial " << trial;
         EXPECT_EQ(r.outcome == FillSearch::Outcome::Filled, exists) << "trial " << trial << ": " << letters;
         (exists ? filled : none)++;
