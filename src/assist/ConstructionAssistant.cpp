@@ -384,7 +384,7 @@ void TConstructionAssistant::showAnswers()
     for (const AnswerLine& a : answerLines(puzzle, data.words)) {
         const StateLook look = lookOf(a.state);
         const QString text =
-            QStringLiteral("%1 %2%3").arg(::ClueLabel(a.clue), latin(a.text), QString::fromUtf8(look.mark));
+            QStringLiteral("%1: %2%3").arg(::ClueLabel(a.clue), latin(a.text), QString::fromUtf8(look.mark));
         auto* item = new QListWidgetItem(text, AnswerList);
         item->setSizeHint(QSize(fm.horizontalAdvance(text) + 12, fm.height() + 2));
         item->setForeground(look.colour);

@@ -141,21 +141,21 @@ TEST_F(AssistantTest, ThePoolAndTheAnswersFollowEveryClickAtOnce)
     };
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 7")) << a.PoolLabel->text().toStdString();
     EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 3."));
-    EXPECT_EQ(answers(), (QStringList{"A C", "B T", "C D"}));
+    EXPECT_EQ(answers(), (QStringList{"A: C", "B: T", "C: D"}));
     clickStrip(stripX(1));
     EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: C")) << a.ClueLabel->text().toStdString();
     clickCell(2, 1);  // CA: CAT begins with it
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 6"));
     EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 2."));
     EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: CA"));
-    EXPECT_EQ(answers().first(), "A CA\u2026");
+    EXPECT_EQ(answers().first(), "A: CA\u2026");
     clickCell(3, 1);  // CAT
-    EXPECT_EQ(answers().first(), "A CAT \u2713");
+    EXPECT_EQ(answers().first(), "A: CAT \u2713");
     clickCell(12, 1);  // CATX: no word
-    EXPECT_EQ(answers().first(), "A CATX \u2717");
+    EXPECT_EQ(answers().first(), "A: CATX \u2717");
     EXPECT_EQ(a.AnswerList->item(0)->foreground().color(), QColor(176, 0, 0));
     clickAnswerStrip(slotLeft(4) + cellSize / 2);  // and the X back
-    EXPECT_EQ(answers().first(), "A CAT \u2713");
+    EXPECT_EQ(answers().first(), "A: CAT \u2713");
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 5"));
 }
 

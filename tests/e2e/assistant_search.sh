@@ -25,7 +25,7 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  file="$WORK/puzzles/jazz.plx"
+  file="$WORK/puzzles/jukebox.plx"
   "$WORK/plxwdemo" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
 
@@ -51,11 +51,11 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   type_text "$file"; keys Return
   window "Enter Text and Acrostic" >/dev/null
   sleep 0.3
-  type_text "Quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz; the five boxing wizards jump quickly"
+  type_text "Pack my box with five dozen liquor jugs, jinxed wizards pluck ivy from the big quilt, fix problem quickly with galvanized jets; quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz"
   keys Tab
-  type_text "JAZZQUIZ"
+  type_text "JUKEBOXQUIZWIZARDS"
   keys Return
-  window "Palimphrase - jazz.plx" >/dev/null
+  window "Palimphrase - jukebox.plx" >/dev/null
   focus "$main"
   sleep 0.5
   grab new
@@ -114,9 +114,9 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   [ "$click_ms" -le 200 ] || { echo "a grid click took ${click_ms} ms while the search ran"; exit 1; }
   [ "$menu_ms" -le 200 ] || { echo "the Puzzle menu took ${menu_ms} ms while the search ran"; exit 1; }
 '
-# Nothing was filled: every letter but the eight first letters is still free.
-findings=$("$check" "$work/puzzles/jazz.plx")
+# Nothing was filled: every letter but the 18 first letters is still free.
+findings=$("$check" "$work/puzzles/jukebox.plx")
 echo "$findings" | head -1
-letters=$(printf %s "Quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz; the five boxing wizards jump quickly" | tr -cd "A-Za-z" | wc -c)
-grep -q "^$((letters - 8)) letters left over" <<<"$findings" || { echo "the cancelled search changed the puzzle"; exit 1; }
+letters=$(printf %s "Pack my box with five dozen liquor jugs, jinxed wizards pluck ivy from the big quilt, fix problem quickly with galvanized jets; quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz" | tr -cd "A-Za-z" | wc -c)
+grep -q "^$((letters - 18)) letters left over" <<<"$findings" || { echo "the cancelled search changed the puzzle"; exit 1; }
 echo "assistant search: passed"
