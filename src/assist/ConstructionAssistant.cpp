@@ -408,7 +408,7 @@ void TConstructionAssistant::fitAnswerList()
         total += hint.width();
         line = std::max(line, hint.height());
     }
-    const int rows = std::max(1, (AnswerList->viewport()->height() - 2) / line);
+    const int rows = std::max(1, (AnswerList->viewport()->height() - 4) / line);
     auto rowsAt = [&widths](int width) {
         int n = 1, x = 0;
         for (int w : widths) {
