@@ -94,11 +94,13 @@ struct Forbidden {
 // The steps each search may take. Counted, not timed, so that the fill is
 // the same on any machine; the sizes are measured on the benchmark's
 // quotations, so that a fill of 250 letters takes about a second on two cores.
-constexpr long kCommonSteps = 6000;   // each narrower level
-constexpr long kWidestSteps = 100000; // the widest level, which must finish
-constexpr int kImproveRounds = 600;   // replacements tried on the fill found
-constexpr int kIdleRounds = 80;       // the improvement stops after so many without gain
-constexpr long kImproveSteps = 500;   // per replacement
+constexpr long kCommonSteps = 5000;   // each narrower level
+constexpr long kWidestSteps = 15000;  // the widest level, common words first
+constexpr long kRescueSteps = 20000;  // the widest level, the words' levels weighing little
+constexpr int kImproveRounds = 300;   // replacements tried on the fill found
+constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
+constexpr long kImproveSteps = 1000;  // per replacement
+const int kRareCost = wordCost(60, true);  // dearer is rarer than level 60
 
 struct Plan {
     int maxLevel;
@@ -183,7 +185,10 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         for (std::size_t i = 0; i < fill.size(); ++i)
             if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
                 fixed.push_back(fill[i].word);
-        // Only words cheaper than the dearest given back are tried.
+        // Only words cheaper than the dearest given back are tried; while
+        // words rarer than level 60 remain, every other round tries words of
+        // level 60 or commoner only, so that they go at once.
+        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost + 1 : top;
         const Packed packed = pack(pool);
         std::vector<Group> groups;
         std::vector<std::size_t> groupLetter;
@@ -197,7 +202,7 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
             Group g;
             g.clues.push_back(fill[i].clue);
             for (const Candidate& c : fitting[fill[i].letter])
-                if (wordCost(c.level, c.known) < top && fits(c.rest, packed))
+                if (wordCost(c.level, c.known) < cap && fits(c.rest, packed))
                     g.add(c);
             groups.push_back(std::move(g));
         }
@@ -210,6 +215,8 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
+        if (std::getenv("PLX_FILL_DEBUG2"))
+            std::fprintf(stderr, "round %d: %zu clues, cap %d, top %d, result %d, steps %ld\n", round, chosen.size(), cap, top, int(r), search.steps());
         if (r != Search::Result::Found)
             continue;
         std::vector<Slot> next;
@@ -337,7 +344,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         if (level < widest)
             plans.push_back({level, 0.1, kCommonSteps});
     plans.push_back({widest, 0.1, kWidestSteps});
-    plans.push_back({widest, 0.02, kWidestSteps});
+    plans.push_back({widest, 0.02, kRescueSteps});
     limits.stepsPlanned = long(plans.size()) * kCommonSteps + kImproveRounds * kImproveSteps / 4;
     std::vector<PlanOutcome> outcomes(plans.size());
     std::atomic<int> foundAt{int(plans.size())};
@@ -434,7 +441,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     const long foundCost = costOf(fill);
     result.steps += improve(fill, fitting, limits, result.outerLimit);
     if (std::getenv("PLX_FILL_DEBUG"))
-        std::fprintf(stderr, "plan %d: cost %ld at %.0f ms, then %ld at %.0f ms\n", found, foundCost, foundMs,
+        std::fprintf(stderr, "plan %d (%ld steps): cost %ld at %.0f ms, then %ld at %.0f ms\n", found, o.steps, foundCost, foundMs,
                      costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
     if (options.control && options.control->cancel.load()) {
         result.outcome = FillSearch::Outcome::Cancelled;
