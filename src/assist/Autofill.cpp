@@ -39,6 +39,11 @@ std::size_t usableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+std::size_t usableThreads(const FillOptions& options)
+{
+    return options.threads > 0 ? std::size_t(options.threads) : usableCores();
+}
+
 // The free letters, counted exactly (no 127 cap).
 LetterCounts freeLetters(const PuzzleRecord& rec)
 {
@@ -94,9 +99,9 @@ struct Forbidden {
 // The steps each search may take. Counted, not timed, so that the fill is
 // the same on any machine; the sizes are measured on the benchmark's
 // quotations, so that a fill of 250 letters takes about a second on two cores.
-constexpr long kCommonSteps = 5000;   // each narrower level
+constexpr long kCommonSteps[] = {15000, 8000, 5000};  // levels 50, 60 and 70
 constexpr long kWidestSteps = 15000;  // the widest level, common words first
-constexpr long kRescueSteps = 20000;  // the widest level, the words' levels weighing little
+constexpr long kRescueSteps = 40000;  // the widest level, the words' levels weighing little
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
 constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
 constexpr long kImproveSteps = 1000;  // per replacement
@@ -135,10 +140,10 @@ long costOf(const std::vector<Slot>& fill)
 // kept when the fill as a whole costs less. Every choice comes from counted
 // rounds and a seeded draw, never from the clock.
 long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>& fitting, Limits& limits,
-             bool& outerLimit)
+             bool& outerLimit, std::uint32_t seed)
 {
     long steps = 0;
-    std::mt19937 random(12345);
+    std::mt19937 random(seed);
     long cost = costOf(fill);
     int lastGain = 0;
     for (int round = 0; round < kImproveRounds && cost > 0; ++round) {
@@ -211,7 +216,7 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         Search::Settings settings;
         settings.levelWeight = 0.3;
         settings.stepLimit = kImproveSteps;
-        settings.seed = std::uint32_t(round + 1);
+        settings.seed = seed + std::uint32_t(round + 1);
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
@@ -340,12 +345,12 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     // to F and W) can only be finished with many rare words, which the
     // common-first order reaches too late.
     std::vector<Plan> plans;
-    for (int level : {50, 60, 70})
-        if (level < widest)
-            plans.push_back({level, 0.1, kCommonSteps});
+    for (std::size_t t = 0; t < 3; ++t)
+        if (50 + 10 * int(t) < widest)
+            plans.push_back({50 + 10 * int(t), 0.1, kCommonSteps[t]});
     plans.push_back({widest, 0.1, kWidestSteps});
     plans.push_back({widest, 0.02, kRescueSteps});
-    limits.stepsPlanned = long(plans.size()) * kCommonSteps + kImproveRounds * kImproveSteps / 4;
+    limits.stepsPlanned = kCommonSteps[0] + kCommonSteps[1] + kImproveRounds * kImproveSteps / 4;
     std::vector<PlanOutcome> outcomes(plans.size());
     std::atomic<int> foundAt{int(plans.size())};
     auto searchPlan = [&](std::size_t p) {
@@ -386,8 +391,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     {
         // Joined on the way out too, should a search in this thread throw.
         std::vector<std::jthread> threads;
-        const std::size_t machine = usableCores();
-        const std::size_t allowed = options.threads > 0 ? std::size_t(options.threads) : machine;
+        const std::size_t allowed = usableThreads(options);
         // Plan p goes to worker p % allowed; worker 0 is this thread.
         auto worker = [&](std::size_t w) {
             for (std::size_t p = w; p < plans.size(); p += allowed)
@@ -439,7 +443,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         }
     const double foundMs = std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count();
     const long foundCost = costOf(fill);
-    result.steps += improve(fill, fitting, limits, result.outerLimit);
+    limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
+    result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
     if (std::getenv("PLX_FILL_DEBUG"))
         std::fprintf(stderr, "plan %d (%ld steps): cost %ld at %.0f ms, then %ld at %.0f ms\n", found, o.steps, foundCost, foundMs,
                      costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
