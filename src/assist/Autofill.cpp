@@ -39,6 +39,11 @@ std::size_t usableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+std::size_t usableThreads(const FillOptions& options)
+{
+    return options.threads > 0 ? std::size_t(options.threads) : usableCores();
+}
+
 // The free letters, counted exactly (no 127 cap).
 LetterCounts freeLetters(const PuzzleRecord& rec)
 {
@@ -94,11 +99,13 @@ struct Forbidden {
 // The steps each search may take. Counted, not timed, so that the fill is
 // the same on any machine; the sizes are measured on the benchmark's
 // quotations, so that a fill of 250 letters takes about a second on two cores.
-constexpr long kCommonSteps = 6000;   // each narrower level
-constexpr long kWidestSteps = 100000; // the widest level, which must finish
-constexpr int kImproveRounds = 600;   // replacements tried on the fill found
-constexpr int kIdleRounds = 80;       // the improvement stops after so many without gain
-constexpr long kImproveSteps = 500;   // per replacement
+constexpr long kCommonSteps[] = {15000, 8000, 5000};  // levels 50, 60 and 70
+constexpr long kWidestSteps = 15000;  // the widest level, common words first
+constexpr long kRescueSteps = 40000;  // the widest level, the words' levels weighing little
+constexpr int kImproveRounds = 300;   // replacements tried on the fill found
+constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
+constexpr long kImproveSteps = 1000;  // per replacement
+const int kRareCost = wordCost(60, true);  // dearer is rarer than level 60
 
 struct Plan {
     int maxLevel;
@@ -133,10 +140,10 @@ long costOf(const std::vector<Slot>& fill)
 // kept when the fill as a whole costs less. Every choice comes from counted
 // rounds and a seeded draw, never from the clock.
 long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>& fitting, Limits& limits,
-             bool& outerLimit)
+             bool& outerLimit, std::uint32_t seed)
 {
     long steps = 0;
-    std::mt19937 random(12345);
+    std::mt19937 random(seed);
     long cost = costOf(fill);
     int lastGain = 0;
     for (int round = 0; round < kImproveRounds && cost > 0; ++round) {
@@ -183,7 +190,10 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         for (std::size_t i = 0; i < fill.size(); ++i)
             if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
                 fixed.push_back(fill[i].word);
-        // Only words cheaper than the dearest given back are tried.
+        // Only words cheaper than the dearest given back are tried; while
+        // words rarer than level 60 remain, every other round tries words of
+        // level 60 or commoner only, so that they go at once.
+        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost + 1 : top;
         const Packed packed = pack(pool);
         std::vector<Group> groups;
         std::vector<std::size_t> groupLetter;
@@ -197,7 +207,7 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
             Group g;
             g.clues.push_back(fill[i].clue);
             for (const Candidate& c : fitting[fill[i].letter])
-                if (wordCost(c.level, c.known) < top && fits(c.rest, packed))
+                if (wordCost(c.level, c.known) < cap && fits(c.rest, packed))
                     g.add(c);
             groups.push_back(std::move(g));
         }
@@ -206,10 +216,12 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         Search::Settings settings;
         settings.levelWeight = 0.3;
         settings.stepLimit = kImproveSteps;
-        settings.seed = std::uint32_t(round + 1);
+        settings.seed = seed + std::uint32_t(round + 1);
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
+        if (std::getenv("PLX_FILL_DEBUG2"))
+            std::fprintf(stderr, "round %d: %zu clues, cap %d, top %d, result %d, steps %ld\n", round, chosen.size(), cap, top, int(r), search.steps());
         if (r != Search::Result::Found)
             continue;
         std::vector<Slot> next;
@@ -333,12 +345,12 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     // to F and W) can only be finished with many rare words, which the
     // common-first order reaches too late.
     std::vector<Plan> plans;
-    for (int level : {50, 60, 70})
-        if (level < widest)
-            plans.push_back({level, 0.1, kCommonSteps});
+    for (std::size_t t = 0; t < 3; ++t)
+        if (50 + 10 * int(t) < widest)
+            plans.push_back({50 + 10 * int(t), 0.1, kCommonSteps[t]});
     plans.push_back({widest, 0.1, kWidestSteps});
-    plans.push_back({widest, 0.02, kWidestSteps});
-    limits.stepsPlanned = long(plans.size()) * kCommonSteps + kImproveRounds * kImproveSteps / 4;
+    plans.push_back({widest, 0.02, kRescueSteps});
+    limits.stepsPlanned = kCommonSteps[0] + kCommonSteps[1] + kImproveRounds * kImproveSteps / 4;
     std::vector<PlanOutcome> outcomes(plans.size());
     std::atomic<int> foundAt{int(plans.size())};
     auto searchPlan = [&](std::size_t p) {
@@ -379,8 +391,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     {
         // Joined on the way out too, should a search in this thread throw.
         std::vector<std::jthread> threads;
-        const std::size_t machine = usableCores();
-        const std::size_t allowed = options.threads > 0 ? std::size_t(options.threads) : machine;
+        const std::size_t allowed = usableThreads(options);
         // Plan p goes to worker p % allowed; worker 0 is this thread.
         auto worker = [&](std::size_t w) {
             for (std::size_t p = w; p < plans.size(); p += allowed)
@@ -432,9 +443,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         }
     const double foundMs = std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count();
     const long foundCost = costOf(fill);
-    result.steps += improve(fill, fitting, limits, result.outerLimit);
+    limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
+    result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
     if (std::getenv("PLX_FILL_DEBUG"))
-        std::fprintf(stderr, "plan %d: cost %ld at %.0f ms, then %ld at %.0f ms\n", found, foundCost, foundMs,
+        std::fprintf(stderr, "plan %d (%ld steps): cost %ld at %.0f ms, then %ld at %.0f ms\n", found, o.steps, foundCost, foundMs,
                      costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
     if (options.control && options.control->cancel.load()) {
         result.outcome = FillSearch::Outcome::Cancelled;
