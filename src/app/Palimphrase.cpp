@@ -263,6 +263,7 @@ void TPalimphrase::createMenu()
                                      QStringLiteral("Construction &Assistant..."),
                                      QStringLiteral("Letter pool, words and autofill"), {},
                                      &TPalimphrase::ConstructionAssistant1Click);
+    ConstructionAssistant1->setCheckable(true);
     Options1->addSeparator();
     Preferences1 = addItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("&Preferences..."),
                            QStringLiteral("Change your settings"), {}, &TPalimphrase::Preferences1Click);

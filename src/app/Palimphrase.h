@@ -151,10 +151,15 @@ public:
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
 
-    // Construction assistant: made when first opened; PuzzleChanged tells it
-    // that the record, the mode or the active clue may have changed.
+    // Construction assistant: a panel made when first opened; PuzzleChanged
+    // tells it that the record, the mode or the active clue may have changed.
+    // A command about to change or replace the puzzle calls CancelAutofill
+    // first; PuzzleLoaded follows a puzzle read or built anew.
     void ConstructionAssistant1Click();
     void PuzzleChanged();
+    void CancelAutofill();
+    void PuzzleLoaded();
+    void PlaceConstructionAssistant();
     TConstructionAssistant* ConstructionAssistant = nullptr;
 
     // Solving and editing aids (PalimphraseAids.cpp).

@@ -148,6 +148,7 @@ void TPalimphrase::RepaintAfterReload()
 
 void TPalimphrase::Solve1Click()
 {
+    CancelAutofill();
     if (!ChoosePuzzleFile(QStringLiteral("Solve puzzle"), QStringLiteral("*.plx"), true))
         return;
     if (!LoadChosenPuzzle())
@@ -157,6 +158,7 @@ void TPalimphrase::Solve1Click()
 
 void TPalimphrase::Open1Click()
 {
+    CancelAutofill();
     if (!ChoosePuzzleFile(QStringLiteral("Construct open puzzle"), QStringLiteral("*.plx"), true))
         return;
     if (!LoadChosenPuzzle())
@@ -169,6 +171,7 @@ void TPalimphrase::Open1Click()
 
 void TPalimphrase::New1Click()
 {
+    CancelAutofill();
     if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), QStringLiteral("untitled.plx"), false))
         return;
     const QString path = OpenPuzzleDlg.fileName();
@@ -281,6 +284,7 @@ void TPalimphrase::ApplySolveLayout()
     UpdateBtn->show();
     CheatBtn->show();
     AcrosticPanel->setFocus();
+    PuzzleLoaded();
     PuzzleChanged();
     ReportLayoutSettingsError();
 }
@@ -326,6 +330,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     AcrosticInputBox2->repaintBox();
     for (QWidget* w : std::initializer_list<QWidget*>{ToolPanel, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->show();
+    PuzzleLoaded();
     PuzzleChanged();
     ReportLayoutSettingsError();
 }
@@ -358,6 +363,7 @@ void TPalimphrase::Save1Click()
 
 void TPalimphrase::ReverttoSaved1Click()
 {
+    CancelAutofill();
     // A saved file that can no longer be read must not take the work in
     // memory with it: the record stays what the screen shows.
     const PuzzleRecord current = puzzle;
@@ -369,6 +375,7 @@ void TPalimphrase::ReverttoSaved1Click()
     }
     cursorCol = cursorRow = 0;
     solvingHistory().reset();
+    PuzzleLoaded();
     RepaintAfterReload();
     puzzleModified = false;
 }
@@ -385,6 +392,7 @@ void TPalimphrase::Exit1Click()
 
 bool TPalimphrase::FormClose()
 {
+    CancelAutofill();
     if (puzzleModified) {
         if (PuzzleMode == Solving) {
             WritePuzzleFile();

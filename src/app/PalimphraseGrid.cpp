@@ -2,6 +2,7 @@
 #include "Palimphrase.h"
 #include "grid/GridDisplay.h"
 #include "grid/ScreenColours.h"
+#include "platform/ErrorGuard.h"
 #include "platform/FileError.h"
 #include "platform/PaintBox.h"
 #include "puzzle/SharedState.h"
@@ -20,6 +21,10 @@ void TPalimphrase::GridImagePaint()
         FirstPaintReadFailed(e.message());
         return;
     }
+    // The first paint read the command-line puzzle and set the mode: the
+    // commands that follow the mode (the assistant's) follow it now too.
+    if (firstPaint && PuzzleMode == EditingAcrostic)
+        QMetaObject::invokeMethod(this, [this] { guardEvent([this] { PuzzleChanged(); }); }, Qt::QueuedConnection);
     // Timing runs end the program once the first grid is on screen.
     static const bool quitAfterPaint = qEnvironmentVariableIsSet("PLXWDEMO_QUIT_AFTER_FIRST_PAINT");
     if (quitAfterPaint && isVisible())

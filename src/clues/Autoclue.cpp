@@ -134,6 +134,8 @@ void TAutoclue::ShowClue()
     EditDef->setText(puzzle.clueDefinition(currentClue));
     setLabel(AcrosticWord, answerLetters);
     setLabel(AcrosticPos, QStringLiteral("Acrostic Clue ") + writerClueLabel(currentClue));
+    if (onClueShown)
+        onClueShown(currentClue);
 }
 
 void TAutoclue::StoreDefinition()
