@@ -105,7 +105,7 @@ constexpr int kClueRole = Qt::UserRole;
 constexpr int kWordRole = Qt::UserRole + 1;  // the answer as a word that may be refused, or empty
 
 // Answers and words are puzzle-file text: Windows ANSI.
-QString latin(const std::string& s)
+QString ansiText(const std::string& s)
 {
     return ansiToText(QByteArrayView(s.data(), qsizetype(s.size())));
 }
@@ -386,13 +386,13 @@ void TConstructionAssistant::showAnswers()
     for (const AnswerLine& a : answerLines(puzzle, data.words)) {
         const StateLook look = lookOf(a.state);
         const QString text =
-            QStringLiteral("%1: %2%3").arg(::ClueLabel(a.clue), latin(a.text), QString::fromUtf8(look.mark));
+            QStringLiteral("%1: %2%3").arg(::ClueLabel(a.clue), ansiText(a.text), QString::fromUtf8(look.mark));
         auto* item = new QListWidgetItem(text, AnswerList);
         item->setSizeHint(QSize(fm.horizontalAdvance(text) + 12, fm.height() + 2));
         item->setForeground(look.colour);
         item->setToolTip(QString::fromLatin1(look.tip));
         item->setData(kClueRole, a.clue);
-        item->setData(kWordRole, a.state == AnswerState::Word ? latin(a.text) : QString());
+        item->setData(kWordRole, a.state == AnswerState::Word ? ansiText(a.text) : QString());
     }
     fitAnswerList();
 }
@@ -458,11 +458,11 @@ void TConstructionAssistant::showSuggestions()
     }
     prefix_ = answerText(puzzle, activeClue);
     ClueLabel->setText(QStringLiteral("Clue %1: %2, about %3 letters.")
-                           .arg(::ClueLabel(activeClue), latin(prefix_))
+                           .arg(::ClueLabel(activeClue), ansiText(prefix_))
                            .arg(targetLength(puzzle, activeClue)));
     const AssistData& data = assistData();
     for (const Suggestion& s : suggestWords(puzzle, data.words, activeClue, 60, refused_.words()))
-        SuggestionList->addItem(latin(s.word));
+        SuggestionList->addItem(ansiText(s.word));
     showNeverUse();
 }
 
@@ -488,10 +488,10 @@ void TConstructionAssistant::showDefinitions()
         && assignedLetters(puzzle, clue) == int(answer.size());
     if (!complete || data.glosses.empty())
         return;
-    const QStringList ideas = data.glosses.ideasFor(latin(answer));
+    const QStringList ideas = data.glosses.ideasFor(ansiText(answer));
     DefinitionList->addItems(ideas);
-    DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(latin(answer))
-                                            : QStringLiteral("%1: click an idea to copy it.").arg(latin(answer)));
+    DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(ansiText(answer))
+                                            : QStringLiteral("%1: click an idea to copy it.").arg(ansiText(answer)));
 }
 
 void TConstructionAssistant::SuggestionListClick(QListWidgetItem* item)
