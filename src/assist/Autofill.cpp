@@ -146,7 +146,14 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
     std::mt19937 random(seed);
     long cost = costOf(fill);
     int lastGain = 0;
-    for (int round = 0; round < kImproveRounds && cost > 0; ++round) {
+    // Answers of level 35 or commoner are left as they are, known or not.
+    auto dearest = [&] {
+        int top = 0;
+        for (const Slot& s : fill)
+            top = std::max(top, wordCost(s.word.level, s.word.known));
+        return top;
+    };
+    for (int round = 0; round < kImproveRounds && dearest() > wordCost(35, false); ++round) {
         if (Clock::now() > limits.deadline || (limits.control && limits.control->cancel.load())) {
             outerLimit = true;
             break;
@@ -190,10 +197,11 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         for (std::size_t i = 0; i < fill.size(); ++i)
             if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
                 fixed.push_back(fill[i].word);
-        // Only words cheaper than the dearest given back are tried; while
+        // Words as dear as the dearest given back at most are tried; while
         // words rarer than level 60 remain, every other round tries words of
-        // level 60 or commoner only, so that they go at once.
-        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost + 1 : top;
+        // level 60 or commoner only, so that they go at once. A change is
+        // kept only when the fill as a whole costs less.
+        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost : top;
         const Packed packed = pack(pool);
         std::vector<Group> groups;
         std::vector<std::size_t> groupLetter;
@@ -207,7 +215,7 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
             Group g;
             g.clues.push_back(fill[i].clue);
             for (const Candidate& c : fitting[fill[i].letter])
-                if (wordCost(c.level, c.known) < cap && fits(c.rest, packed))
+                if (wordCost(c.level, c.known) <= cap && fits(c.rest, packed))
                     g.add(c);
             groups.push_back(std::move(g));
         }
@@ -217,6 +225,7 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         settings.levelWeight = 0.3;
         settings.stepLimit = kImproveSteps;
         settings.seed = seed + std::uint32_t(round + 1);
+        settings.costBound = before;  // the words given back cost this
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
@@ -362,9 +371,12 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                 continue;
             Group g;
             g.clues = cluesOf[l];
-            for (const Candidate& c : fitting[l])
-                if (c.level <= plans[p].maxLevel)
-                    g.add(c);
+            if (plans[p].maxLevel >= widest)
+                g.share(fitting[l]);
+            else
+                for (const Candidate& c : fitting[l])
+                    if (c.level <= plans[p].maxLevel)
+                        g.add(c);
             g.index();
             out.groups.push_back(std::move(g));
         }
