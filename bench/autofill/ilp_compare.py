@@ -130,6 +130,8 @@ def solve(acrostic, text, words, max_level, seconds, workdir):
     cost = float(m.group(1)) if m else None
     if "infeasible" in status:
         return "infeasible", None, []
+    if "no integer solution" in head.lower():
+        return f"no fill found in {seconds} s", None, []
     return status, cost, chosen
 
 
@@ -172,18 +174,18 @@ def main():
             if status == "infeasible":
                 print("CBC, words of level 50 or commoner only: proven infeasible, so no fill of level 50 or "
                       "commoner exists; the claim is about the fewest rare words")
-            elif status.startswith("optimal"):
-                print(f"CBC, words of level 50 or commoner only: a fill exists, rarity {cost:g}")
+                status, cost, chosen = solve(a, quotations[a], words, 80, args.seconds, workdir)
+                label = "CBC, all levels"
             else:
-                print(f"CBC, words of level 50 or commoner only: {status} after {args.seconds} s"
-                      + (f", best rarity {cost:g}" if cost is not None else ""))
-            status, cost, chosen = solve(a, quotations[a], words, 80, args.seconds, workdir)
+                label = "CBC, words of level 50 or commoner only"
             levels = [words[w.lower()] for w in chosen]
-            print(f"CBC, all levels: {status}, rarity {cost if cost is None else f'{cost:g}'}, "
-                  f"widest level {max(levels) if levels else '-'}"
-                  + (f"; autofill is {our_cost - cost:g} above it" if cost is not None and our_cost is not None else ""))
-            print("  " + " ".join(sorted(chosen)))
-
+            if cost is None:
+                print(f"{label}: {status}")
+                continue
+            print(f"{label}: {status}, rarity {cost:g}, widest level {max(levels) if levels else '-'}, "
+                  f"{sum(l > 60 for l in levels)} rarer than level 60"
+                  + (f"; autofill is {our_cost - cost:g} above it" if our_cost is not None else ""))
+            print("  " + " ".join(sorted(w.upper() for w in chosen)))
 
 if __name__ == "__main__":
     main()

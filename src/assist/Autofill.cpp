@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -144,7 +142,6 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
 {
     long steps = 0;
     std::mt19937 random(seed);
-    long cost = costOf(fill);
     int lastGain = 0;
     // Answers of level 35 or commoner are left as they are, known or not.
     auto dearest = [&] {
@@ -229,8 +226,6 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
-        if (std::getenv("PLX_FILL_DEBUG2"))
-            std::fprintf(stderr, "round %d: %zu clues, cap %d, top %d, result %d, steps %ld\n", round, chosen.size(), cap, top, int(r), search.steps());
         if (r != Search::Result::Found)
             continue;
         std::vector<Slot> next;
@@ -248,7 +243,6 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
             }
         if (after < before) {
             fill = std::move(next);
-            cost = costOf(fill);
             lastGain = round;
         }
         if (round - lastGain >= kIdleRounds)
@@ -453,13 +447,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                                          [word](const Candidate& c) { return c.word == word; });
             fill.push_back({o.groups[g].clues[j], std::size_t((*it->text)[0] - 'A'), *it});
         }
-    const double foundMs = std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count();
-    const long foundCost = costOf(fill);
     limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
     result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
-    if (std::getenv("PLX_FILL_DEBUG"))
-        std::fprintf(stderr, "plan %d (%ld steps): cost %ld at %.0f ms, then %ld at %.0f ms\n", found, o.steps, foundCost, foundMs,
-                     costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
     if (options.control && options.control->cancel.load()) {
         result.outcome = FillSearch::Outcome::Cancelled;
         return result;
