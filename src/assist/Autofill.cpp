@@ -125,14 +125,6 @@ struct Slot {
     Candidate word;
 };
 
-long costOf(const std::vector<Slot>& fill)
-{
-    long sum = 0;
-    for (const Slot& s : fill)
-        sum += wordCost(s.word.level, s.word.known);
-    return sum;
-}
-
 // Large-neighbourhood improvement: the rarest answer and a few others are
 // given back and their letters filled again with commoner words; a change is
 // kept when the fill as a whole costs less. Every choice comes from counted
