@@ -8,10 +8,12 @@ as many words of each first letter as clues begin with it, every free letter
 used exactly once, each word at most once, and the rarity of the words taken
 together as small as can be (the same cost per level as autofill's).
 
-The program leaves out the stem and containment rules autofill keeps, so its
-optimum is a lower bound: autofill's rarity can only be equal or higher, and
-where CBC proves that no fill of level 50 or commoner exists, none exists
-for autofill either.
+Without autofill's stem and containment rules the program is a relaxation:
+where CBC proves that no fill of level 50 or commoner exists, none exists for
+autofill either. The rarity it is compared with is then found with a rough
+stem rule of the program's own (no two words alike once -s, -es, -ed, -ing,
+-er, -est or -ly is taken off), close to autofill's rules but not the same:
+it leaves out containment and WordNet's base forms.
 
     bench/autofill/ilp_compare.py --bench=build/bench/autofill/bench_autofill
         [--quotations=FILE] [--words=/usr/share/dict/scowl] [--seconds=120]
@@ -81,7 +83,14 @@ def letters(text):
     return [c for c in text.upper() if "A" <= c <= "Z"]
 
 
-def solve(acrostic, text, words, max_level, seconds, workdir):
+def rough_stem(word):
+    for end in ("ing", "est", "es", "ed", "er", "ly", "s"):
+        if word.endswith(end) and len(word) - len(end) >= 3:
+            return word[: -len(end)]
+    return word
+
+
+def solve(acrostic, text, words, max_level, seconds, workdir, stems):
     """The least rarity of a fill using words up to max_level: (status, cost, words)."""
     pool = collections.Counter(letters(text))
     firsts = collections.Counter(letters(acrostic))
@@ -110,6 +119,13 @@ def solve(acrostic, text, words, max_level, seconds, workdir):
             terms = [f"{r[letter]} x{i}" for i, r in enumerate(rests) if r[letter]]
             if terms or pool[letter]:
                 f.write(f" pool_{letter}: " + (" + ".join(terms) if terms else "0 x0") + f" = {max(pool[letter], 0)}\n")
+        if stems:
+            groups = collections.defaultdict(list)
+            for i, w in enumerate(names):
+                groups[rough_stem(w)].append(i)
+            for k, (stem, members) in enumerate(sorted(groups.items())):
+                if len(members) > 1:
+                    f.write(f" stem_{k}: " + " + ".join(f"x{i}" for i in members) + " <= 1\n")
         f.write("Binary\n")
         for k in range(0, len(names), 20):
             f.write(" " + " ".join(f"x{i}" for i in range(k, min(k + 20, len(names)))) + "\n")
@@ -170,14 +186,16 @@ def main():
             print(f"autofill: {ms} ms, rarity {our_cost}, widest level {max(levels) if levels else '-'}, "
                   f"{sum(l <= 50 for l in levels)} of {len(levels)} answers of level 50 or commoner")
             print("  " + " ".join(answers))
-            status, cost, chosen = solve(a, quotations[a], words, 50, args.seconds, workdir)
+            status, cost, chosen = solve(a, quotations[a], words, 50, args.seconds, workdir, False)
             if status == "infeasible":
                 print("CBC, words of level 50 or commoner only: proven infeasible, so no fill of level 50 or "
                       "commoner exists; the claim is about the fewest rare words")
-                status, cost, chosen = solve(a, quotations[a], words, 80, args.seconds, workdir)
-                label = "CBC, all levels"
+                max_level, label = 80, "CBC, all levels, rough stems"
             else:
-                label = "CBC, words of level 50 or commoner only"
+                print(f"CBC, words of level 50 or commoner only, no stem rule: {status}"
+                      + (f", rarity {cost:g}" if cost is not None else ""))
+                max_level, label = 50, "CBC, words of level 50 or commoner only, rough stems"
+            status, cost, chosen = solve(a, quotations[a], words, max_level, args.seconds, workdir, True)
             levels = [words[w.lower()] for w in chosen]
             if cost is None:
                 print(f"{label}: {status}")
