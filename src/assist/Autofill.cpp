@@ -97,12 +97,13 @@ struct Forbidden {
 // The steps each search may take. Counted, not timed, so that the fill is
 // the same on any machine; the sizes are measured on the benchmark's
 // quotations, so that a fill of 250 letters takes about a second on two cores.
-constexpr long kCommonSteps[] = {15000, 8000, 5000};  // levels 50, 60 and 70
+constexpr long kCommonSteps[] = {50000, 8000, 5000};  // levels 50, 60 and 70: level 50 is worth most
 constexpr long kWidestSteps = 15000;  // the widest level, common words first
 constexpr long kRescueSteps = 40000;  // the widest level, the words' levels weighing little
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
 constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
 constexpr long kImproveSteps = 1000;  // per replacement
+constexpr long kImproveTotal = 25000; // all replacements together
 const int kRareCost = wordCost(60, true);  // dearer is rarer than level 60
 
 struct Plan {
@@ -143,6 +144,8 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         return top;
     };
     for (int round = 0; round < kImproveRounds && dearest() > wordCost(35, false); ++round) {
+        if (steps > kImproveTotal)
+            break;
         if (Clock::now() > limits.deadline || (limits.control && limits.control->cancel.load())) {
             outerLimit = true;
             break;
