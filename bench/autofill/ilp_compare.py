@@ -8,10 +8,12 @@ as many words of each first letter as clues begin with it, every free letter
 used exactly once, each word at most once, and the rarity of the words taken
 together as small as can be (the same cost per level as autofill's).
 
-The program leaves out the stem and containment rules autofill keeps, so its
-optimum is a lower bound: autofill's rarity can only be equal or higher, and
-where CBC proves that no fill of level 50 or commoner exists, none exists
-for autofill either.
+Without autofill's stem and containment rules the program is a relaxation:
+where CBC proves that no fill of level 50 or commoner exists, none exists for
+autofill either. The rarity it is compared with is then found with a rough
+stem rule of the program's own (no two words alike once -s, -es, -ed, -ing,
+-er, -est or -ly is taken off), close to autofill's rules but not the same:
+it leaves out containment and WordNet's base forms.
 
     bench/autofill/ilp_compare.py --bench=build/bench/autofill/bench_autofill
         [--quotations=FILE] [--words=/usr/share/dict/scowl] [--seconds=120]
@@ -81,7 +83,14 @@ def letters(text):
     return [c for c in text.upper() if "A" <= c <= "Z"]
 
 
-def solve(acrostic, text, words, max_level, seconds, workdir):
+def rough_stem(word):
+    for end in ("ing", "est", "es", "ed", "er", "ly", "s"):
+        if word.endswith(end) and len(word) - len(end) >= 3:
+            return word[: -len(end)]
+    return word
+
+
+def solve(acrostic, text, words, max_level, seconds, workdir, stems):
     """The least rarity of a fill using words up to max_level: (status, cost, words)."""
     pool = collections.Counter(letters(text))
     firsts = collections.Counter(letters(acrostic))
@@ -110,6 +119,13 @@ def solve(acrostic, text, words, max_level, seconds, workdir):
             terms = [f"{r[letter]} x{i}" for i, r in enumerate(rests) if r[letter]]
             if terms or pool[letter]:
                 f.write(f" pool_{letter}: " + (" + ".join(terms) if terms else "0 x0") + f" = {max(pool[letter], 0)}\n")
+        if stems:
+            groups = collections.defaultdict(list)
+            for i, w in enumerate(names):
+                groups[rough_stem(w)].append(i)
+            for k, (stem, members) in enumerate(sorted(groups.items())):
+                if len(members) > 1:
+                    f.write(f" stem_{k}: " + " + ".join(f"x{i}" for i in members) + " <= 1\n")
         f.write("Binary\n")
         for k in range(0, len(names), 20):
             f.write(" " + " ".join(f"x{i}" for i in range(k, min(k + 20, len(names)))) + "\n")
@@ -130,6 +146,8 @@ def solve(acrostic, text, words, max_level, seconds, workdir):
     cost = float(m.group(1)) if m else None
     if "infeasible" in status:
         return "infeasible", None, []
+    if "no integer solution" in head.lower():
+        return f"no fill found in {seconds} s", None, []
     return status, cost, chosen
 
 
@@ -168,22 +186,24 @@ def main():
             print(f"autofill: {ms} ms, rarity {our_cost}, widest level {max(levels) if levels else '-'}, "
                   f"{sum(l <= 50 for l in levels)} of {len(levels)} answers of level 50 or commoner")
             print("  " + " ".join(answers))
-            status, cost, chosen = solve(a, quotations[a], words, 50, args.seconds, workdir)
+            status, cost, chosen = solve(a, quotations[a], words, 50, args.seconds, workdir, False)
             if status == "infeasible":
                 print("CBC, words of level 50 or commoner only: proven infeasible, so no fill of level 50 or "
                       "commoner exists; the claim is about the fewest rare words")
-            elif status.startswith("optimal"):
-                print(f"CBC, words of level 50 or commoner only: a fill exists, rarity {cost:g}")
+                max_level, label = 80, "CBC, all levels, rough stems"
             else:
-                print(f"CBC, words of level 50 or commoner only: {status} after {args.seconds} s"
-                      + (f", best rarity {cost:g}" if cost is not None else ""))
-            status, cost, chosen = solve(a, quotations[a], words, 80, args.seconds, workdir)
+                print(f"CBC, words of level 50 or commoner only, no stem rule: {status}"
+                      + (f", rarity {cost:g}" if cost is not None else ""))
+                max_level, label = 50, "CBC, words of level 50 or commoner only, rough stems"
+            status, cost, chosen = solve(a, quotations[a], words, max_level, args.seconds, workdir, True)
             levels = [words[w.lower()] for w in chosen]
-            print(f"CBC, all levels: {status}, rarity {cost if cost is None else f'{cost:g}'}, "
-                  f"widest level {max(levels) if levels else '-'}"
-                  + (f"; autofill is {our_cost - cost:g} above it" if cost is not None and our_cost is not None else ""))
-            print("  " + " ".join(sorted(chosen)))
-
+            if cost is None:
+                print(f"{label}: {status}")
+                continue
+            print(f"{label}: {status}, rarity {cost:g}, widest level {max(levels) if levels else '-'}, "
+                  f"{sum(l > 60 for l in levels)} rarer than level 60"
+                  + (f"; autofill is {our_cost - cost:g} above it" if our_cost is not None else ""))
+            print("  " + " ".join(sorted(w.upper() for w in chosen)))
 
 if __name__ == "__main__":
     main()

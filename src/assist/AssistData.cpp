@@ -1,6 +1,11 @@
 #include "AssistData.h"
 
 #include <chrono>
+#include <system_error>
+#include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 
 namespace {
@@ -15,9 +20,22 @@ AssistData readAssistData(const QString& words, const QString& glosses)
 {
     const auto start = std::chrono::steady_clock::now();
     AssistData d;
-    d.words = WordList::read(words);
-    d.glosses = Glosses::read(glosses);
+    // The two are read side by side where a thread can be had.
+    {
+        std::jthread wordReader;
+        try {
+            wordReader = std::jthread([&] { d.words = WordList::read(words); });
+        } catch (const std::system_error&) {
+            d.words = WordList::read(words);
+        }
+        d.glosses = Glosses::read(glosses);
+    }
     d.words.applyWordNet(d.glosses);
+#ifdef __GLIBC__
+    // Reading leaves freed buffers the size of the files in the heap: hand
+    // them back, so that what the assistant holds is what it costs.
+    malloc_trim(0);
+#endif
     if (d.words.empty())
         d.wordsMissing = QStringLiteral("No word list: install the package \"scowl\" for suggestions and autofill.");
     if (d.glosses.empty())

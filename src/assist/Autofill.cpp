@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -99,12 +97,13 @@ struct Forbidden {
 // The steps each search may take. Counted, not timed, so that the fill is
 // the same on any machine; the sizes are measured on the benchmark's
 // quotations, so that a fill of 250 letters takes about a second on two cores.
-constexpr long kCommonSteps[] = {15000, 8000, 5000};  // levels 50, 60 and 70
+constexpr long kCommonSteps[] = {50000, 8000, 5000};  // levels 50, 60 and 70: level 50 is worth most
 constexpr long kWidestSteps = 15000;  // the widest level, common words first
 constexpr long kRescueSteps = 40000;  // the widest level, the words' levels weighing little
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
 constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
 constexpr long kImproveSteps = 1000;  // per replacement
+constexpr long kImproveTotal = 25000; // all replacements together
 const int kRareCost = wordCost(60, true);  // dearer is rarer than level 60
 
 struct Plan {
@@ -127,14 +126,6 @@ struct Slot {
     Candidate word;
 };
 
-long costOf(const std::vector<Slot>& fill)
-{
-    long sum = 0;
-    for (const Slot& s : fill)
-        sum += wordCost(s.word.level, s.word.known);
-    return sum;
-}
-
 // Large-neighbourhood improvement: the rarest answer and a few others are
 // given back and their letters filled again with commoner words; a change is
 // kept when the fill as a whole costs less. Every choice comes from counted
@@ -144,9 +135,17 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
 {
     long steps = 0;
     std::mt19937 random(seed);
-    long cost = costOf(fill);
     int lastGain = 0;
-    for (int round = 0; round < kImproveRounds && cost > 0; ++round) {
+    // Answers of level 35 or commoner are left as they are, known or not.
+    auto dearest = [&] {
+        int top = 0;
+        for (const Slot& s : fill)
+            top = std::max(top, wordCost(s.word.level, s.word.known));
+        return top;
+    };
+    for (int round = 0; round < kImproveRounds && dearest() > wordCost(35, false); ++round) {
+        if (steps > kImproveTotal)
+            break;
         if (Clock::now() > limits.deadline || (limits.control && limits.control->cancel.load())) {
             outerLimit = true;
             break;
@@ -190,10 +189,11 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         for (std::size_t i = 0; i < fill.size(); ++i)
             if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
                 fixed.push_back(fill[i].word);
-        // Only words cheaper than the dearest given back are tried; while
+        // Words as dear as the dearest given back at most are tried; while
         // words rarer than level 60 remain, every other round tries words of
-        // level 60 or commoner only, so that they go at once.
-        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost + 1 : top;
+        // level 60 or commoner only, so that they go at once. A change is
+        // kept only when the fill as a whole costs less.
+        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost : top;
         const Packed packed = pack(pool);
         std::vector<Group> groups;
         std::vector<std::size_t> groupLetter;
@@ -207,7 +207,7 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
             Group g;
             g.clues.push_back(fill[i].clue);
             for (const Candidate& c : fitting[fill[i].letter])
-                if (wordCost(c.level, c.known) < cap && fits(c.rest, packed))
+                if (wordCost(c.level, c.known) <= cap && fits(c.rest, packed))
                     g.add(c);
             groups.push_back(std::move(g));
         }
@@ -217,11 +217,10 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         settings.levelWeight = 0.3;
         settings.stepLimit = kImproveSteps;
         settings.seed = seed + std::uint32_t(round + 1);
+        settings.costBound = before;  // the words given back cost this
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
-        if (std::getenv("PLX_FILL_DEBUG2"))
-            std::fprintf(stderr, "round %d: %zu clues, cap %d, top %d, result %d, steps %ld\n", round, chosen.size(), cap, top, int(r), search.steps());
         if (r != Search::Result::Found)
             continue;
         std::vector<Slot> next;
@@ -239,7 +238,6 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
             }
         if (after < before) {
             fill = std::move(next);
-            cost = costOf(fill);
             lastGain = round;
         }
         if (round - lastGain >= kIdleRounds)
@@ -362,9 +360,12 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                 continue;
             Group g;
             g.clues = cluesOf[l];
-            for (const Candidate& c : fitting[l])
-                if (c.level <= plans[p].maxLevel)
-                    g.add(c);
+            if (plans[p].maxLevel >= widest)
+                g.share(fitting[l]);
+            else
+                for (const Candidate& c : fitting[l])
+                    if (c.level <= plans[p].maxLevel)
+                        g.add(c);
             g.index();
             out.groups.push_back(std::move(g));
         }
@@ -441,13 +442,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                                          [word](const Candidate& c) { return c.word == word; });
             fill.push_back({o.groups[g].clues[j], std::size_t((*it->text)[0] - 'A'), *it});
         }
-    const double foundMs = std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count();
-    const long foundCost = costOf(fill);
     limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
     result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
-    if (std::getenv("PLX_FILL_DEBUG"))
-        std::fprintf(stderr, "plan %d (%ld steps): cost %ld at %.0f ms, then %ld at %.0f ms\n", found, o.steps, foundCost, foundMs,
-                     costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
     if (options.control && options.control->cancel.load()) {
         result.outcome = FillSearch::Outcome::Cancelled;
         return result;

@@ -97,25 +97,36 @@ std::uint64_t hashOf(const LetterCounts& counts)
 Candidate makeCandidate(std::uint32_t index, const WordList::Word& w)
 {
     const LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
-    Candidate c{index, pack(rest), rest, 0, w.level, w.known, {w.stems[0], w.stems[1]}, &w.text, {}, 0, hashOf(rest)};
+    Candidate c{index, pack(rest), rest, 0, w.level, w.known, wordCost(w.level, w.known), {w.stems[0], w.stems[1]},
+                &w.text, hashOf(rest)};
     for (std::size_t l = 0; l < 26; ++l)
-        if (rest[l]) {
-            c.restLength += rest[l];
-            c.distinct[c.distinctCount++] = std::uint8_t(l);
-        }
+        c.restLength += rest[l];
     return c;
 }
 
 void Group::add(const Candidate& c)
 {
-    candidates.push_back(c);
+    own.push_back(c);
     packed.push_back(c.rest);
     wordOf.push_back(c.word);
     restLengthOf.push_back(std::uint8_t(c.restLength));
 }
 
+void Group::share(std::span<const Candidate> all)
+{
+    own.clear();
+    candidates = all;
+    for (const Candidate& c : all) {
+        packed.push_back(c.rest);
+        wordOf.push_back(c.word);
+        restLengthOf.push_back(std::uint8_t(c.restLength));
+    }
+}
+
 void Group::index()
 {
+    if (!own.empty() || candidates.empty())
+        candidates = own;
     byLetters.clear();
     for (std::uint32_t i = 0; i < candidates.size(); ++i)
         byLetters.push_back({candidates[i].hash, i});
@@ -181,6 +192,7 @@ Search::Search(std::vector<Group>& groups, const LetterCounts& pool, const std::
         for (std::uint32_t i = 0; i < groups_[g].candidates.size(); ++i)
             lists_[0][g].push_back(i);
     cutAt_ = INT_MAX;
+    bounded_ = settings_.costBound != LONG_MAX;
 }
 
 // A depth-first search soon loses itself deep in a tree whose early choices
@@ -388,8 +400,8 @@ int Search::nodeBody(int depth)
     for (std::size_t b = 0; b < branches.size(); ++b) {
         const Candidate& c = groups_[branches[b].first].candidates[branches[b].second];
         double rich = 0;
-        for (int d = 0; d < c.distinctCount; ++d)
-            rich += c.restCounts[c.distinct[d]] * surplus[c.distinct[d]];
+        for (std::size_t l = 0; l < 26; ++l)
+            rich += c.restCounts[l] * surplus[l];
         rich /= c.restLength;
         const double level = c.level + (c.known ? 0 : kUnknownLevels);
         const double score = settings_.levelWeight * level + kLength * std::abs(c.restLength - target) - kRich * rich
@@ -402,7 +414,7 @@ int Search::nodeBody(int depth)
     for (const auto& [score, b] : order) {
         const auto [g, i] = branches[b];
         const Candidate& c = groups_[g].candidates[i];
-        if (holdsOrHeld(c))
+        if (tooDear(c) || holdsOrHeld(c))
             continue;
         take(g, c, -1);
         const int r = node(depth + 1);
@@ -433,7 +445,7 @@ bool Search::finish()
     const Packed pool = pack(pool_);
     const std::size_t g1 = open[0], g2 = open[1];
     for (const Candidate& c : groups_[g1].candidates) {
-        if (c.restLength + 2 > poolTotal_ || !fits(c.rest, pool) || clashes(c))
+        if (c.restLength + 2 > poolTotal_ || tooDear(c) || !fits(c.rest, pool) || clashes(c))
             continue;
         if (complete(g2, g1, &c))
             return true;
@@ -456,7 +468,7 @@ int Search::finishThree(const std::vector<std::vector<std::uint32_t>>& lists, st
             return 2;
         }
         const Candidate& c0 = groups_[g0].candidates[i0];
-        if (clashesWhole(c0))
+        if (tooDear(c0) || clashesWhole(c0))
             continue;
         take(g0, c0, -1);
         std::size_t g1 = SIZE_MAX, g2 = SIZE_MAX;
@@ -470,7 +482,7 @@ int Search::finishThree(const std::vector<std::vector<std::uint32_t>>& lists, st
         steps_ += long(lists[g1].size()) / kPairsPerStep;
         for (std::uint32_t i1 : lists[g1]) {
             const Candidate& c1 = groups_[g1].candidates[i1];
-            if (c1.restLength + 2 > poolTotal_ || !fits(c1.rest, pool) || clashes(c1))
+            if (c1.restLength + 2 > poolTotal_ || tooDear(c1) || !fits(c1.rest, pool) || clashes(c1))
                 continue;
             if (complete(g2, g1, &c1))
                 return 1;
@@ -501,7 +513,7 @@ bool Search::complete(std::size_t g, std::size_t gOther, const Candidate* other)
         bool exact = true;  // a hash can meet another by chance
         for (std::size_t l = 0; l < 26 && exact; ++l)
             exact = c.restCounts[l] == pool_[l];
-        if (!exact || clashesWhole(c))
+        if (!exact || tooDear(c) || clashesWhole(c))
             continue;
         take(g, c, -1);
         if (acceptable())
@@ -575,6 +587,7 @@ void Search::take(std::size_t g, const Candidate& c, int sign)
     remaining_[g] += sign;
     remainingTotal_ += sign;
     usedHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(c.word + (std::uint64_t(1) << 40));
+    cost_ -= sign * c.cost;
     if (sign < 0) {
         for (std::uint32_t s : c.stems)
             if (s < stemOwner_.size())

@@ -3,9 +3,11 @@
 #include "WordList.h"
 
 #include <atomic>
+#include <climits>
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -33,10 +35,9 @@ struct Candidate {
     int restLength;
     int level;
     bool known;
+    int cost;  // wordCost of the word
     std::uint32_t stems[2];
     const std::string* text;
-    std::uint8_t distinct[26];  // the letters of rest, each once
-    int distinctCount;
     std::uint64_t hash;  // of rest
 };
 Candidate makeCandidate(std::uint32_t index, const WordList::Word& word);
@@ -44,8 +45,17 @@ Candidate makeCandidate(std::uint32_t index, const WordList::Word& word);
 // The clues that share a first letter are interchangeable: the search fills
 // groups, and the words of a group go to its clues in clue order at the end.
 struct Group {
+    Group() = default;
+    Group(Group&&) = default;
+    Group& operator=(Group&&) = default;
+    Group(const Group&) = delete;  // candidates may point into own
+
     std::vector<int> clues;
-    std::vector<Candidate> candidates;
+    // The group's words: its own, or a list it shares with other searches
+    // (the widest level takes every word that fits, and a copy of them per
+    // search would cost many megabytes).
+    std::span<const Candidate> candidates;
+    std::vector<Candidate> own;
     std::vector<Packed> packed;             // candidates[i].rest
     std::vector<std::uint32_t> wordOf;      // candidates[i].word
     std::vector<std::uint8_t> restLengthOf; // candidates[i].restLength
@@ -58,6 +68,8 @@ struct Group {
     std::uint64_t lengths = 0;
 
     void add(const Candidate& c);
+    void share(std::span<const Candidate> all);
+    // Once every word is in: the look-up by letters, and candidates set.
     void index();
     bool mayHold(std::uint64_t hash, int restLength) const;
 };
@@ -89,6 +101,8 @@ public:
         const std::atomic<int>* foundAt = nullptr;
         int rank = 0;
         std::uint32_t seed = 1;
+        // Only fills whose words cost less than this in all are taken.
+        long costBound = LONG_MAX;
     };
 
     // fixed: answers that stay, whose stems and letters the words found may
@@ -102,7 +116,10 @@ public:
     const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
 
 private:
-    std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
+    // With a bound on the cost, what the words picked so far cost is part of
+    // what a node can still reach.
+    std::uint64_t key() const { return poolHash_ ^ remainingHash_ ^ (bounded_ ? std::uint64_t(cost_) * 0x9E3779B97F4A7C15ULL : 0); }
+    bool tooDear(const Candidate& c) const { return cost_ + c.cost >= settings_.costBound; }
     std::uint64_t usedKey() const;
     bool clashes(const Candidate& c);
     bool clashesWhole(const Candidate& c);
@@ -132,6 +149,8 @@ private:
     std::uint64_t usedHash_ = 0;  // sum of one number per word used
     std::vector<int> stemOwner_;  // the pick that holds each stem, -1 none
     int picks_ = 0;
+    long cost_ = 0;  // of the words picked
+    bool bounded_ = false;
     int cutAt_ = 0;  // the earliest pick turned away below this node
     std::uint64_t poolHash_ = 0, remainingHash_ = 0;
     long steps_ = 0;

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 LetterCounts countLetters(std::string_view text)
 {
@@ -143,26 +145,41 @@ void WordList::exclude(const std::unordered_set<std::string>& lowerWords)
 void WordList::applyWordNet(const Glosses& glosses)
 {
     exclude(excludedWords());
-    Stemmer stemmer;
-    // The stems as text first, numbered once all are known.
+    // The stems as text first, numbered once all are known; the words are
+    // shared out over a few threads, each with a stemmer of its own.
     std::vector<std::array<std::string, 2>> text(words_.size());
-    std::vector<bool> drop(words_.size(), false);
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        Word& w = words_[i];
-        const std::string word = lower(w.text);
-        const std::vector<std::string> lemmas = glosses.empty() ? std::vector<std::string>() : glosses.lemmasOf(word);
-        w.known = !lemmas.empty();
-        drop[i] = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); });
-        text[i][0] = stemmer.stem(word);
-        // The first base form that is not the word itself: WENT's is GO.
-        for (const std::string& l : lemmas)
-            if (l != word) {
-                const std::string s = stemmer.stem(l);
-                if (s != text[i][0]) {
-                    text[i][1] = s;
-                    break;
+    std::vector<char> drop(words_.size(), 0);
+    auto work = [&](std::size_t from, std::size_t to) {
+        Stemmer stemmer;
+        for (std::size_t i = from; i < to; ++i) {
+            Word& w = words_[i];
+            const std::string word = lower(w.text);
+            const std::vector<std::string> lemmas = glosses.empty() ? std::vector<std::string>() : glosses.lemmasOf(word);
+            w.known = !lemmas.empty();
+            drop[i] = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); });
+            text[i][0] = stemmer.stem(word);
+            // The first base form whose stem is another: WENT's is GO's.
+            for (const std::string& l : lemmas)
+                if (l != word) {
+                    std::string s = stemmer.stem(l);
+                    if (s != text[i][0]) {
+                        text[i][1] = std::move(s);
+                        break;
+                    }
                 }
+        }
+    };
+    const std::size_t parts = words_.size() < 10000 ? 1 : 4;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t p = 1; p < parts; ++p) {
+            try {
+                threads.emplace_back(work, words_.size() * p / parts, words_.size() * (p + 1) / parts);
+            } catch (const std::system_error&) {
+                work(words_.size() * p / parts, words_.size() * (p + 1) / parts);
             }
+        }
+        work(0, words_.size() / parts);
     }
     stems_.clear();
     for (const auto& t : text)

@@ -1,5 +1,6 @@
 #include "AssistFixture.h"
 #include "assist/Answers.h"
+#include "assist/AssistData.h"
 #include "grid/PuzzleBuilder.h"
 
 PuzzleRecord gridRecord(const QStringList& rows, const std::vector<CellPos>& firstLetters)
@@ -57,6 +58,7 @@ QStringList answers(const PuzzleRecord& rec)
 
 const WordList& debianWords()
 {
-    static const WordList words = WordList::read(WordList::defaultFolder());
-    return words;
+    // With what WordNet knows of the words, as the assistant reads them.
+    static const AssistData data = readAssistData(WordList::defaultFolder(), Glosses::defaultFolder());
+    return data.words;
 }

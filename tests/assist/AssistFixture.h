@@ -22,5 +22,6 @@ WordList smallList(const std::vector<std::string>& words);
 // The answers of every clue with a first letter, "T=THE" and so on.
 QStringList answers(const PuzzleRecord& record);
 
-// Debian's word list, read once for all tests; empty when scowl is missing.
+// Debian's word list with WordNet's stems and usage marks, read once for
+// all tests; empty when scowl is missing.
 const WordList& debianWords();

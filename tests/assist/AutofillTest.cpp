@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -312,4 +313,105 @@ TEST(Autofill, AFillAppliedToAPuzzleThatChangedMeanwhileChangesNothing)
     PuzzleRecord fresh = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
     EXPECT_FALSE(applyFill(fresh, search).placed.empty()) << "the puzzle it was made for takes it";
     EXPECT_EQ(answers(fresh), (QStringList{"A=CAT", "B=TEN"}));
+}
+
+TEST(Autofill, ARareWordOnlyWhereNeededAndThenOnlyOne)
+{
+    // The free letters E A A N O X: TEA TAN BOX needs one rare word, TAX
+    // TEN BAO two; the search that took the first fill it met could give
+    // either.
+    PuzzleRecord rec = builtRecord("TEA TAN BOX", "TTB");
+    const WordList words = smallList({"tea", "tan", "box:70", "tax:70", "ten", "bao:70"});
+    const FillSearch r = findFill(rec, words, FillOptions{});
+    ASSERT_EQ(r.outcome, FillSearch::Outcome::Filled);
+    int rare = 0;
+    for (const FillAnswer& a : r.answers)
+        rare += *words.levelOf(a.word) > 50;
+    EXPECT_EQ(rare, 1);
+    // One word of level 70 costs more than the most answers a puzzle can
+    // have, all of level 50 and unknown to WordNet.
+    EXPECT_GT(wordCost(70, true), 31 * wordCost(50, false));
+}
+
+TEST(Autofill, NoAnswerSharesAStemOrHoldsAnotherOrAQuotationWord)
+{
+    struct Case {
+        const char* what;
+        QStringList rows;
+        std::vector<CellPos> first;
+        std::vector<std::string> words;
+        std::vector<std::string> expected;  // the only fill the rules leave, in any order
+    } cases[] = {
+        // Free E A D E A D S: READ READS share a stem.
+        {"two answers, one stem", {"REA DRE AD", "S"}, {{1, 1}, {6, 1}}, {"read", "reads", "rades:20"},
+         {"RADES", "READ"}},
+        // Free O R K S O N E N; the quotation says WORKS.
+        {"an answer and a quotation word", {"WORKS ON T", "EN"}, {{1, 1}, {10, 1}},
+         {"work", "tonnes", "wonk:20", "tenors:20"}, {"TENORS", "WONK"}},
+        // Free A T A T C: SCAT holds CAT.
+        {"one answer holds another", {"SAT CAT C"}, {{1, 1}, {5, 1}}, {"scat", "cat", "satc:20"},
+         {"CAT", "SATC"}},
+        // Free T E A M R E: STEAMER holds TEAM, a word of the quotation.
+        {"an answer holds a quotation word", {"TEAM SRE"}, {{6, 1}}, {"steamer", "smeater:20"}, {"SMEATER"}},
+    };
+    for (const Case& c : cases) {
+        PuzzleRecord rec = gridRecord(c.rows, c.first);
+        const AutofillResult r = autofill(rec, smallList(c.words));
+        ASSERT_EQ(r.search.outcome, FillSearch::Outcome::Filled) << c.what;
+        std::vector<std::string> got;
+        for (int clue : cluesWithFirstLetter(rec))
+            got.push_back(answerText(rec, clue));
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+TEST(Autofill, TheSameAnswersFromOneTwoAndEightThreads)
+{
+    if (debianWords().empty())
+        GTEST_SKIP() << "the scowl word list is not installed";
+    // A quotation whose first fill has words to make commoner, so that the
+    // improving of it runs too.
+    const PuzzleRecord rec = builtRecord(
+        "A thing of beauty is a joy for ever: its loveliness increases; it will never pass into nothingness; but "
+        "still will keep a bower quiet for us, and a sleep full of sweet dreams, and health, and quiet breathing",
+        "JOHN KEATS ENDYMION");
+    std::vector<std::string> first;
+    for (int threads : {1, 2, 8}) {
+        FillOptions options;
+        options.threads = threads;
+        const FillSearch r = findFill(rec, debianWords(), options);
+        ASSERT_EQ(r.outcome, FillSearch::Outcome::Filled) << threads << " threads";
+        std::vector<std::string> words;
+        for (const FillAnswer& a : r.answers)
+            words.push_back(a.word);
+        if (first.empty())
+            first = words;
+        EXPECT_EQ(words, first) << threads << " threads";
+    }
+}
+
+TEST(Autofill, ASearchCancelledWhileItRunsChangesNothing)
+{
+    if (debianWords().empty())
+        GTEST_SKIP() << "the scowl word list is not installed";
+    // A pool that takes the search a second or more, cancelled early on.
+    PuzzleRecord rec = builtRecord(
+        "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of "
+        "foolishness, it was the epoch of belief, it was the epoch of incredulity, it was the season of Light, it "
+        "was the season of Darkness",
+        "DICKENS TWO CITIES");
+    const PuzzleRecord before = rec;
+    FillControl control;
+    FillOptions options;
+    options.control = &control;
+    std::jthread canceller([&control] {
+        while (control.progress.load() == 0)
+            std::this_thread::yield();
+        control.cancel = true;
+    });
+    const AutofillResult r = autofill(rec, debianWords(), options);
+    EXPECT_EQ(r.search.outcome, FillSearch::Outcome::Cancelled);
+    EXPECT_TRUE(r.placed.empty());
+    EXPECT_TRUE(sameRecord(rec, before));
 }
