@@ -1,20 +1,16 @@
 #include "Sound.h"
 #include "Program.h"
+#include "SoundHold.h"
+#include "WavHeader.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
-
-// No effect of ours is longer than this; a sound that never reports its end
-// must not hold the program for ever.
-constexpr int kLongestSyncMs = 30000;
 
 class QtSound : public Sound {
 public:
@@ -25,25 +21,20 @@ public:
         if (!QCoreApplication::instance())
             (void)effect_.release();
     }
+    // Holds the program while the sound plays, never longer than the samples
+    // the file holds last; as long as that also where nothing can play it, so
+    // that what waits for the sound (a notice) lasts the same.
     void playSync(const QString& name) override
     {
-        QSoundEffect* e = start(name, 1);
-        if (!e)
+        const WavSound wav = start(name, 1);
+        QSoundEffect* e = effect_.get();
+        if (!e) {
+            holdForSound(wav.lengthMs, nullptr);
             return;
-        // The windows keep painting while the sound plays; clicks and keys wait
-        // in the queue until it has ended, as with the blocking system call.
-        QEventLoop wait;
-        const auto checkEnd = [&] {
-            if (effect_.get() != e || (!e->isPlaying() && e->status() != QSoundEffect::Loading))
-                wait.quit();
-        };
-        QObject::connect(e, &QSoundEffect::playingChanged, &wait, checkEnd, Qt::QueuedConnection);
-        QObject::connect(e, &QSoundEffect::statusChanged, &wait, checkEnd, Qt::QueuedConnection);
-        // Another sound started meanwhile (by a timer) replaces this one and ends the wait.
-        QObject::connect(e, &QObject::destroyed, &wait, &QEventLoop::quit);
-        QTimer::singleShot(kLongestSyncMs, &wait, &QEventLoop::quit);
-        QTimer::singleShot(0, &wait, checkEnd);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        holdForSound(wav.lengthMs, [this, e] {
+            return effect_.get() == e && (e->isPlaying() || e->status() == QSoundEffect::Loading);
+        });
     }
     void playAsync(const QString& name) override { start(name, 1); }
     void playLoop(const QString& name) override { start(name, QSoundEffect::Infinite); }
@@ -61,21 +52,24 @@ public:
 private:
     static bool hasOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-    // A new sound replaces one still playing. A missing or unplayable file, or
-    // no audio device, is silent: the sound just does not play.
-    QSoundEffect* start(const QString& name, int loops)
+    // A new sound replaces one still playing. A missing file, or one whose
+    // header and size do not describe a playable sound, is silent at once;
+    // with no audio device nothing plays.
+    WavSound start(const QString& name, int loops)
     {
         stop();
-        if (!hasOutput())
-            return nullptr;
+        effect_.reset();
         const QString path = findProgramFile(name);
         if (path.isEmpty())
-            return nullptr;
+            return {};
+        const WavSound wav = readWav(path);
+        if (!wav.playable || !hasOutput())
+            return wav;
         effect_ = std::make_unique<QSoundEffect>();
         effect_->setSource(QUrl::fromLocalFile(path));
         effect_->setLoopCount(loops);
         effect_->play();
-        return effect_.get();
+        return wav;
     }
 
     std::unique_ptr<QSoundEffect> effect_;

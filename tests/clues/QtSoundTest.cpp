@@ -1,15 +1,30 @@
 #include "TestEnv.h"
+#include "WavFiles.h"
 #include "platform/Program.h"
 #include "platform/Sound.h"
+#include "platform/SoundHold.h"
+#include "platform/WavHeader.h"
 
-#include <QDir>
-#include <QFile>
 #include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMediaDevices>
+#include <sys/stat.h>
 
 namespace {
 
-class QtSoundTest : public ProgramTest {};
+class QtSoundTest : public ProgramTest {
+protected:
+    // The holds of synchronous sounds, on a test clock.
+    QList<int> holds;
+    SoundHoldHook previous = installSoundHoldHook([this](int ms) { holds << ms; });
+    void TearDown() override
+    {
+        installSoundHoldHook(previous);
+        ProgramTest::TearDown();
+    }
+};
 
 // With no audio device (as on a test machine) or no file, every call returns
 // and nothing is shown; with a device the short effect plays.
@@ -26,6 +41,7 @@ TEST_F(QtSoundTest, MissingFilesAndMissingDevicesAreSilentAndFailNothing)
     real->beep();
     real->stop();
     EXPECT_TRUE(seam->messages.empty());
+    EXPECT_TRUE(holds.isEmpty());
 }
 
 TEST_F(QtSoundTest, AShippedEffectFoundBesideTheProgramWithoutRegardToCaseEndsASyncPlay)
@@ -42,11 +58,80 @@ TEST_F(QtSoundTest, AShippedEffectFoundBesideTheProgramWithoutRegardToCaseEndsAS
 
     std::unique_ptr<Sound> real = makeQtSound();
     real->playLoop("PLXSFX5.WAV");
-    // A new sound replaces the loop; the synchronous one returns when it has ended.
+    // A new sound replaces the loop; the synchronous one holds for its length.
     real->playSync("PLXSFX5.WAV");
     real->playAsync("plxsfx5.wav");
     real->stop();
     EXPECT_TRUE(seam->messages.empty());
+    const WavSound shipped = readWav(tempPath("plxsfx5.wav"));
+    ASSERT_TRUE(shipped.playable);
+    EXPECT_GT(shipped.lengthMs, 0);
+    EXPECT_EQ(holds, QList<int>{shipped.lengthMs});
+}
+
+// A synchronous sound holds the program for the length its samples really
+// have, whatever the header claims; a file that describes no playable sound,
+// or is too large to load, is silent at once.
+TEST_F(QtSoundTest, ASyncSoundHoldsForTheLengthItsFileReallyHolds)
+{
+    const qint64 twoGb = 0x7FFFFFF0;
+    QByteArray adpcm = wavFile(8000, 16, 1, 800, -1, 2);
+    QByteArray dataBeforeFormat = wavFile(8000, 16, 1, 800);
+    dataBeforeFormat.replace(12, 4, "junk");
+    const struct {
+        const char* what;
+        QByteArray file;
+        int hold;  // -1: no hold
+    } rows[] = {
+        {"empty", {}, -1},
+        {"header only", wavFile(8000, 16, 1, 0), -1},
+        {"header only, claiming 2 GB", wavFile(8000, 16, 1, 0, twoGb), -1},
+        {"a second of samples, claiming 2 GB", wavFile(8000, 16, 1, 8000, twoGb), 1000},
+        {"a quarter second, stereo", wavFile(44100, 16, 2, 11025), 250},
+        {"a header cut off", wavFile(8000, 16, 1, 800).left(30), -1},
+        {"not a WAV file", QByteArray("RIFF\x10\0\0\0AVI LIST", 16), -1},
+        {"a format the player does not decode", adpcm, -1},
+        {"no format before the samples", dataBeforeFormat, -1},
+        {"20 MB of samples", wavFile(44100, 16, 2, 5 * 1024 * 1024), -1},
+    };
+    std::unique_ptr<Sound> real = makeQtSound();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeBytes(tempPath("PLXSFX5.WAV"), r.file);
+        holds.clear();
+        real->playSync("PLXSFX5.WAV");
+        real->playAsync("PLXSFX5.WAV");
+        real->playLoop("PLXSFX5.WAV");
+        real->stop();
+        EXPECT_EQ(holds, r.hold < 0 ? QList<int>{} : QList<int>{r.hold});
+    }
+    EXPECT_TRUE(seam->messages.empty());
+}
+
+TEST_F(QtSoundTest, AFifoOrAFolderAtTheSoundsNameIsSilentAndNeverOpened)
+{
+    std::unique_ptr<Sound> real = makeQtSound();
+    ASSERT_EQ(mkfifo(QFile::encodeName(tempPath("PLXSFX5.WAV")).constData(), 0600), 0);
+    real->playSync("PLXSFX5.WAV");  // opening it would wait for a writer for ever
+    ASSERT_TRUE(QDir(dir.path()).mkdir("PLXSFX3.WAV"));
+    real->playAsync("PLXSFX3.WAV");
+    EXPECT_TRUE(holds.isEmpty());
+}
+
+// The real hold, no test clock: no longer than the file's samples last, also
+// for a header that claims 2 GB (the program once waited 30 s for it).
+TEST_F(QtSoundTest, TheRealHoldEndsWithTheSamples)
+{
+    installSoundHoldHook(nullptr);
+    writeBytes(tempPath("PLXSFX5.WAV"), wavFile(8000, 16, 1, 2400, 0x7FFFFFF0));
+    std::unique_ptr<Sound> real = makeQtSound();
+    QElapsedTimer clock;
+    clock.start();
+    real->playSync("PLXSFX5.WAV");
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        EXPECT_GE(clock.elapsed(), 290) << "with no device the hold lasts the sound's length";
+    }
+    EXPECT_LT(clock.elapsed(), 3000);
 }
 
 } // namespace
