@@ -1,78 +1,74 @@
 #include "Sound.h"
+#include "BackEndModule.h"
 #include "Program.h"
+#include "SoundBackEnd.h"
 #include "SoundHold.h"
 #include "WavHeader.h"
-
-#include <QApplication>
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace {
 
 class QtSound : public Sound {
 public:
-    ~QtSound() override
-    {
-        // The device made for the whole run goes after the application object;
-        // its player is then only left to the end of the process.
-        if (!QCoreApplication::instance())
-            (void)effect_.release();
-    }
+    explicit QtSound(const QString& module) : module_(module.isEmpty() ? kSoundModule : module) {}
+
     // Holds the program while the sound plays, never longer than the samples
     // the file holds last; as long as that also where nothing can play it, so
     // that what waits for the sound (a notice) lasts the same.
     void playSync(const QString& name) override
     {
         const WavSound wav = start(name, 1);
-        QSoundEffect* e = effect_.get();
-        if (!e) {
-            holdForSound(wav.lengthMs, nullptr);
-            return;
-        }
-        holdForSound(wav.lengthMs, [this, e] {
-            return effect_.get() == e && (e->isPlaying() || e->status() == QSoundEffect::Loading);
-        });
+        SoundBackEnd* playing = playing_;
+        holdForSound(wav.lengthMs, playing ? std::function<bool()>([playing] { return playing->isPlaying(); })
+                                           : std::function<bool()>());
     }
     void playAsync(const QString& name) override { start(name, 1); }
-    void playLoop(const QString& name) override { start(name, QSoundEffect::Infinite); }
+    void playLoop(const QString& name) override { start(name, -1); }
     void stop() override
     {
-        if (effect_)
-            effect_->stop();
+        if (backEnd_)
+            backEnd_->stop();
     }
     void beep() override
     {
-        if (hasOutput())
-            QApplication::beep();
+        if (SoundBackEnd* b = backEnd(); b && b->hasOutput())
+            b->beep();
     }
 
 private:
-    static bool hasOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+    // The module is loaded when the first sound plays; missing or unloadable,
+    // every sound is silent, as with no audio device.
+    SoundBackEnd* backEnd()
+    {
+        if (!looked_) {
+            looked_ = true;
+            backEnd_ = loadBackEnd<SoundBackEnd>(module_);
+        }
+        return backEnd_;
+    }
 
     // A new sound replaces one still playing. A missing file, or one whose
-    // header and size do not describe a playable sound, is silent at once;
-    // with no audio device nothing plays.
+    // header and size do not describe a playable sound, is silent at once.
     WavSound start(const QString& name, int loops)
     {
         stop();
-        effect_.reset();
+        playing_ = nullptr;
         const QString path = findProgramFile(name);
         if (path.isEmpty())
             return {};
         const WavSound wav = readWav(path);
-        if (!wav.playable || !hasOutput())
+        if (!wav.playable)
             return wav;
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(path));
-        effect_->setLoopCount(loops);
-        effect_->play();
+        if (SoundBackEnd* b = backEnd(); b && b->hasOutput()) {
+            b->play(path, loops);
+            playing_ = b;
+        }
         return wav;
     }
 
-    std::unique_ptr<QSoundEffect> effect_;
+    QString module_;
+    bool looked_ = false;
+    SoundBackEnd* backEnd_ = nullptr;
+    SoundBackEnd* playing_ = nullptr;
 };
 
 std::unique_ptr<Sound>& current()
@@ -83,9 +79,9 @@ std::unique_ptr<Sound>& current()
 
 } // namespace
 
-std::unique_ptr<Sound> makeQtSound()
+std::unique_ptr<Sound> makeQtSound(const QString& module)
 {
-    return std::make_unique<QtSound>();
+    return std::make_unique<QtSound>(module);
 }
 
 Sound& sound()

@@ -5,15 +5,18 @@
 
 namespace plxsetup {
 
-// The files of the distribution, in copy order. The first eight are always
-// installed; the rest only with "Install Acrostic Puzzles".
-inline constexpr std::array<const char *, 14> fileList = {
+// The files of the distribution, in copy order. The program's files (up to
+// programFiles) are always installed; the rest only with "Install Acrostic Puzzles".
+inline constexpr std::array<const char *, 15> fileList = {
     "plxwdemo",    "plxwdemo.hlp", "plxwdemo.ini", "plxsfx1.wav",  "plxsfx2.wav",
-    "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",  "palimpx.bys",  "AMADEUS.PLX",
+    "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",
+    // The back end of the sounds, loaded when the first one plays.
+    "plxsound.so",
+    "palimpx.bys",  "AMADEUS.PLX",
     "COMICAL.PLX", "GO_FETCH.PLX", "NO_MATCH.PLX", "ORIGINS.PLX",
 };
 
-inline constexpr int programFiles = 8;
+inline constexpr int programFiles = 9;
 
 // How many files of the list an install copies.
 int fileCount(bool withPuzzles);

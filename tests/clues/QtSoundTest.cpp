@@ -1,18 +1,24 @@
 #include "TestEnv.h"
 #include "WavFiles.h"
+#include "platform/BackEndModule.h"
 #include "platform/Program.h"
 #include "platform/Sound.h"
+#include "platform/SoundBackEnd.h"
 #include "platform/SoundHold.h"
 #include "platform/WavHeader.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <sys/stat.h>
 
 namespace {
+
+bool hasAudioOutput()
+{
+    SoundBackEnd* b = loadBackEnd<SoundBackEnd>(kSoundModule);
+    return b && b->hasOutput();
+}
 
 class QtSoundTest : public ProgramTest {
 protected:
@@ -30,7 +36,7 @@ protected:
 // and nothing is shown; with a device the short effect plays.
 TEST_F(QtSoundTest, MissingFilesAndMissingDevicesAreSilentAndFailNothing)
 {
-    RecordProperty("audioOutputs", int(QMediaDevices::audioOutputs().size()));
+    RecordProperty("audioOutput", hasAudioOutput());
     std::unique_ptr<Sound> real = makeQtSound();
     for (const char* name : {"PLXSFX9.WAV", "", "../nowhere/x.wav"}) {
         real->playAsync(name);
@@ -128,10 +134,60 @@ TEST_F(QtSoundTest, TheRealHoldEndsWithTheSamples)
     QElapsedTimer clock;
     clock.start();
     real->playSync("PLXSFX5.WAV");
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!hasAudioOutput()) {
         EXPECT_GE(clock.elapsed(), 290) << "with no device the hold lasts the sound's length";
     }
     EXPECT_LT(clock.elapsed(), 3000);
+}
+
+bool mapped(const QString& module)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName("/" + module + ".so"));
+}
+
+// The module is loaded by the first sound that plays, not before: a copy of
+// it under a name of its own shows when that happens.
+TEST_F(QtSoundTest, TheFirstSoundLoadsTheModule)
+{
+    const QStringList folders = backEndFolders();
+    QTemporaryDir modules;
+    ASSERT_TRUE(QFile::copy(folders.value(0) + "/" + kSoundModule + ".so", modules.filePath("plxfirstsound.so")));
+    setBackEndFolders({modules.path()});
+    writeBytes(tempPath("PLXSFX2.WAV"), wavFile(8000, 16, 1, 80));
+    writeBytes(tempPath("PLXSFX3.WAV"), {});
+    std::unique_ptr<Sound> real = makeQtSound("plxfirstsound");
+    real->playAsync("PLXSFX9.WAV");
+    real->playAsync("PLXSFX3.WAV");
+    EXPECT_FALSE(mapped("plxfirstsound")) << "no sound has played yet";
+    real->playAsync("PLXSFX2.WAV");
+    EXPECT_TRUE(mapped("plxfirstsound"));
+    real->stop();
+    setBackEndFolders(folders);
+}
+
+// A module that is missing or cannot be loaded leaves every sound silent, as
+// with no audio device: the synchronous one still holds for its length.
+TEST_F(QtSoundTest, AMissingOrBrokenModuleIsSilent)
+{
+    const QStringList folders = backEndFolders();
+    QTemporaryDir modules;
+    writeBytes(modules.filePath("plxbrokensound.so"), "not a shared object");
+    setBackEndFolders({modules.path()});
+    writeBytes(tempPath("PLXSFX5.WAV"), wavFile(8000, 16, 1, 4000));
+    for (const char* module : {"plxmissingsound", "plxbrokensound"}) {
+        SCOPED_TRACE(module);
+        holds.clear();
+        std::unique_ptr<Sound> real = makeQtSound(module);
+        real->playLoop("PLXSFX5.WAV");
+        real->playSync("PLXSFX5.WAV");
+        real->playAsync("PLXSFX5.WAV");
+        real->beep();
+        real->stop();
+        EXPECT_EQ(holds, QList<int>{500});
+    }
+    EXPECT_TRUE(seam->messages.empty());
+    setBackEndFolders(folders);
 }
 
 } // namespace

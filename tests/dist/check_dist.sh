@@ -8,11 +8,13 @@ source=$2
 cmake --build "$build" --target dist >/dev/null
 # The names between the braces of fileList, in copy order.
 mapfile -t names < <(sed -n '/fileList = {/,/};/p' "$source/src/setup/FileList.h" | grep -o '"[^"]*"' | tr -d '"')
-[ "${#names[@]}" = 14 ] || { echo "read ${#names[@]} names from the installer's file list"; exit 1; }
+programs=$(sed -n 's/.*programFiles = \([0-9]*\);.*/\1/p' "$source/src/setup/FileList.h")
+size=$(sed -n 's/.*std::array<const char \*, \([0-9]*\)> fileList.*/\1/p' "$source/src/setup/FileList.h")
+[ "${#names[@]}" = "$size" ] || { echo "read ${#names[@]} names from the installer's file list of $size"; exit 1; }
 expected=(setupplx)
 for i in "${!names[@]}"; do
   name=${names[$i]}
-  if [ "$i" -lt 8 ] || [ -e "$source/resources/$name" ]; then
+  if [ "$i" -lt "$programs" ] || [ -e "$source/resources/$name" ]; then
     expected+=("$name")
   else
     echo "note: $name is not in resources/ yet"

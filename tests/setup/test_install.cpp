@@ -82,13 +82,13 @@ protected:
 
 } // namespace
 
-TEST_F(SetupInstall, AllFourteenFilesToTheDefaultTarget)
+TEST_F(SetupInstall, EveryFileToTheDefaultTarget)
 {
     rig.window->SetupWindow();
     rig.window->Install();
     const QString target = rig.home.path() + QStringLiteral("/PLXWDEMO");
-    expectInstalled(target, 14);
-    EXPECT_EQ(filesIn(target).size(), 8);
+    expectInstalled(target, int(fileList.size()));
+    EXPECT_EQ(filesIn(target).size(), programFiles);
     EXPECT_EQ(filesIn(target + QStringLiteral("/puzzles")).size(), 6);
     EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/puzzles/palimpx.bys")));
     EXPECT_EQ(fileNameShown(), QStringLiteral("ORIGINS.PLX"));
@@ -108,7 +108,7 @@ TEST_F(SetupInstall, AllFourteenFilesToTheDefaultTarget)
 TEST_F(SetupInstall, EightFilesWithoutPuzzlesStillMakeThePuzzlesFolder)
 {
     // Without the puzzles, their files need not even be on the disk.
-    for (int i = programFiles; i < 14; ++i)
+    for (int i = programFiles; i < int(fileList.size()); ++i)
         QFile::remove(dist.file(QLatin1String(fileList[i])));
     rig.window->SetupWindow();
     setPuzzles(false);
@@ -116,8 +116,8 @@ TEST_F(SetupInstall, EightFilesWithoutPuzzlesStillMakeThePuzzlesFolder)
     rig.setTarget(target);
     rig.window->Install();
     rig.pump();
-    expectInstalled(target, 8);
-    EXPECT_EQ(filesIn(target).size(), 8);
+    expectInstalled(target, programFiles);
+    EXPECT_EQ(filesIn(target).size(), programFiles);
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("/puzzles")).isDir());
     EXPECT_TRUE(filesIn(target + QStringLiteral("/puzzles")).isEmpty());
     EXPECT_TRUE(rig.servers[0]->received.last().commands.endsWith(",0,40,15," + target.toUtf8() + "/puzzles)]"));
@@ -134,7 +134,7 @@ TEST_F(SetupInstall, TrailingSlashAndExistingTarget)
 
     install(target + QLatin1Char('/'));
     EXPECT_TRUE(rig.messages.shown.isEmpty() || onlyBox()->caption.isEmpty());
-    expectInstalled(target, 14);
+    expectInstalled(target, int(fileList.size()));
     EXPECT_FALSE(rig.servers[0]->received.last().commands.contains("//"));
 }
 
@@ -198,7 +198,7 @@ TEST_F(SetupInstall, ReadOnlySourcesInstallAndTheProgramStaysRunnable)
     const QString target = scratch(QStringLiteral("ro"));
     install(target);
     QFile::setPermissions(dist.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    expectInstalled(target, 14);
+    expectInstalled(target, int(fileList.size()));
     const auto program = QFileInfo(target + QStringLiteral("/plxwdemo")).permissions();
     EXPECT_TRUE(program & QFile::ExeOwner);
     EXPECT_TRUE(program & QFile::WriteOwner); // the next install can replace it
@@ -233,7 +233,7 @@ TEST_F(SetupInstall, PuzzlesFolderThatCannotBeCreatedShowsAtItsFirstFile)
     ASSERT_NE(onlyBox(), nullptr);
     EXPECT_EQ(onlyBox()->text, QStringLiteral("Bad Destination File"));
     EXPECT_EQ(fileNameShown(), QStringLiteral("palimpx.bys"));
-    expectInstalled(target, 8);
+    expectInstalled(target, programFiles);
 }
 
 TEST_F(SetupInstall, FullDiskIsReportedAndAnEarlierInstallStaysWhole)
@@ -274,7 +274,7 @@ TEST_F(SetupInstall, ALinkPlantedInTheTargetIsReplacedNotWrittenThrough)
     EXPECT_EQ(readAll(victim), QByteArray("not the installer's"));
     EXPECT_FALSE(QFileInfo(target + QStringLiteral("/plxwdemo.ini")).isSymLink());
     EXPECT_FALSE(QFileInfo(target + QStringLiteral("/puzzles/AMADEUS.PLX")).isSymLink());
-    expectInstalled(target, 14);
+    expectInstalled(target, int(fileList.size()));
     ASSERT_NE(onlyBox(), nullptr);
     EXPECT_EQ(onlyBox()->text, QStringLiteral("Palimphrase Setup Complete !"));
 }
@@ -356,7 +356,7 @@ TEST_F(SetupInstall, TargetRefusedBeforeAnythingIsMadeAndTheWindowStays)
     const QString target = scratch(QStringLiteral("my games"));
     rig.setTarget(target);
     rig.window->Install();
-    expectInstalled(target, 14);
+    expectInstalled(target, int(fileList.size()));
 }
 
 TEST_F(SetupInstall, TheDistributionFolderItselfIsNotOverwritten)
@@ -371,7 +371,7 @@ TEST_F(SetupInstall, TheDistributionFolderItselfIsNotOverwritten)
 TEST_F(SetupInstall, TinyFilesFillTheBarWithoutDividingByZero)
 {
     Distribution tiny;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < int(fileList.size()); ++i)
         tiny.write(QLatin1String(fileList[i]), Distribution::bytes(i * 9, i)); // all under 128 bytes
     Rig rig(1, tiny.path());
     rig.window->show();
@@ -421,7 +421,7 @@ TEST_F(SetupInstall, InstallWhileCopyingIsIgnored)
     rig.window->Install();
     EXPECT_EQ(before, QStringLiteral("plxwdemo"));
     EXPECT_EQ(after, before); // a second copy would have run through every file by now
-    expectInstalled(target, 14);
+    expectInstalled(target, int(fileList.size()));
     rig.pump();
     rig.pump();
     EXPECT_EQ(rig.servers[0]->count(WM_DDE_EXECUTE), 1);

@@ -14,10 +14,11 @@ using namespace plxsetup;
 
 TEST(SetupFileList, FirstEightGoToTargetTheRestToPuzzles)
 {
-    EXPECT_EQ(fileCount(true), 14);
-    EXPECT_EQ(fileCount(false), 8);
+    EXPECT_EQ(fileCount(true), int(fileList.size()));
+    EXPECT_EQ(fileCount(false), programFiles);
+    EXPECT_EQ(QLatin1String(fileList[programFiles]), QLatin1String("palimpx.bys"));
     for (int i = 0; i < int(fileList.size()); ++i)
-        EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= 8) << fileList[i];
+        EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= programFiles) << fileList[i];
 }
 
 TEST(SetupFileList, DestinationGoesByNameCaseSensitively)

@@ -1,3 +1,4 @@
+#include "platform/BackEndModule.h"
 #include "platform/ErrorGuard.h"
 
 #include <QDir>
@@ -17,5 +18,7 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     PlxApplication app(argc, argv);
+    // The program finds its modules beside itself; a test's program lives in a temporary folder.
+    setBackEndFolders({QStringLiteral(PLX_BACK_END_DIR)});
     return RUN_ALL_TESTS();
 }
