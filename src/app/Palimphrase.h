@@ -100,6 +100,9 @@ public:
 
     // Grid display.
     void GridImagePaint();
+    // Start-up work that the first paint does not need: the window icon.
+    void AfterFirstPaint();
+    bool pastFirstPaint_ = false;
     void HighlightRun(int col, int row, const QColor& fillColour);
     void ClearCursor();
 

@@ -1,5 +1,6 @@
 // The grid handlers of the main window.
 #include "Palimphrase.h"
+#include "Pictures.h"
 #include "grid/GridDisplay.h"
 #include "grid/ScreenColours.h"
 #include "platform/FileError.h"
@@ -7,6 +8,7 @@
 #include "puzzle/SharedState.h"
 
 #include <QApplication>
+#include <QTimer>
 
 void TPalimphrase::GridImagePaint()
 {
@@ -24,6 +26,16 @@ void TPalimphrase::GridImagePaint()
     static const bool quitAfterPaint = qEnvironmentVariableIsSet("PLXWDEMO_QUIT_AFTER_FIRST_PAINT");
     if (quitAfterPaint && isVisible())
         QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    // What the first paint does not need is made after it.
+    if (!pastFirstPaint_) {
+        pastFirstPaint_ = true;
+        QTimer::singleShot(0, this, [this] { AfterFirstPaint(); });
+    }
+}
+
+void TPalimphrase::AfterFirstPaint()
+{
+    setWindowIcon(QIcon(programIcon()));
 }
 
 void TPalimphrase::HighlightRun(int col, int row, const QColor& fillColour)

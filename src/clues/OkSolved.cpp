@@ -82,7 +82,6 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(15, 10, 144, 89);
-    Image1->setPixmap(okSolvedPicture());
 
     const auto label = [this](const QString& name, const QString& text, int y) {
         auto* l = new QLabel(text, this);
@@ -118,6 +117,9 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
 
 void TOkSolvedDlg::FormShow()
 {
+    // Drawn when first needed: start-up does not pay for it.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(okSolvedPicture());
     centreOnScreen(*this);
 }
 
