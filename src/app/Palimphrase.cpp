@@ -58,7 +58,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Palimphrase"));
     setWindowTitle(QStringLiteral("Palimphrase Demo"));
-    // The window icon is drawn once the first grid is on screen (GridImagePaint).
+    // The window icon is drawn once the first grid is on screen.
     QFont system(kSystemFontFace);
     system.setBold(true);
     setFont(system);
@@ -66,6 +66,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     createMenu();
     connectInput();
     connectToolButtons();
+    WatchFirstPaint();
     FormCreate();
 }
 

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-FILE_DIALOGS = ("Solve puzzle", "Open puzzle", "Construct new puzzle")
+FILE_DIALOGS = ("Solve puzzle", "Construct open puzzle", "Construct new puzzle")
 # Answered by Escape or Enter only: what they hold may name folders elsewhere.
 CLOSE_ONLY = ("Printer Setup", "Folder for PDF files")
 MAIN = re.compile(r"^Palimphrase( Demo$| - )")
