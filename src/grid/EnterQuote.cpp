@@ -11,7 +11,15 @@ TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
     setUpFixedForm(*this, QStringLiteral("EnterQuote"), QStringLiteral("Enter Text and Acrostic of New Puzzle"),
                    {417, 257}, CloseBox::Yes);
     paintSilver(*this);
+    centreOnScreen(*this);
 
+    FormCreate();
+}
+
+void TEnterQuote::createControls()
+{
+    if (QuoteBox)
+        return;
     QuoteBox = new QPlainTextEdit(this);
     QuoteBox->setObjectName(QStringLiteral("QuoteBox"));
     QuoteBox->setGeometry(8, 8, 401, 165);
@@ -54,10 +62,6 @@ TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
     OkBtn->setPalette(okPal);
     OkBtn->setFont(QFont(QStringLiteral("Arial")));
     connect(OkBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { OkBtnClick(); }); });
-
-    centreOnScreen(*this);
-
-    FormCreate();
 }
 
 void TEnterQuote::FormCreate()
@@ -67,6 +71,7 @@ void TEnterQuote::FormCreate()
 
 void TEnterQuote::FormShow()
 {
+    createControls();
     QuoteBox->clear();
     AcrosticEdit->clear();
     QuoteBox->setFocus();

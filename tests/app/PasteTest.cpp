@@ -70,6 +70,8 @@ TEST_F(PasteTest, WithNothingOnTheClipboardEveryEditPastesNothing)
     open(gridRecord({"THE#CAT#SAT"}, {{1, 1}, {5, 1}, {9, 1}}));
     win().ConstructionAssistant1->trigger();
     ASSERT_NE(win().ConstructionAssistant, nullptr);
+    EnterQuote->createControls();
+    Autoclue->createControls();
     QFileDialog fileDialog;
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
 
