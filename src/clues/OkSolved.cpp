@@ -72,7 +72,12 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     setUpFixedForm(*this, QStringLiteral("OkSolvedDlg"), QStringLiteral("Congratulations!"), {317, 145}, CloseBox::No);
     paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
+}
 
+void TOkSolvedDlg::createControls()
+{
+    if (Image1)
+        return;
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::Box);
@@ -82,6 +87,7 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(15, 10, 144, 89);
+    Image1->setPixmap(okSolvedPicture());
 
     const auto label = [this](const QString& name, const QString& text, int y) {
         auto* l = new QLabel(text, this);
@@ -117,9 +123,7 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
 
 void TOkSolvedDlg::FormShow()
 {
-    // Drawn when first needed: start-up does not pay for it.
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(okSolvedPicture());
+    createControls();
     centreOnScreen(*this);
 }
 

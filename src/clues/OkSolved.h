@@ -14,13 +14,16 @@ class TOkSolvedDlg : public Form {
 public:
     explicit TOkSolvedDlg(QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* ClearBtn;
-    QPushButton* DeleteBtn;
-    QPushButton* CancelBtn;
+    // The controls and the picture are made when the dialog is first shown:
+    // start-up does not pay for them.
+    void createControls();
+    QLabel* Image1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* DeleteBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
 
 protected:
     void FormShow() override;

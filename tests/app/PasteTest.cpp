@@ -72,6 +72,7 @@ TEST_F(PasteTest, WithNothingOnTheClipboardEveryEditPastesNothing)
     ASSERT_NE(win().ConstructionAssistant, nullptr);
     EnterQuote->createControls();
     Autoclue->createControls();
+    OkSolvedDlg->createControls();
     QFileDialog fileDialog;
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
 
