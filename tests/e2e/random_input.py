@@ -124,7 +124,8 @@ class Run:
         return True
 
     def target(self, wins):
-        for wid, name in wins:
+        # The newest dialog first: an older one under it takes no input.
+        for wid, name in reversed(wins):
             if name in FILE_DIALOGS or name in CLOSE_ONLY:
                 return wid, name
         others = [(w, n) for w, n in wins if not MAIN.match(n)]
@@ -133,8 +134,24 @@ class Run:
             return modal[-1]
         return self.rng.choice(wins)
 
-    def file_dialog(self, wid):
+    def focus(self, wid):
+        """Gives the window the keyboard; without a window manager a click inside
+        it may be needed (at its top left corner, away from its controls)."""
         xdo("windowfocus", "--sync", wid)
+        if xdo("getwindowfocus") == wid:
+            return True
+        g = dict(line.split("=", 1) for line in xdo("getwindowgeometry", "--shell", wid).splitlines() if "=" in line)
+        xdo("mousemove", "--sync", str(int(g.get("X", 0)) + 3), str(int(g.get("Y", 0)) + 3), "click", "1")
+        xdo("windowfocus", "--sync", wid)
+        return xdo("getwindowfocus") == wid
+
+    def file_dialog(self, wid):
+        # A click in the name field (just above the file-type row at the bottom)
+        # gives the dialog the keyboard where focusing it alone does not.
+        g = dict(line.split("=", 1) for line in xdo("getwindowgeometry", "--shell", wid).splitlines() if "=" in line)
+        x, y, w, h = (int(g.get(k, 0)) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        xdo("mousemove", "--sync", str(x + w // 2), str(y + h - 54), "click", "1")
+        self.focus(wid)
         if self.rng.random() < 0.3:
             self.keys(["Escape"])
             return
@@ -146,6 +163,14 @@ class Run:
         self.keys(["ctrl+a"])
         xdo("type", "--clearmodifiers", "--delay", "5", path, timeout=20)
         self.keys(["Return"])
+        # The name field's completion list may take the first Enter; a dialog
+        # that stays after the second is cancelled.
+        for key in ("Return", "Escape"):
+            time.sleep(0.3)
+            if wid not in xdo("search", "--onlyvisible", "--pid", str(self.proc.pid), "--name", ".").split():
+                return
+            self.focus(wid)
+            self.keys([key])
 
     def keys(self, seq):
         xdo("key", "--clearmodifiers", "--delay", "30", *seq)
@@ -210,13 +235,15 @@ class Run:
                 self.file_dialog(wid)
                 self.recent = (self.recent + ["%s: a name in the work folder" % name])[-12:]
             elif name in CLOSE_ONLY:
-                xdo("windowfocus", "--sync", wid)
+                self.focus(wid)
                 self.keys([self.rng.choice(["Escape", "Escape", "Return"])])
                 self.recent = (self.recent + ["%s: closed" % name])[-12:]
             else:
                 self.act(wid, name)
             actions += 1
             self.counts["actions"] += 1
+            if os.environ.get("PLX_RANDOM_TRACE"):
+                print(self.recent[-1] if self.recent else "", flush=True)
             time.sleep(self.rng.uniform(0.02, 0.15))
         if not self.check_exit():
             self.proc.terminate()
