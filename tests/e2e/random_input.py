@@ -115,7 +115,11 @@ class Run:
             return False
         with open(self.log, errors="replace") as f:
             text = f.read()
-        if rc != 0 or SANITIZER.search(text):
+        if rc != 0 and not SANITIZER.search(text) and "could not connect to display" in text:
+            # The X server was busy or gone for a moment: no fault of the program's.
+            self.counts["no display"] += 1
+            time.sleep(1)
+        elif rc != 0 or SANITIZER.search(text):
             self.counts["faults"] += 1
             print("FAULT in run %d (exit status %s); last actions: %s\n%s" %
                   (self.index, rc, " | ".join(self.recent), text[-6000:]), flush=True)
@@ -276,14 +280,15 @@ def main():
         print("SKIP: needs xdotool and an X display (run under xvfb-run)")
         return 77
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
-    counts = dict(runs=0, actions=0, starts=0, exits=0, faults=0, windows={})
+    counts = {"runs": 0, "actions": 0, "starts": 0, "exits": 0, "faults": 0, "no display": 0, "windows": {}}
     for i in range(args.runs):
         rng = random.Random(seed + i)
         Run(args, i + 1, rng, counts).go()
         counts["runs"] += 1
     print("random input: seed %d, %d runs, %d actions, %d program starts, %d exits by the program's own "
-          "commands, %d faults" % (seed, counts["runs"], counts["actions"], counts["starts"], counts["exits"],
-                                   counts["faults"]), flush=True)
+          "commands, %d starts without a display, %d faults" % (seed, counts["runs"], counts["actions"],
+                                                                counts["starts"], counts["exits"],
+                                                                counts["no display"], counts["faults"]), flush=True)
     print("actions by window: " + ", ".join("%s %d" % (re.sub(r" - .*", " - (puzzle)", n), c)
                                             for n, c in sorted(counts["windows"].items())), flush=True)
     return 1 if counts["faults"] else 0
