@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests and the fuzz target with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), runs the tests, drives the real program with random input under Xvfb for
-# PLX_RANDOM_SECONDS (default 60), then fuzzes the puzzle-file loader for PLX_FUZZ_SECONDS (default 60).
+# PLX_RANDOM_SECONDS (default 60), then fuzzes the puzzle-file loader and the ipuz importer for
+# PLX_FUZZ_SECONDS each (default 60).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${PLX_SANITIZE_BUILD_DIR:-$here/build-sanitize}
@@ -44,5 +45,18 @@ echo "fuzzing the puzzle-file loader for ${seconds} s"
 if ! "$build/fuzz/fuzz_puzzle_file" -max_total_time="$seconds" -max_len=9900 -timeout=30 \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "$seeds"; then
   echo "the fuzzer found a fault; the input is in $artifacts" >&2
+  exit 1
+fi
+
+# The ipuz importer, from sample puzzles exported and a few variants of them.
+ipuz_seeds=$build/fuzz/ipuz-seeds
+ipuz_corpus=$build/fuzz/ipuz-corpus
+rm -rf "$ipuz_seeds"
+mkdir -p "$ipuz_corpus"
+"$build/fuzz/fuzz_make_ipuz_seeds" "$ipuz_seeds"
+echo "fuzzing the ipuz importer for ${seconds} s"
+if ! "$build/fuzz/fuzz_ipuz_import" -max_total_time="$seconds" -max_len=16384 -timeout=30 \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 "$ipuz_corpus" "$ipuz_seeds"; then
+  echo "the fuzzer found a fault in the ipuz importer; the input is in $artifacts" >&2
   exit 1
 fi

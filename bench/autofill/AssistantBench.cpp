@@ -2,6 +2,7 @@
 // glosses when it is first opened, and the refresh after a click (letter
 // pool, words for the active clue, health check, definition ideas).
 #include "assist/Answers.h"
+#include "assist/AssistData.h"
 #include "assist/Glosses.h"
 #include "assist/HealthCheck.h"
 #include "assist/LetterPool.h"
@@ -10,17 +11,29 @@
 #include "grid/PuzzleBuilder.h"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <iostream>
+#include <string>
 
 namespace {
+
+// Resident memory of this process now, in MB.
+double residentMB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
 
 void FirstOpen(benchmark::State& state)
 {
     for (auto _ : state) {
-        WordList words = WordList::read(WordList::defaultFolder());
-        Glosses glosses = Glosses::read(Glosses::defaultFolder());
-        benchmark::DoNotOptimize(words);
-        benchmark::DoNotOptimize(glosses);
-        if (words.empty() || glosses.empty())
+        AssistData data = readAssistData(WordList::defaultFolder(), Glosses::defaultFolder());
+        benchmark::DoNotOptimize(data);
+        if (data.words.empty() || data.glosses.empty())
             state.SkipWithError("scowl or wordnet-base is not installed");
     }
 }
@@ -30,8 +43,9 @@ BENCHMARK(FirstOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 // answers of two letters, so that many words continue them.
 void RefreshAfterClick(benchmark::State& state)
 {
-    static const WordList words = WordList::read(WordList::defaultFolder());
-    static const Glosses glosses = Glosses::read(Glosses::defaultFolder());
+    static const AssistData data = readAssistData(WordList::defaultFolder(), Glosses::defaultFolder());
+    const WordList& words = data.words;
+    const Glosses& glosses = data.glosses;
     PuzzleRecord rec;
     SeededRandom random(1);
     buildPuzzle(rec,
@@ -57,4 +71,20 @@ BENCHMARK(RefreshAfterClick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // What the assistant's data holds once read, measured before any
+    // benchmark runs: the resident memory it adds to the process.
+    {
+        const double before = residentMB();
+        const AssistData data = readAssistData(WordList::defaultFolder(), Glosses::defaultFolder());
+        const double after = residentMB();
+        std::cout << "assistant data: " << data.words.size() << " words, " << data.words.stemCount() << " stems, "
+                  << data.glosses.offensiveCount() << " offensive WordNet lemmas; read in " << data.readMilliseconds
+                  << " ms; resident memory " << after - before << " MB (" << after << " MB in all)\n";
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,19 +1,35 @@
 // Autofill on the quotations of quotations.txt, each built into a puzzle with
-// fixed random draws. Prints per quotation the time, whether it filled, the
-// search steps and the widest word level used. Pass --quotations=FILE to use
-// another file, --words=FOLDER for another word list folder, --budget=MS to
-// give each autofill another time than the program's 5 s.
+// fixed random draws. The whole set runs three times, restricted to one core,
+// to two and to all the process may use, and the answers must be the same
+// each time. Prints per quotation the time, the widest level, how many
+// answers are of level 50 or commoner, how many rarer than 60, the shared
+// stems and offensive words found by an independent check, and the peak
+// memory of the fill; then the figures against the quality bar.
+//
+//   --quotations=FILE  another set, in the same format
+//   --answers          one line per quotation, ACROSTIC|MS|answer answer ...
+//                      in clue order (ACROSTIC|MS|none), one run only
+//   --words=FOLDER     another scowl folder; --glosses=FOLDER another WordNet
+//   --budget=MS        another outer limit than the program's 5 s
+#include "assist/Answers.h"
+#include "assist/AssistData.h"
 #include "assist/Autofill.h"
 #include "assist/LetterPool.h"
+#include "assist/Stems.h"
 #include "grid/PuzzleBuilder.h"
 
 #include <QFile>
 #include <QString>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <sched.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,26 +55,161 @@ std::vector<Quotation> readQuotations(const QString& path)
     return all;
 }
 
-const WordList* words = nullptr;
-std::chrono::milliseconds budget = std::chrono::seconds(5);
+// A figure of /proc/self/status in MB.
+double statusMB(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(std::strlen(key))) / 1024.0;
+    return 0;
+}
 
-void runAutofill(benchmark::State& state, const Quotation& q)
+// The peak resident memory starts again from the present.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::string lower(std::string s)
+{
+    for (char& ch : s)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+struct Result {
+    std::string acrostic;
+    int letters = 0;
+    double ms = 0;
+    double peakMB = 0;
+    std::string outcome;
+    std::vector<std::string> answers;  // clue order
+    std::vector<int> levels;
+    int shared = 0;     // pairs sharing a stem or holding one another
+    std::vector<std::string> sharedPairs;
+    int offensive = 0;
+};
+
+// The rules checked again from scratch, with a stemmer and WordNet's base
+// forms of their own, so that a fault of the fill's bookkeeping shows.
+struct Checker {
+    const AssistData& data;
+    Stemmer stemmer;
+
+    std::vector<std::string> stemsOf(const std::string& upper)
+    {
+        std::vector<std::string> out{stemmer.stem(lower(upper))};
+        for (const std::string& l : data.glosses.lemmasOf(lower(upper)))
+            out.push_back(stemmer.stem(l));
+        return out;
+    }
+    bool sameStem(const std::string& a, const std::string& b)
+    {
+        for (const std::string& x : stemsOf(a))
+            for (const std::string& y : stemsOf(b))
+                if (x == y)
+                    return true;
+        return false;
+    }
+    // Two answers: a stem shared, or either holds the other.
+    bool clash(const std::string& a, const std::string& b)
+    {
+        return sameStem(a, b) || a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+    }
+    // An answer and a word of the quotation: a stem shared, or the answer holds the word.
+    bool clashWithQuotation(const std::string& answer, const std::string& word)
+    {
+        return sameStem(answer, word) || answer.find(word) != std::string::npos;
+    }
+    bool offensive(const std::string& upper)
+    {
+        if (WordList::excludedWords().count(lower(upper)))
+            return true;
+        for (const std::string& l : data.glosses.lemmasOf(lower(upper)))
+            if (data.glosses.offensive(l))
+                return true;
+        return false;
+    }
+};
+
+std::vector<std::string> quotationWords(const QString& text)
+{
+    std::vector<std::string> out;
+    std::string word;
+    for (QChar ch : text.toUpper() + ' ') {
+        if (ch >= 'A' && ch <= 'Z')
+            word += char(ch.toLatin1());
+        else if (!word.empty())
+            out.push_back(std::exchange(word, std::string()));
+    }
+    return out;
+}
+
+Result runOne(const Quotation& q, const AssistData& data, const FillOptions& options, Checker& check)
 {
     SeededRandom random(1);
-    PuzzleRecord built;
-    buildPuzzle(built, {q.text}, q.acrostic, random);
-    AutofillResult last;
-    for (auto _ : state) {
-        PuzzleRecord rec = built;
-        last = autofill(rec, *words, budget);
-        benchmark::DoNotOptimize(rec);
-        if (!last.placed.empty() && letterPoolOf(rec).total != 0)
-            state.SkipWithError("a free letter is left after the fill");
+    PuzzleRecord rec;
+    buildPuzzle(rec, {q.text}, q.acrostic, random);
+    Result r;
+    r.acrostic = q.acrostic.toStdString();
+    r.letters = int(collectQuotation({q.text}).replace(" ", "").size());
+    resetPeak();
+    const double before = statusMB("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    const AutofillResult fill = autofill(rec, data.words, options);
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.peakMB = statusMB("VmHWM:") - before;
+    switch (fill.search.outcome) {
+    case FillSearch::Outcome::Filled: r.outcome = "filled"; break;
+    case FillSearch::Outcome::NoFill: r.outcome = "no fill"; break;
+    case FillSearch::Outcome::TimedOut: r.outcome = "timed out"; break;
+    case FillSearch::Outcome::Cancelled: r.outcome = "cancelled"; break;
+    case FillSearch::Outcome::NothingToFill: r.outcome = "nothing to fill"; break;
     }
-    state.counters["filled"] = last.search.outcome == FillSearch::Outcome::Filled;
-    state.counters["steps"] = double(last.search.steps);
-    state.counters["level"] = last.search.widestLevel;
-    state.counters["letters"] = double(collectQuotation({q.text}).replace(" ", "").size());
+    if (fill.placed.empty())
+        return r;
+    if (letterPoolOf(rec).total != 0)
+        r.outcome = "letters left over";
+    for (int clue : cluesWithFirstLetter(rec)) {
+        r.answers.push_back(answerText(rec, clue));
+        r.levels.push_back(data.words.levelOf(r.answers.back()).value_or(99));
+    }
+    const std::vector<std::string> words = quotationWords(q.text);
+    for (std::size_t i = 0; i < r.answers.size(); ++i) {
+        r.offensive += check.offensive(r.answers[i]);
+        for (std::size_t j = i + 1; j < r.answers.size(); ++j)
+            if (check.clash(r.answers[i], r.answers[j]))
+                r.sharedPairs.push_back(r.answers[i] + "/" + r.answers[j]);
+        for (const std::string& w : words)
+            if (w.size() >= 4 && check.clashWithQuotation(r.answers[i], w))
+                r.sharedPairs.push_back(r.answers[i] + "/quotation " + w);
+    }
+    r.shared = int(r.sharedPairs.size());
+    return r;
+}
+
+// The first n cores of those the process may use.
+bool restrictTo(const cpu_set_t& all, int n)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int taken = 0;
+    for (int c = 0; c < CPU_SETSIZE && taken < n; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &set);
+            ++taken;
+        }
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string out;
+    for (const std::string& w : words)
+        out += (out.empty() ? "" : " ") + w;
+    return out.empty() ? "none" : out;
 }
 
 } // namespace
@@ -66,13 +217,19 @@ void runAutofill(benchmark::State& state, const Quotation& q)
 int main(int argc, char** argv)
 {
     QString quotations = QStringLiteral(PLX_QUOTATIONS);
-    QString folder = WordList::defaultFolder();
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
+    QString wordFolder = WordList::defaultFolder();
+    QString glossFolder = Glosses::defaultFolder();
+    FillOptions options;
+    bool answersOnly = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quotations=", 13) == 0)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
         else if (std::strncmp(argv[i], "--words=", 8) == 0)
-            folder = QString::fromLocal8Bit(argv[i] + 8);
+            wordFolder = QString::fromLocal8Bit(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--glosses=", 10) == 0)
+            glossFolder = QString::fromLocal8Bit(argv[i] + 10);
+        else if (std::strcmp(argv[i], "--answers") == 0)
+            answersOnly = true;
         else if (std::strncmp(argv[i], "--budget=", 9) == 0) {
             char* end = nullptr;
             const long ms = std::strtol(argv[i] + 9, &end, 10);
@@ -80,34 +237,102 @@ int main(int argc, char** argv)
                 std::cerr << "--budget wants a number of milliseconds above 0\n";
                 return 1;
             }
-            budget = std::chrono::milliseconds(ms);
+            options.budget = std::chrono::milliseconds(ms);
+        } else {
+            std::cerr << "unknown argument " << argv[i] << '\n';
+            return 1;
         }
-        else
-            rest.push_back(argv[i]);
     }
-    const auto start = std::chrono::steady_clock::now();
-    static const WordList list = WordList::read(folder);
-    std::cerr << "word list: " << list.size() << " words read in "
-              << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
-              << " ms\n";
-    if (list.empty()) {
-        std::cerr << "no word list in " << folder.toStdString() << " (install scowl)\n";
+    const double start = statusMB("VmRSS:");
+    const AssistData data = readAssistData(wordFolder, glossFolder);
+    std::cerr << "word list: " << data.words.size() << " words read in " << data.readMilliseconds << " ms, "
+              << statusMB("VmRSS:") - start << " MB resident\n";
+    if (data.words.empty()) {
+        std::cerr << "no word list in " << wordFolder.toStdString() << " (install scowl)\n";
         return 1;
     }
-    words = &list;
-    static const std::vector<Quotation> all = readQuotations(quotations);
+    const std::vector<Quotation> all = readQuotations(quotations);
     if (all.empty()) {
         std::cerr << "no quotations in " << quotations.toStdString() << '\n';
         return 1;
     }
-    for (const Quotation& q : all)
-        benchmark::RegisterBenchmark(q.acrostic.toStdString().c_str(),
-                                     [&q](benchmark::State& s) { runAutofill(s, q); })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    Checker check{data, {}};
+    if (answersOnly) {
+        for (const Quotation& q : all) {
+            const Result r = runOne(q, data, options, check);
+            std::cout << r.acrostic << '|' << long(r.ms + 0.5) << '|' << joined(r.answers) << std::endl;
+        }
+        return 0;
+    }
+
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    const int cores = CPU_COUNT(&allowed);
+    std::vector<int> runs{1};
+    if (cores >= 2)
+        runs.push_back(2);
+    if (cores > 2)
+        runs.push_back(cores);
+    std::vector<std::vector<Result>> results;
+    for (int n : runs) {
+        if (!restrictTo(allowed, n)) {
+            std::cerr << "could not restrict the process to " << n << " cores\n";
+            return 1;
+        }
+        std::printf("\n== %d core%s ==\n", n, n == 1 ? "" : "s");
+        std::printf("%-30s %7s %8s %6s %6s %5s %6s %5s %7s  %s\n", "acrostic", "letters", "ms", "widest", "<=50",
+                    ">60", "shared", "offen", "peakMB", "outcome");
+        results.emplace_back();
+        for (const Quotation& q : all) {
+            const Result r = runOne(q, data, options, check);
+            const int common = int(std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l <= 50; }));
+            const int rare = int(std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l > 60; }));
+            const int widest = r.levels.empty() ? 0 : *std::max_element(r.levels.begin(), r.levels.end());
+            std::printf("%-30s %7d %8.1f %6d %3d/%-2zu %5d %6d %5d %7.1f  %s\n", r.acrostic.c_str(), r.letters, r.ms,
+                        widest, common, r.levels.size(), rare, r.shared, r.offensive, r.peakMB, r.outcome.c_str());
+            for (const std::string& pair : r.sharedPairs)
+                std::printf("    shared: %s\n", pair.c_str());
+            std::fflush(stdout);
+            results.back().push_back(r);
+        }
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
+
+    // The quality bar, judged on the two-core run (the one-core run when
+    // that is all there is).
+    const std::vector<Result>& judged = results[runs.size() > 1 ? 1 : 0];
+    int answers = 0, common = 0, rareFills = 0, shared = 0, offensive = 0, unfilled = 0, slow = 0;
+    double worstShort = 0, worstLong = 0;
+    for (const Result& r : judged) {
+        answers += int(r.levels.size());
+        common += int(std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l <= 50; }));
+        rareFills += std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l > 60; }) > 1;
+        shared += r.shared;
+        offensive += r.offensive;
+        unfilled += r.answers.empty();
+        if (r.letters <= 250) {
+            worstShort = std::max(worstShort, r.ms);
+            slow += r.ms > 1000;
+        } else {
+            worstLong = std::max(worstLong, r.ms);
+            slow += r.ms > 3000;
+        }
+    }
+    bool same = true;
+    for (std::size_t run = 1; run < results.size(); ++run)
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (results[run][i].answers != results[0][i].answers) {
+                same = false;
+                std::printf("DIFFERENT on %d cores: %s\n", runs[run], results[run][i].acrostic.c_str());
+            }
+    std::printf("\n== quality bar (%d cores) ==\n", runs[runs.size() > 1 ? 1 : 0]);
+    std::printf("filled: %zu of %zu\n", judged.size() - std::size_t(unfilled), judged.size());
+    std::printf("slowest 150-250 letters: %.0f ms (bar 1000); slowest 250-280: %.0f ms (bar 3000); over the bar: %d\n",
+                worstShort, worstLong, slow);
+    std::printf("answers of level 50 or commoner: %d of %d = %.1f%% (bar 95%%)\n", common, answers,
+                answers ? 100.0 * common / answers : 0.0);
+    std::printf("fills with more than one answer rarer than level 60: %d (bar 0)\n", rareFills);
+    std::printf("shared stems: %d (bar 0); offensive words: %d (bar 0)\n", shared, offensive);
+    std::printf("answers identical on 1, 2 and all cores: %s\n", same ? "yes" : "NO");
+    return same && shared == 0 && offensive == 0 && unfilled == 0 ? 0 : 2;
 }

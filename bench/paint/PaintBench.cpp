@@ -1,6 +1,10 @@
 // A full grid paint against a bare QPainter doing the same drawing: a 31 x 11
 // grid at the cell size of a 1024-pixel-high screen. Prints both figures and
-// their ratio; the grid paint should cost at most 1.5 times the baseline.
+// their ratio; the grid paint should cost at most 1.5 times the baseline. The
+// same paint with the solving aids' corner labels should cost at most 1.5
+// times the plain one.
+#include "aids/AidSwitches.h"
+#include "aids/Checks.h"
 #include "grid/GridDisplay.h"
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"
@@ -60,6 +64,39 @@ void GridImagePaint(benchmark::State& state)
     }
 }
 
+// The solver's grid with the corner labels on (each cell's number and clue
+// letter) and one clue tinted: every letter cell belongs to a clue, as in a
+// finished puzzle.
+void GridImagePaintLabelled(benchmark::State& state)
+{
+    setUpPuzzle();
+    int letters = 0;
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c) {
+            if (puzzle.sol(c, r) == kBlackCell)
+                continue;
+            const int clue = letters % 26 + 1, k = letters / 26 + 1;
+            puzzle.setUse(c, r, std::int16_t(clue + 100 * k));
+            puzzle.setAnswer(clue + 100 * k, makeCellRef(c, r));
+            puzzle.setEntry(c, r, puzzle.sol(c, r));
+            ++letters;
+        }
+    PuzzleMode = Solving;
+    setAidOn(Aid::ClueLetters, true);
+    setAidOn(Aid::ActiveClueTint, true);
+    tintedClue = 1;
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    ImageCanvas cv(image);
+    cv.font.name = QStringLiteral("System");
+    cv.font.size = 10;
+    cv.font.bold = true;
+    for (auto _ : state) {
+        paintGridImage(cv, kWidth, kHeight);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    resetAids();
+}
+
 // The same picture with one QPainter: surround, border, and each cell filled,
 // outlined and lettered.
 void BarePainter(benchmark::State& state)
@@ -95,6 +132,7 @@ void BarePainter(benchmark::State& state)
 
 // A shared machine is noisy: the medians of a few repetitions are compared.
 BENCHMARK(GridImagePaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(GridImagePaintLabelled)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BarePainter)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Prints the two figures and their ratio after the usual table.
@@ -114,6 +152,10 @@ public:
         if (grid > 0 && bare > 0)
             std::printf("median CPU time: grid paint %.1f us, bare QPainter %.1f us, ratio %.2f (goal: at most 1.50)\n", grid, bare,
                         grid / bare);
+        const double labelled = times_["GridImagePaintLabelled"];
+        if (grid > 0 && labelled > 0)
+            std::printf("with the corner labels: %.1f us, %.2f times the plain grid paint (goal: at most 1.50)\n", labelled,
+                        labelled / grid);
     }
 
 private:

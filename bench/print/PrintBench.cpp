@@ -2,6 +2,7 @@
 // program's printer, against a bare QPdfWriter that writes the same pages with
 // the same text and rectangle calls. Prints both times and the ratio.
 #include "PrintFixture.h"
+#include "platform/BackEndModule.h"
 #include "platform/Printer.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "print/PrintJob.h"
@@ -25,7 +26,7 @@ QTemporaryDir* outDir = nullptr;
 // The program's job: two PDF files through QtPrinter and the print layouts.
 void BM_PrintJob(benchmark::State& state)
 {
-    auto pdf = makeQtPrinter();
+    auto pdf = makeSystemPrinter();
     pdf->setPrinterIndex(int(pdf->printers().size()) - 1);
     pdf->setPaperSizeIndex(pdf->paperSizes(pdf->printerIndex()).indexOf(QStringLiteral("A4")));
     for (auto _ : state) {
@@ -46,7 +47,7 @@ struct Recorded {
 const Recorded& recorded()
 {
     static const Recorded r = [] {
-        auto pdf = makeQtPrinter();
+        auto pdf = makeSystemPrinter();
         pdf->setPrinterIndex(int(pdf->printers().size()) - 1);
         pdf->setPaperSizeIndex(pdf->paperSizes(pdf->printerIndex()).indexOf(QStringLiteral("A4")));
         pdf->setOrientation(Printer::Orientation::Portrait);
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    setBackEndFolders({QStringLiteral(PLX_PROGRAM_DIR)});
     QTemporaryDir dir;
     outDir = &dir;
     puzzle = quotationPuzzle();

@@ -1,5 +1,8 @@
 #include "AidSwitches.h"
 
+#include "Checks.h"
+#include "SolvingTimer.h"
+#include "UndoHistory.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -64,4 +67,10 @@ void storeAid(IniFile& file, Aid aid, bool on)
 void resetAids()
 {
     current.fill(false);
+    tintedClue = 0;
+    lastCursorCell = {};
+    solvingHistory().reset();
+    forgetRevealed();
+    solvingTimer().stop();
+    installSolvingClock(nullptr);
 }

@@ -44,5 +44,6 @@ void setAidOn(Aid aid, bool on);
 void loadAids(const IniFile& file);
 // Writes one switch to the settings file and remembers it.
 void storeAid(IniFile& file, Aid aid, bool on);
-// Every aid off again (the classic program); tests call this between cases.
+// Every aid off again (the classic program) and what the aids remember
+// forgotten; tests call this between cases.
 void resetAids();

@@ -44,12 +44,19 @@ public:
 
 // The window is about 23 cells high; on a screen narrower than 4:3 the cells
 // shrink further, so that the widest grid, 31 cells and its outline, fits
-// GridImage (the screen's width less 6).
+// GridImage (the screen's width less 6), and so that 31 strip cells with their
+// outlines fit the acrostic strip: it centres them on AcrosticPanel but draws
+// them in the paint box 3 pixels inside it, whose last column is the panel's
+// width less 7.
 int cellSizeFor(const SystemMetrics& sm)
 {
     const int byHeight = (sm.cyFullScreen - sm.cyMenu) / 23;
     const int byWidth = (sm.cxFullScreen - 6 - 1) / kMaxColumns;
-    return std::min(byHeight, byWidth);
+    const int panel = sm.cxFullScreen - 6;
+    int size = std::min(byHeight, byWidth);
+    while (size > 1 && (panel - kMaxClues * size) / 2 + kMaxClues * size > panel - 7)
+        --size;
+    return size;
 }
 
 } // namespace
@@ -64,6 +71,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     setFont(system);
     createControls();
     createMenu();
+    createAidControls();
     connectInput();
     connectToolButtons();
     WatchFirstPaint();
@@ -223,6 +231,11 @@ void TPalimphrase::createMenu()
     New1 = addItem(Construct1, QStringLiteral("New1"), QStringLiteral("&New..."), {}, {}, &TPalimphrase::New1Click);
     Open1 = addItem(Construct1, QStringLiteral("Open1"), QStringLiteral("&Open..."), {}, {},
                     &TPalimphrase::Open1Click);
+    EditQuotation1 = addItem(Construct1, QStringLiteral("EditQuotation1"), QStringLiteral("Edit &Quotation..."),
+                             QStringLiteral("Correct the quotation and the acrostic, keeping the answers"), {},
+                             &TPalimphrase::EditQuotation1Click);
+    Import1 = addItem(Construct1, QStringLiteral("Import1"), QStringLiteral("&Import..."),
+                      QStringLiteral("Make a puzzle from an ipuz acrostic"), {}, &TPalimphrase::Import1Click);
     Puzzle1->addSeparator();
     Save1 = addItem(Puzzle1, QStringLiteral("Save1"), QStringLiteral("Sa&ve"), QStringLiteral("Save work so far"),
                     QKeySequence(Qt::CTRL | Qt::Key_S), &TPalimphrase::Save1Click);
@@ -230,6 +243,8 @@ void TPalimphrase::createMenu()
     Print1 = addItem(Puzzle1, QStringLiteral("Print1"), QStringLiteral("&Print..."),
                      QStringLiteral("Print acrostic puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P),
                      &TPalimphrase::Print1Click);
+    Export1 = addItem(Puzzle1, QStringLiteral("Export1"), QStringLiteral("&Export..."),
+                      QStringLiteral("Save as ipuz, text or a web page"), {}, &TPalimphrase::Export1Click);
     PrinterSetup1 = addItem(Puzzle1, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup..."),
                             QStringLiteral("Change printer settings"), {}, &TPalimphrase::PrinterSetup1Click);
     Puzzle1->addSeparator();
@@ -249,6 +264,7 @@ void TPalimphrase::createMenu()
                                      QStringLiteral("Construction &Assistant..."),
                                      QStringLiteral("Letter pool, words and autofill"), {},
                                      &TPalimphrase::ConstructionAssistant1Click);
+    ConstructionAssistant1->setCheckable(true);
     Options1->addSeparator();
     Preferences1 = addItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("&Preferences..."),
                            QStringLiteral("Change your settings"), {}, &TPalimphrase::Preferences1Click);
@@ -262,9 +278,11 @@ void TPalimphrase::createMenu()
 
     Save1->setEnabled(false);
     Print1->setEnabled(false);
+    Export1->setEnabled(false);
     ScorePuzzle1->setEnabled(false);
     ReverttoSaved1->setEnabled(false);
     ConstructionAssistant1->setEnabled(false);
+    EditQuotation1->setEnabled(false);
 
     for (QMenu* m : {Puzzle1, Construct1, Options1, Help1}) {
         connect(m, &QMenu::hovered, this, [this](QAction* a) { ApplicationHint(a->statusTip()); });

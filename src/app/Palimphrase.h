@@ -1,4 +1,5 @@
 #pragma once
+#include "aids/UndoHistory.h"
 #include "clues/Dictionary.h"
 #include "grid/InputViews.h"
 #include "platform/OpenDialog.h"
@@ -14,6 +15,10 @@
 
 class KeyPreview;
 class PaintBox;
+class QKeyEvent;
+class QTimer;
+class TSolvingAids;
+class WindowKeys;
 class TConstructionAssistant;
 class Panel;
 class Timer;
@@ -57,8 +62,11 @@ public:
     QMenu* Construct1;
     QAction* New1;
     QAction* Open1;
+    QAction* EditQuotation1;
+    QAction* Import1;
     QAction* Save1;
     QAction* Print1;
+    QAction* Export1;
     QAction* PrinterSetup1;
     QAction* Exit1;
     QMenu* Options1;
@@ -79,6 +87,8 @@ public:
     void Solve1Click();
     void Open1Click();
     void New1Click();
+    // The new-puzzle dialog over the current quotation; the answers are kept.
+    void EditQuotation1Click();
     void Save1Click();
     void ReverttoSaved1Click();
     void PrinterSetup1Click();
@@ -121,6 +131,9 @@ public:
     void DeletePuzzle();
     // Printing.
     void Print1Click();
+    // Exchange with other programs.
+    void Export1Click();
+    void Import1Click();
     // Acrostic strips.
     void AcrosticInputBoxMouseDown(int X);
     void AcrosticInputBox2MouseDown(int X);
@@ -142,11 +155,53 @@ public:
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
 
-    // Construction assistant: made when first opened; PuzzleChanged tells it
-    // that the record, the mode or the active clue may have changed.
+    // Construction assistant: a panel made when first opened; PuzzleChanged
+    // tells it that the record, the mode or the active clue may have changed.
+    // A command about to change or replace the puzzle calls CancelAutofill
+    // first; PuzzleLoaded follows a puzzle read or built anew.
     void ConstructionAssistant1Click();
     void PuzzleChanged();
+    void CancelAutofill();
+    void PuzzleLoaded();
+    void PlaceConstructionAssistant();
     TConstructionAssistant* ConstructionAssistant = nullptr;
+
+    // Solving and editing aids (PalimphraseAids.cpp).
+    QAction* SolvingAids1;
+    QAction* Undo1;
+    QAction* Redo1;
+    QAction* CheckLetter1;
+    QAction* CheckWord1;
+    QAction* RevealWord1;
+    Panel* TimerPanel;
+    TSolvingAids* SolvingAids = nullptr;
+    void SolvingAids1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void CheckLetter1Click();
+    void CheckWord1Click();
+    void RevealWord1Click();
+    // After an aid was switched (or read at start-up): the menu and every view show it.
+    void AidsChanged();
+    // The solving timer runs or pauses as the window and the puzzle are; its panel follows.
+    void SolvingTimerUpdate();
+    // A puzzle was put on screen for solving: its history and timer begin.
+    void AidsPuzzleLoaded();
+    // Letters changed by a key (typed in the grid when fromClueWindow is false):
+    // the history takes the step and the other views follow.
+    void AidsLettersChanged(const EntriesSnapshot& before, int key, bool fromClueWindow);
+    // The cursor moved: the active clue's tint and the clue list follow it.
+    void AidsFollowCursor();
+    // The clue answer window opens on and has closed from clue j + 1.
+    void AidsClueWindowOpening(int j);
+    void AidsClueWindowClosed(int j);
+    // The solved dialog's Clear emptied the letters that were before.
+    void AidsSolutionCleared(const EntriesSnapshot& before);
+    // The text of clue line j + 1, its clue letter in front when that aid is on.
+    QString ClueLineText(int j);
+    // What the solved dialog says of the time taken ("" for nothing).
+    QString SolvedTimeText();
+    void StoreSolvingTime();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -182,6 +237,19 @@ private:
     void connectInput();
     void connectToolButtons();
     KeyPreview* keyPreview_ = nullptr;
+    void createAidControls();
+    void placeAidItems();
+    bool AidKey(const QKeyEvent& e);
+    void UndoRedo(bool redo);
+    void OpenClueBeside(int step);
+    void SwitchClueWindow(int step);
+    void ShowLetterElsewhere(int col, int row, bool gridToo);
+    void Retint(int clue);
+    CellPos CheckedCell() const;
+    QList<QAction*> aidItems_;
+    QTimer* solvingTick_ = nullptr;
+    WindowKeys* windowKeys_ = nullptr;
+    bool timesWriteReported_ = false;
 
     QString currentHint_;
     DictionaryLaunch dictionaryLaunch_;

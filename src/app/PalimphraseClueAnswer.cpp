@@ -21,17 +21,19 @@ void TPalimphrase::OpenClueAnswer(int j)
     AcrosticInputBox->update();
     // 3.
     SolveWindow->clueNumber = std::int16_t(j + 1);
+    AidsClueWindowOpening(j);
     SolveWindow->ShowModal();
     // 4. The solver may just have typed the first letter.
     paintStripCell(AcrosticInputBox->canvas(), j + 1, ScreenColours::LetterCell);
     AcrosticInputBox->update();
+    AidsClueWindowClosed(j);
 }
 
 void TPalimphrase::RefreshClueLine(int j)
 {
     // 1, 2.
     if (j >= 0 && j < ClueList->count()) {
-        const QString line = clueListLine(puzzle, j + 1).left(255);
+        const QString line = ClueLineText(j).left(255);
         if (ClueList->item(j)->text() != line)
             ClueList->item(j)->setText(line);
     }

@@ -13,6 +13,8 @@ void TPalimphrase::AutoclueBtnClick()
         ShowWarning(QStringLiteral("Cannot access clues while editing grid!"));
         return;
     }
+    // The writer shows the answers as they are: no fill lands meanwhile.
+    CancelAutofill();
     // 2. Over the grid, a cell lower than its centre.
     const QSize frame = Autoclue->frameGeometry().size();
     Autoclue->move((GridImage->width() - frame.width()) / 2 + 3,

@@ -140,15 +140,15 @@ void TPalimphrase::RepaintAfterReload()
     GridImage->repaintBox();
     if (PuzzleMode == Solving)
         FillClueList();
-    if (PuzzleMode == EditingGrid || PuzzleMode == EditingAcrostic) {
-        AcrosticInputBox->repaintBox();
-        AcrosticInputBox2->repaintBox();
-    }
+    // The strips show the record's letters in every mode (the solver's while solving).
+    AcrosticInputBox->repaintBox();
+    AcrosticInputBox2->repaintBox();
     PuzzleChanged();
 }
 
 void TPalimphrase::Solve1Click()
 {
+    CancelAutofill();
     if (!ChoosePuzzleFile(QStringLiteral("Solve puzzle"), QStringLiteral("*.plx"), true))
         return;
     if (!LoadChosenPuzzle())
@@ -158,6 +158,7 @@ void TPalimphrase::Solve1Click()
 
 void TPalimphrase::Open1Click()
 {
+    CancelAutofill();
     if (!ChoosePuzzleFile(QStringLiteral("Construct open puzzle"), QStringLiteral("*.plx"), true))
         return;
     if (!LoadChosenPuzzle())
@@ -170,6 +171,7 @@ void TPalimphrase::Open1Click()
 
 void TPalimphrase::New1Click()
 {
+    CancelAutofill();
     if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), QStringLiteral("untitled.plx"), false))
         return;
     const QString path = OpenPuzzleDlg.fileName();
@@ -238,8 +240,9 @@ void TPalimphrase::ApplySolveLayout()
     // 5.
     PuzzleMode = Solving;
     cursorCol = cursorRow = activeClue = 0;
+    AidsPuzzleLoaded();
     // 6.
-    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, Export1})
         a->setEnabled(true);
     // 7.
     for (QWidget* w : std::initializer_list<QWidget*>{AcrosticPanel2, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
@@ -281,6 +284,7 @@ void TPalimphrase::ApplySolveLayout()
     UpdateBtn->show();
     CheatBtn->show();
     AcrosticPanel->setFocus();
+    PuzzleLoaded();
     PuzzleChanged();
     ReportLayoutSettingsError();
 }
@@ -298,7 +302,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     // 4.
     (mode == EditingGrid ? GridBtn : AcrosticBtn)->setChecked(true);
     // 5.
-    for (QAction* a : {Save1, Print1, ReverttoSaved1})
+    for (QAction* a : {Save1, Print1, ReverttoSaved1, Export1})
         a->setEnabled(true);
     ScorePuzzle1->setEnabled(false);
     // 6.
@@ -326,6 +330,7 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     AcrosticInputBox2->repaintBox();
     for (QWidget* w : std::initializer_list<QWidget*>{ToolPanel, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->show();
+    PuzzleLoaded();
     PuzzleChanged();
     ReportLayoutSettingsError();
 }
@@ -341,7 +346,7 @@ void TPalimphrase::FillClueList()
     ClueList->clear();
     const int clues = clueCountOf(puzzle);
     for (int k = 1; k <= clues; ++k)
-        ClueList->addItem(clueListLine(puzzle, k));
+        ClueList->addItem(ClueLineText(k - 1));
 }
 
 void TPalimphrase::Save1Click()
@@ -358,6 +363,7 @@ void TPalimphrase::Save1Click()
 
 void TPalimphrase::ReverttoSaved1Click()
 {
+    CancelAutofill();
     // A saved file that can no longer be read must not take the work in
     // memory with it: the record stays what the screen shows.
     const PuzzleRecord current = puzzle;
@@ -368,6 +374,8 @@ void TPalimphrase::ReverttoSaved1Click()
         throw;
     }
     cursorCol = cursorRow = 0;
+    solvingHistory().reset();
+    PuzzleLoaded();
     RepaintAfterReload();
     puzzleModified = false;
 }
@@ -384,6 +392,7 @@ void TPalimphrase::Exit1Click()
 
 bool TPalimphrase::FormClose()
 {
+    CancelAutofill();
     if (puzzleModified) {
         if (PuzzleMode == Solving) {
             WritePuzzleFile();
@@ -395,6 +404,7 @@ bool TPalimphrase::FormClose()
                 WritePuzzleFile();
         }
     }
+    StoreSolvingTime();
     helpViewer().quit(kHelpFile);
     settings.reset();
     return true;

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "grid/GridDisplay.h"
 #include "grid/ScreenColours.h"
+#include "platform/ErrorGuard.h"
 #include "platform/FileError.h"
 #include "platform/PaintBox.h"
 #include "puzzle/SharedState.h"
@@ -69,6 +70,10 @@ void TPalimphrase::GridImagePaint()
         FirstPaintReadFailed(e.message());
         return;
     }
+    // The first paint read the command-line puzzle and set the mode: the
+    // commands that follow the mode (the assistant's) follow it now too.
+    if (firstPaint && PuzzleMode == EditingAcrostic)
+        QMetaObject::invokeMethod(this, [this] { guardEvent([this] { PuzzleChanged(); }); }, Qt::QueuedConnection);
 }
 
 void TPalimphrase::AfterFirstPaint()

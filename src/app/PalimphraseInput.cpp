@@ -1,5 +1,6 @@
 // Mouse and keyboard input on the grid.
 #include "Palimphrase.h"
+#include "aids/TypeAnswer.h"
 #include "grid/GridDisplay.h"
 #include "grid/GridInput.h"
 #include "platform/ErrorGuard.h"
@@ -7,6 +8,12 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "puzzle/SharedState.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 InputViews TPalimphrase::inputViews()
 {
@@ -44,18 +51,41 @@ void TPalimphrase::GridImageMouseDown(int X, int Y)
     InputViews v = inputViews();
     ::GridImageMouseDown(v, X, Y);
     showDrawing();
+    AidsFollowCursor();
 }
+
+namespace {
+
+// A key meant for a text box of the window is not an answer letter.
+bool typingIntoTextBox()
+{
+    QWidget* w = QApplication::focusWidget();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+        || qobject_cast<QAbstractSpinBox*>(w);
+}
+
+} // namespace
 
 void TPalimphrase::FormKeyPress(int Key)
 {
+    if (PuzzleMode == EditingAcrostic && !typingIntoTextBox()) {
+        InputViews v = inputViews();
+        if (typeAnswerKey(v, Key)) {
+            showDrawing();
+            return;
+        }
+    }
     if (cursorCol == 0 && cursorRow == 0)
         return;
     // A key draws one cell: the cursor's, or the one Backspace stepped back to.
     QRect typed = gridCellRect(cursorCol, cursorRow);
     InputViews v = inputViews();
+    const EntriesSnapshot before = snapshotEntries(puzzle);
     ::FormKeyPress(v, Key);
     if (cursorCol != 0 || cursorRow != 0)
         typed |= gridCellRect(cursorCol, cursorRow);
     GridImage->update(typed);
+    AidsLettersChanged(before, acceptedKey(Key), false);
+    AidsFollowCursor();
     PuzzleChanged();
 }

@@ -50,8 +50,14 @@ void TPalimphrase::Print1Click()
     PrintJob job;
     job.printTitle = dlg.PuzzTitle->text();
     prn.prepareOutput(job.printTitle, QFileInfo(OpenPuzzleDlg.fileName()).absolutePath());
+    // PDF files of the same name are never replaced without asking.
+    const bool replaceRefused = !existingPdfFiles(prn, choice).isEmpty()
+        && modalSeam().messageBox(QStringLiteral("Replace the existing PDF files?"),
+                                  QStringLiteral("PDF files already exist"), MsgIcon::Question, MsgButtons::YesNo)
+               != ModalResult::Yes;
     // 10.
-    PrintStyles(prn, job, choice);
+    if (!replaceRefused)
+        PrintStyles(prn, job, choice);
     // 11.
     if (dlg.PuzzTitle->isModified()) {
         settings->writeString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle, dlg.PuzzTitle->text());

@@ -30,30 +30,42 @@ void TPalimphrase::ScorePuzzle1Click()
         ClueList->clearSelection();
         ClueList->setCurrentRow(-1);
     }
+    // Step 1 hid the cursor but kept it: once the verdict has been read, its
+    // run shows again, so that the next key lands where the solver can see.
+    const auto showCursorAgain = [this] {
+        if (PuzzleMode == Solving && (cursorCol != 0 || cursorRow != 0))
+            HighlightRun(cursorCol, cursorRow, ScreenColours::Highlight);
+    };
     // 3.
     switch (scoreGrid(puzzle)) {
     case Verdict::Incomplete:
         // 4.
         modalSeam().messageBox(QStringLiteral("Puzzle is not completed!"), QStringLiteral("Palimphrase"),
                                MsgIcon::Warning, MsgButtons::Ok);
+        showCursorAgain();
         break;
-    case Verdict::Mistakes:
-        // 5.
+    case Verdict::Mistakes: {
+        // 5. The crosses go on top of the run.
         PlayMistakesSound();
-        if (modalSeam().messageBox(QStringLiteral("Do you want to see your mistakes?"), QStringLiteral("Oops!"),
-                                   MsgIcon::Question, MsgButtons::YesNo)
-            == ModalResult::Yes)
+        const bool see = modalSeam().messageBox(QStringLiteral("Do you want to see your mistakes?"),
+                                                QStringLiteral("Oops!"), MsgIcon::Question, MsgButtons::YesNo)
+            == ModalResult::Yes;
+        showCursorAgain();
+        if (see)
             ShowMistakes();
         break;
+    }
     case Verdict::Solved:
         // 6. A celebration cut short asks nothing about a puzzle no longer solved on screen.
         if (!Celebrate())
             break;
+        OkSolvedDlg->setSolvingTime(SolvedTimeText());
         switch (OkSolvedDlg->ShowModal()) {
         case ModalResult::Clear: ClearSolution(); break;
         case ModalResult::Delete: DeletePuzzle(); break;
         default: break;
         }
+        showCursorAgain();
         break;
     }
 }
@@ -100,6 +112,7 @@ void TPalimphrase::ClearSolution()
 {
     // 1.
     const PuzzleRecord solved = puzzle;
+    const EntriesSnapshot before = snapshotEntries(puzzle);
     clearEntries(puzzle);
     // 2. A file that cannot be written keeps what the screen still shows.
     try {
@@ -110,8 +123,9 @@ void TPalimphrase::ClearSolution()
     }
     // 3.
     puzzleModified = false;
-    // 4.
-    GridImage->repaintBox();
+    // 4. The clue list and the strips showed the answers too.
+    RepaintAfterReload();
+    AidsSolutionCleared(before);
 }
 
 void TPalimphrase::DeletePuzzle()

@@ -1,6 +1,7 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidSwitches.h"
+#include "exchange/ExchangeCommand.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Program.h"
 #include "platform/IniFile.h"
@@ -11,6 +12,12 @@
 
 int main(int argc, char** argv)
 {
+    // --export and --import do their work without a window.
+    if (argc > 1 && isExchangeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication core(argc, argv);
+        QTextStream err(stderr);
+        return runExchangeCommand(QCoreApplication::arguments().mid(1), err);
+    }
     PlxApplication app(argc, argv);
     program().path = QCoreApplication::applicationFilePath();
     program().arguments = QCoreApplication::arguments().mid(1);
@@ -24,6 +31,7 @@ int main(int argc, char** argv)
         // never reads them (a test) is the classic one.
         if (settings)
             loadAids(*settings);
+        windows->main->AidsChanged();
         // Without a window manager a maximise request does nothing, so the
         // window is given the work area first.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -14,6 +14,10 @@ struct AssistData {
     double readMilliseconds = 0;
 };
 
+// Reads the word list and the glosses from the given folders and gives the
+// words what WordNet knows of them (offensive words out, stems, known).
+AssistData readAssistData(const QString& wordFolder, const QString& glossFolder);
+
 // Reads from the given folders (Debian's by default) the first time.
 const AssistData& assistData();
 // Tests and the benchmark point the reader elsewhere before the first use,

@@ -1,577 +1,48 @@
 #include "Autofill.h"
 #include "Answers.h"
 #include "CellChoice.h"
+#include "FillTree.h"
+#include "LetterPool.h"
 #include "grid/Acrostic.h"
 
 #include <algorithm>
-#include <atomic>
-#include <bit>
 #include <climits>
-#include <cmath>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+using namespace filltree;
+
+int wordCost(int level, bool known)
+{
+    const int rarity = level <= 35 ? 0 : level <= 40 ? 1 : level <= 50 ? 2 : level <= 55 ? 20 : level <= 60 ? 40
+        : level <= 70 ? 400 : level <= 80 ? 800 : 1600;
+    return rarity + (known ? 0 : 3);
+}
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Letter counts packed eight to a 64-bit word, so that "fits in the pool" is
-// four subtractions.
-struct Packed {
-    std::uint64_t lane[4] = {0, 0, 0, 0};
-};
-
-Packed pack(const LetterCounts& counts)
+// The cores this process may run on (taskset narrows them), at least one.
+std::size_t usableCores()
 {
-    Packed p;
-    for (std::size_t i = 0; i < 26; ++i)
-        p.lane[i / 8] |= std::uint64_t(std::min<int>(counts[i], 127)) << (8 * (i % 8));
-    return p;
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::size_t(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The counts of a Packed as two vectors of 16, letter l in lane l: sixteen
-// bytes is what every 64-bit machine has registers for.
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-static_assert(std::endian::native == std::endian::little, "letter l is byte l of the packed lanes");
-
-void bytesOf(const Packed& p, Bytes& low, Bytes& high)
+std::size_t usableThreads(const FillOptions& options)
 {
-    std::memcpy(&low, p.lane, sizeof low);
-    std::memcpy(&high, p.lane + 2, sizeof high);
+    return options.threads > 0 ? std::size_t(options.threads) : usableCores();
 }
-
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-
-// Every count of w is at most the pool's (all counts below 128).
-bool fits(const Packed& w, const Packed& pool)
-{
-    for (int i = 0; i < 4; ++i)
-        if ((((pool.lane[i] | kHigh) - w.lane[i]) & kHigh) != kHigh)
-            return false;
-    return true;
-}
-
-// Sets of letters are hashed as sums of one random number per letter, so that
-// taking a word's letters from a pool takes its hash from the pool's.
-std::uint64_t splitMix(std::uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
-
-std::uint64_t letterHash(std::size_t letter)
-{
-    static const auto table = [] {
-        std::array<std::uint64_t, 26> t{};
-        for (std::size_t l = 0; l < 26; ++l)
-            t[l] = splitMix(l + 1);
-        return t;
-    }();
-    return table[letter];
-}
-
-std::uint64_t hashOf(const LetterCounts& counts)
-{
-    std::uint64_t h = 0;
-    for (std::size_t l = 0; l < 26; ++l)
-        h += counts[l] * letterHash(l);
-    return h;
-}
-
-struct Candidate {
-    std::uint32_t word;  // index into the word list
-    Packed rest;         // the letters after the first
-    LetterCounts restCounts;
-    int restLength;
-    int level;
-    std::uint8_t distinct[26];  // the letters of rest, each once
-    int distinctCount;
-    std::uint64_t hash;  // of rest
-};
-
-Candidate makeCandidate(std::uint32_t word, const LetterCounts& rest, int level)
-{
-    Candidate c{word, pack(rest), rest, 0, level, {}, 0, hashOf(rest)};
-    for (std::size_t l = 0; l < 26; ++l)
-        if (rest[l]) {
-            c.restLength += rest[l];
-            c.distinct[c.distinctCount++] = std::uint8_t(l);
-        }
-    return c;
-}
-
-// The clues that share a first letter are interchangeable: the search fills
-// groups, and the words of a group go to its clues in clue order at the end.
-struct Group {
-    std::vector<int> clues;
-    std::vector<Candidate> candidates;
-    std::vector<Packed> packed;  // candidates[i].rest
-    std::vector<std::uint32_t> wordOf;        // candidates[i].word
-    std::vector<std::uint8_t> restLengthOf;   // candidates[i].restLength
-    // Candidates by the hash of their letters after the first, sorted, for
-    // the last two clues.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byLetters;
-    // Most look-ups find nothing: a bit per hash (a few times more bits than
-    // words, small enough to stay in cache) and a bit per length of rest
-    // turn most of them away before the map is read.
-    std::vector<std::uint64_t> hashBits;
-    std::uint64_t lengths = 0;
-
-    void add(const Candidate& c)
-    {
-        candidates.push_back(c);
-        packed.push_back(c.rest);
-        wordOf.push_back(c.word);
-        restLengthOf.push_back(std::uint8_t(c.restLength));
-    }
-
-    void index()
-    {
-        byLetters.clear();
-        for (std::uint32_t i = 0; i < candidates.size(); ++i)
-            byLetters.push_back({candidates[i].hash, i});
-        std::sort(byLetters.begin(), byLetters.end());
-        std::size_t bits = 64;
-        while (bits < 16 * candidates.size())
-            bits *= 2;
-        hashBits.assign(bits / 64, 0);
-        for (const Candidate& c : candidates) {
-            const std::uint64_t b = c.hash & (bits - 1);
-            hashBits[b / 64] |= std::uint64_t(1) << (b % 64);
-            lengths |= std::uint64_t(1) << c.restLength;
-        }
-    }
-    bool mayHold(std::uint64_t hash, int restLength) const
-    {
-        if (restLength < 0 || restLength > 63 || !(lengths >> restLength & 1))
-            return false;
-        const std::uint64_t b = hash & (hashBits.size() * 64 - 1);
-        return hashBits[b / 64] >> (b % 64) & 1;
-    }
-};
-
-
-class Search {
-public:
-    // The search gives up at deadline, or once foundAt names its own rank or
-    // a narrower one: another search has found a fill that is as good.
-    // levelWeight is what a word's level costs in the order of the branches.
-    Search(std::vector<Group>& groups, const LetterCounts& pool, Clock::time_point deadline,
-           const std::atomic<int>& foundAt, int rank, double levelWeight)
-        : groups_(groups), deadline_(deadline), foundAt_(foundAt), rank_(rank), kLevel(levelWeight), random_(1)
-    {
-        pool_ = pool;
-        for (auto& g : groups_) {
-            remaining_.push_back(int(g.clues.size()));
-            remainingTotal_ += int(g.clues.size());
-        }
-        poolTotal_ = 0;
-        for (int n : pool_)
-            poolTotal_ += n;
-        poolHash_ = hashOf(pool_);
-        for (std::size_t g = 0; g < groups_.size(); ++g)
-            remainingHash_ += std::uint64_t(remaining_[g]) * splitMix(1000 + g);
-        picked_.resize(groups_.size());
-        pickedAt_.resize(groups_.size());
-        // The letters of the words themselves, against which a pool's surplus is judged.
-        double all = 0;
-        for (const auto& g : groups_)
-            for (const Candidate& c : g.candidates)
-                for (std::size_t l = 0; l < 26; ++l) {
-                    wordShare_[l] += c.restCounts[l];
-                    all += c.restCounts[l];
-                }
-        for (double& share : wordShare_)
-            share = std::max(share / std::max(all, 1.0), 1e-4);
-        // One list of fitting candidates per group and depth.
-        lists_.assign(std::size_t(remainingTotal_) + 2, std::vector<std::vector<std::uint32_t>>(groups_.size()));
-        for (std::size_t g = 0; g < groups_.size(); ++g)
-            for (std::uint32_t i = 0; i < groups_[g].candidates.size(); ++i)
-                lists_[0][g].push_back(i);
-    }
-
-    enum class Result { Found, Exhausted, OutOfTime };
-
-    // A depth-first search soon loses itself deep in a tree whose early
-    // choices left letters no words can finish, so it runs in rounds with a
-    // short step limits and shuffled near-ties; pools that failed for good
-    // are remembered across the rounds.
-    Result run()
-    {
-        for (long round = 1;; ++round) {
-            roundLimit_ = steps_ + 50 * luby(round);
-            limited_ = false;
-            const int r = node(0);
-            if (r == 1)
-                return Result::Found;
-            if (r < 0)
-                return Result::OutOfTime;
-            if (!limited_)
-                return Result::Exhausted;
-        }
-    }
-    long steps() const { return steps_; }
-
-    // 1 1 2 1 1 2 4 1 1 2 ...: round lengths that restart often but now and
-    // then search longer.
-    static long luby(long i)
-    {
-        long k = 1;
-        while ((1L << k) - 1 < i)
-            ++k;
-        if ((1L << k) - 1 == i)
-            return 1L << (k - 1);
-        return luby(i - (1L << (k - 1)) + 1);
-    }
-    // The words picked per group, in picking order.
-    const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
-
-private:
-    // The pool and the open clues of this node. A failure is remembered by
-    // these alone when no word picked above the node was turned away below it
-    // for having been used, so that the same pool is not tried again with
-    // other words behind it; otherwise the words used are part of the key, as
-    // another set of them might have let the pool finish.
-    std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
-    std::uint64_t usedKey() const { return key() ^ splitMix(usedHash_); }
-
-    // Notes how far up the search a word turned away for having been used was
-    // picked: the failures of the nodes below that pick depend on it.
-    bool used(std::size_t g, std::uint32_t word)
-    {
-        const auto it = std::find(picked_[g].begin(), picked_[g].end(), word);
-        if (it == picked_[g].end())
-            return false;
-        cutAt_ = std::min(cutAt_, pickedAt_[g][std::size_t(it - picked_[g].begin())]);
-        return true;
-    }
-
-    int node(int depth)
-    {
-        const int outer = cutAt_;
-        cutAt_ = INT_MAX;
-        const int r = nodeBody(depth);
-        cutAt_ = std::min(outer, cutAt_);
-        return r;
-    }
-
-    // 1 found, 0 no fill below this node, -1 out of time, 2 cut short by the
-    // round's step limit.
-    int nodeBody(int depth)
-    {
-        ++steps_;
-        if (outOfTime())
-            return -1;
-        if (remainingTotal_ == 0)
-            return poolTotal_ == 0 ? 1 : 0;
-        if (poolTotal_ < 2 * remainingTotal_)
-            return 0;
-        const std::uint64_t k = key();
-        if (failed_.count(k))
-            return 0;
-        if (failedWithUsed_.count(usedKey())) {
-            cutAt_ = 0;  // which of the words it rests on is not known
-            return 0;
-        }
-        if (remainingTotal_ <= 2)
-            return finish() ? 1 : fail(k);
-
-        const Packed pool = pack(pool_);
-        auto& lists = lists_[std::size_t(depth) + 1];
-        std::array<int, 26> takers{};  // candidates that can take each letter
-        std::array<int, 26> absorb{};  // most of each letter the open clues can take
-        long maxRest = 0;
-        std::size_t tightestGroup = 0;
-        std::size_t tightestCount = SIZE_MAX;
-        for (std::size_t g = 0; g < groups_.size(); ++g) {
-            lists[g].clear();
-            if (remaining_[g] == 0)
-                continue;
-            // This loop is the search's busiest: it reads only the packed
-            // letters, words and lengths, each kept in an array of its own,
-            // and counts all 26 letters of a word at once.
-            const Group& group = groups_[g];
-            Bytes most[2] = {}, takersSoFar[2] = {};
-            int pending = 0;
-            int longest = 0;
-            std::size_t fresh = 0;
-            for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
-                if (!fits(group.packed[i], pool))
-                    continue;
-                // Used words stay in the list, so that the nodes below see
-                // them turned away too.
-                lists[g].push_back(i);
-                if (used(g, group.wordOf[i]))
-                    continue;
-                ++fresh;
-                longest = std::max<int>(longest, group.restLengthOf[i]);
-                Bytes w[2];
-                bytesOf(group.packed[i], w[0], w[1]);
-                for (int h = 0; h < 2; ++h) {
-                    most[h] = w[h] > most[h] ? w[h] : most[h];
-                    takersSoFar[h] -= Bytes(w[h] != 0);  // a true lane is all ones: -1
-                }
-                if (++pending == 255) {
-                    for (std::size_t l = 0; l < 26; ++l)
-                        takers[l] += takersSoFar[l / 16][l % 16];
-                    takersSoFar[0] = takersSoFar[1] = Bytes{};
-                    pending = 0;
-                }
-            }
-            for (std::size_t l = 0; l < 26; ++l) {
-                takers[l] += takersSoFar[l / 16][l % 16];
-                absorb[l] += most[l / 16][l % 16] * remaining_[g];
-            }
-            if (fresh < std::size_t(remaining_[g]))
-                return fail(k);
-            maxRest += long(longest) * remaining_[g];
-            if (fresh < tightestCount) {
-                tightestCount = fresh;
-                tightestGroup = g;
-            }
-        }
-        if (maxRest < poolTotal_)
-            return fail(k);
-        if (remainingTotal_ == 3) {
-            const int r = finishThree(lists, tightestGroup);
-            return r == 0 ? fail(k) : r;
-        }
-        if (steps_ > roundLimit_) {
-            limited_ = true;
-            return 2;
-        }
-        int letter = -1;
-        for (std::size_t l = 0; l < 26; ++l) {
-            if (pool_[l] == 0)
-                continue;
-            if (absorb[l] < pool_[l])
-                return fail(k);
-            if (letter < 0 || takers[l] < takers[std::size_t(letter)])
-                letter = int(l);
-        }
-
-        // Branch on the letter that the fewest words can take, or on the clue
-        // with the fewest words when that is narrower.
-        std::vector<std::pair<std::size_t, std::uint32_t>> branches;
-        if (letter < 0 || tightestCount <= std::size_t(takers[std::size_t(letter)])) {
-            for (std::uint32_t i : lists[tightestGroup])
-                if (!isPicked(tightestGroup, groups_[tightestGroup].candidates[i].word))
-                    branches.push_back({tightestGroup, i});
-        } else {
-            for (std::size_t g = 0; g < groups_.size(); ++g)
-                for (std::uint32_t i : lists[g])
-                    if (groups_[g].candidates[i].restCounts[std::size_t(letter)]
-                        && !isPicked(g, groups_[g].candidates[i].word))
-                        branches.push_back({g, i});
-        }
-        // Common words of about the length the pool calls for, and words that
-        // use letters the pool has more of than the list's words do, come first. The
-        // last two clues are left short words, which are far easier to find
-        // for a given set of letters than long ones.
-        const double target = double(poolTotal_ - 7) / (remainingTotal_ - 2);
-        double surplus[26];
-        for (std::size_t l = 0; l < 26; ++l)
-            surplus[l] = std::log(std::max(0.05, double(pool_[l]) / poolTotal_ / wordShare_[l]));
-        std::uniform_real_distribution<double> noise(0.0, 1.0);
-        std::vector<std::pair<double, std::size_t>> order;
-        order.reserve(branches.size());
-        for (std::size_t b = 0; b < branches.size(); ++b) {
-            const Candidate& c = groups_[branches[b].first].candidates[branches[b].second];
-            double rich = 0;
-            for (int d = 0; d < c.distinctCount; ++d)
-                rich += c.restCounts[c.distinct[d]] * surplus[c.distinct[d]];
-            rich /= c.restLength;
-            const double score = kLevel * c.level + kLength * std::abs(c.restLength - target) - kRich * rich
-                + noise(random_);
-            order.push_back({score, b});
-        }
-        std::sort(order.begin(), order.end());
-
-        bool limited = false;
-        for (const auto& [score, b] : order) {
-            const auto [g, i] = branches[b];
-            const Candidate& c = groups_[g].candidates[i];
-            take(g, c, -1);
-            const int r = node(depth + 1);
-            if (r == 1)
-                return 1;
-            take(g, c, +1);
-            if (r < 0)
-                return -1;
-            if (r == 2) {
-                limited = true;
-                break;
-            }
-        }
-        // A subtree cut short by the step limit has not failed for good.
-        return limited ? 2 : fail(k);
-    }
-
-    // The last one or two open clues: words that use up the pool exactly are
-    // looked up by their letters.
-    bool finish()
-    {
-        std::vector<std::size_t> open;
-        for (std::size_t g = 0; g < groups_.size(); ++g)
-            for (int j = 0; j < remaining_[g]; ++j)
-                open.push_back(g);
-        if (open.size() == 1) {
-            const Candidate* c = lookUp(open[0], nullptr, UINT32_MAX);
-            if (c)
-                take(open[0], *c, -1);
-            return c != nullptr;
-        }
-        const Packed pool = pack(pool_);
-        const std::size_t g1 = open[0], g2 = open[1];
-        for (const Candidate& c : groups_[g1].candidates) {
-            if (c.restLength + 2 > poolTotal_ || !fits(c.rest, pool) || used(g1, c.word))
-                continue;
-            if (const Candidate* d = lookUp(g2, &c, g1 == g2 ? c.word : UINT32_MAX)) {
-                take(g1, c, -1);
-                take(g2, *d, -1);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The last three open clues, tried in full: every word of the narrowest
-    // clue, then every word of a second, and the third looked up by letters.
-    // Gives 1 found, 0 none, 2 cut short (a pool that is hard to finish is
-    // better left for another round than searched to the end).
-    int finishThree(const std::vector<std::vector<std::uint32_t>>& lists, std::size_t g0)
-    {
-        long work = 0;
-        for (std::uint32_t i0 : lists[g0]) {
-            if (work > kFinishWork || outOfTime()) {
-                limited_ = true;
-                return 2;
-            }
-            const Candidate& c0 = groups_[g0].candidates[i0];
-            if (used(g0, c0.word))
-                continue;
-            take(g0, c0, -1);
-            std::size_t g1 = SIZE_MAX, g2 = SIZE_MAX;
-            for (std::size_t g = 0; g < groups_.size(); ++g)
-                for (int j = 0; j < remaining_[g]; ++j)
-                    (g1 == SIZE_MAX ? g1 : g2) = g;
-            const Packed pool = pack(pool_);
-            work += long(lists[g1].size());
-            for (std::uint32_t i1 : lists[g1]) {
-                const Candidate& c1 = groups_[g1].candidates[i1];
-                if (c1.restLength + 2 > poolTotal_ || !fits(c1.rest, pool) || used(g1, c1.word))
-                    continue;
-                if (const Candidate* c2 = lookUp(g2, &c1, g1 == g2 ? c1.word : UINT32_MAX)) {
-                    take(g1, c1, -1);
-                    take(g2, *c2, -1);
-                    return 1;
-                }
-            }
-            take(g0, c0, +1);
-        }
-        return 0;
-    }
-
-    // A word of group g whose letters are the pool's less those of other
-    // (when given), not avoid and not yet used.
-    const Candidate* lookUp(std::size_t g, const Candidate* other, std::uint32_t avoid)
-    {
-        const std::uint64_t hash = poolHash_ - (other ? other->hash : 0);
-        if (!groups_[g].mayHold(hash, poolTotal_ - (other ? other->restLength : 0)))
-            return nullptr;
-        const auto& byLetters = groups_[g].byLetters;
-        for (auto it = std::lower_bound(byLetters.begin(), byLetters.end(), std::pair(hash, std::uint32_t(0)));
-             it != byLetters.end() && it->first == hash; ++it) {
-            const Candidate& c = groups_[g].candidates[it->second];
-            if (c.word == avoid || used(g, c.word))
-                continue;
-            bool exact = true;  // a hash can meet another by chance
-            for (std::size_t l = 0; l < 26 && exact; ++l)
-                exact = c.restCounts[l] + (other ? other->restCounts[l] : 0) == pool_[l];
-            if (exact)
-                return &c;
-        }
-        return nullptr;
-    }
-
-    // A step costs microseconds at least: the clock is read at every one.
-    bool outOfTime() const
-    {
-        return foundAt_.load(std::memory_order_relaxed) <= rank_ || Clock::now() > deadline_;
-    }
-
-    int fail(std::uint64_t k)
-    {
-        if (cutAt_ >= picks_)
-            failed_.insert(k);
-        else
-            failedWithUsed_.insert(usedKey());
-        return 0;
-    }
-
-    // The words already used were counted where they were turned away.
-    bool isPicked(std::size_t g, std::uint32_t word) const
-    {
-        return std::find(picked_[g].begin(), picked_[g].end(), word) != picked_[g].end();
-    }
-
-    // sign -1 takes the candidate's letters from the pool, +1 gives them back.
-    void take(std::size_t g, const Candidate& c, int sign)
-    {
-        for (std::size_t l = 0; l < 26; ++l)
-            pool_[l] = std::uint8_t(pool_[l] + sign * c.restCounts[l]);
-        poolTotal_ += sign * c.restLength;
-        poolHash_ += std::uint64_t(std::int64_t(sign)) * c.hash;
-        remainingHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(1000 + g);
-        remaining_[g] += sign;
-        remainingTotal_ += sign;
-        usedHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(c.word + (std::uint64_t(1) << 40));
-        if (sign < 0) {
-            picked_[g].push_back(c.word);
-            pickedAt_[g].push_back(picks_++);
-        } else {
-            picked_[g].pop_back();
-            pickedAt_[g].pop_back();
-            --picks_;
-        }
-    }
-
-    std::vector<Group>& groups_;
-    Clock::time_point deadline_;
-    const std::atomic<int>& foundAt_;
-    int rank_;
-    double kLevel;
-    LetterCounts pool_{};
-    int poolTotal_ = 0;
-    std::vector<int> remaining_;
-    int remainingTotal_ = 0;
-    std::vector<std::vector<std::uint32_t>> picked_;
-    std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
-    std::unordered_set<std::uint64_t> failed_, failedWithUsed_;
-    std::uint64_t usedHash_ = 0;  // sum of one number per word used
-    std::vector<std::vector<int>> pickedAt_;  // where in the picking order
-    int picks_ = 0;
-    int cutAt_ = INT_MAX;  // the earliest pick turned away below this node
-    std::uint64_t poolHash_ = 0, remainingHash_ = 0;
-    long steps_ = 0;
-    long roundLimit_ = 0;
-    bool limited_ = false;
-    std::mt19937 random_;
-    double wordShare_[26] = {};
-    // Weights of the branch order (measured on the benchmark's quotations):
-    // with the usual level weight of 0.1, a letter of length off the target
-    // costs as much as two levels of rarity, and the letters' surplus weighs
-    // most.
-    static constexpr double kLength = 2.0;
-    static constexpr double kRich = 10.0;
-    // Most pairs of words the last three clues try before the round moves on.
-    static constexpr long kFinishWork = 50000;
-};
 
 // The free letters, counted exactly (no 127 cap).
 LetterCounts freeLetters(const PuzzleRecord& rec)
@@ -584,29 +55,230 @@ LetterCounts freeLetters(const PuzzleRecord& rec)
     return pool;
 }
 
-} // namespace
-
-FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
+// The words of the quotation as the grid holds them, in reading order: a
+// word may run on into the next row.
+std::vector<std::string> quotationWords(const PuzzleRecord& rec)
 {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + budget;
-    FillSearch result;
+    std::vector<std::string> out;
+    std::string word;
+    for (int r = 1; r <= rec.rowCount; ++r)
+        for (int c = 1; c <= rec.columnCount; ++c) {
+            const std::uint8_t ch = rec.sol(c, r);
+            if (ch >= 'A' && ch <= 'Z')
+                word += char(ch);
+            else if (!word.empty())
+                out.push_back(std::exchange(word, std::string()));
+        }
+    if (!word.empty())
+        out.push_back(word);
+    return out;
+}
 
-    // The clues to fill, grouped by first letter, and the words already taken.
-    std::vector<Group> groups(26);
+// Words that no answer may share a stem with or hold whole: the
+// quotation's words of four letters or more, and the answers made by hand.
+struct Forbidden {
+    std::unordered_set<std::uint32_t> stems;
+    std::vector<std::string> held;        // no answer may hold one of these
+    std::vector<std::string> handAnswers;  // nor be held by one of these
+
+    bool rules(const WordList::Word& w) const
+    {
+        for (std::uint32_t s : w.stems)
+            if (s != WordList::kNoStem && stems.count(s))
+                return true;
+        for (const std::string& q : held)
+            if (w.text.size() >= q.size() && w.text.find(q) != std::string::npos)
+                return true;
+        for (const std::string& a : handAnswers)
+            if (contains(a, w.text))
+                return true;
+        return false;
+    }
+};
+
+// The steps each search may take. Counted, not timed, so that the fill is
+// the same on any machine; the sizes are measured on the benchmark's
+// quotations, so that a fill of 250 letters takes about a second on two cores.
+constexpr long kCommonSteps[] = {15000, 8000, 5000};  // levels 50, 60 and 70
+constexpr long kWidestSteps = 15000;  // the widest level, common words first
+constexpr long kRescueSteps = 40000;  // the widest level, the words' levels weighing little
+constexpr int kImproveRounds = 300;   // replacements tried on the fill found
+constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
+constexpr long kImproveSteps = 1000;  // per replacement
+const int kRareCost = wordCost(60, true);  // dearer is rarer than level 60
+
+struct Plan {
+    int maxLevel;
+    double levelWeight;
+    long steps;
+};
+
+struct PlanOutcome {
+    Search::Result result = Search::Result::Stopped;
+    std::vector<Group> groups;
+    std::vector<std::vector<std::uint32_t>> picked;
+    long steps = 0;
+};
+
+// One answer of a fill while it is improved.
+struct Slot {
+    int clue;
+    std::size_t letter;
+    Candidate word;
+};
+
+long costOf(const std::vector<Slot>& fill)
+{
+    long sum = 0;
+    for (const Slot& s : fill)
+        sum += wordCost(s.word.level, s.word.known);
+    return sum;
+}
+
+// Large-neighbourhood improvement: the rarest answer and a few others are
+// given back and their letters filled again with commoner words; a change is
+// kept when the fill as a whole costs less. Every choice comes from counted
+// rounds and a seeded draw, never from the clock.
+long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>& fitting, Limits& limits,
+             bool& outerLimit, std::uint32_t seed)
+{
+    long steps = 0;
+    std::mt19937 random(seed);
+    long cost = costOf(fill);
+    int lastGain = 0;
+    for (int round = 0; round < kImproveRounds && cost > 0; ++round) {
+        if (Clock::now() > limits.deadline || (limits.control && limits.control->cancel.load())) {
+            outerLimit = true;
+            break;
+        }
+        // The answers by cost, dearest first; the round picks one of the
+        // dearest few and two to five others.
+        std::vector<std::size_t> order(fill.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return wordCost(fill[a].word.level, fill[a].word.known) > wordCost(fill[b].word.level, fill[b].word.known);
+        });
+        // One to four of the dearest answers go back together (rare words
+        // often sit in one corner of the letters), with one to four others.
+        const int top = wordCost(fill[order[0]].word.level, fill[order[0]].word.known);
+        std::size_t dear = 0;
+        while (dear < order.size() && wordCost(fill[order[dear]].word.level, fill[order[dear]].word.known) > 0)
+            ++dear;
+        const std::size_t dearTaken = std::min<std::size_t>(std::max<std::size_t>(dear, 1), 1 + std::size_t(round % 4));
+        std::vector<std::size_t> chosen;
+        for (std::size_t k = 0; k < dearTaken; ++k)
+            chosen.push_back(order[k]);
+        // Beyond the dearest, a draw among the other dear ones.
+        if (dear > dearTaken && random() % 2)
+            chosen.back() = order[dearTaken - 1 + std::size_t(random() % (dear - dearTaken + 1))];
+        const std::size_t size = std::min(fill.size(), chosen.size() + 1 + std::size_t((round / 4) % 4));
+        while (chosen.size() < size) {
+            const std::size_t i = std::size_t(random() % fill.size());
+            if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+                chosen.push_back(i);
+        }
+        std::sort(chosen.begin(), chosen.end());
+        LetterCounts pool{};
+        long before = 0;
+        for (std::size_t i : chosen) {
+            for (std::size_t l = 0; l < 26; ++l)
+                pool[l] = std::uint8_t(pool[l] + fill[i].word.restCounts[l]);
+            before += wordCost(fill[i].word.level, fill[i].word.known);
+        }
+        std::vector<Candidate> fixed;
+        for (std::size_t i = 0; i < fill.size(); ++i)
+            if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+                fixed.push_back(fill[i].word);
+        // Only words cheaper than the dearest given back are tried; while
+        // words rarer than level 60 remain, every other round tries words of
+        // level 60 or commoner only, so that they go at once.
+        const int cap = top > kRareCost && round % 2 == 0 ? kRareCost + 1 : top;
+        const Packed packed = pack(pool);
+        std::vector<Group> groups;
+        std::vector<std::size_t> groupLetter;
+        for (std::size_t i : chosen) {
+            const auto at = std::find(groupLetter.begin(), groupLetter.end(), fill[i].letter);
+            if (at != groupLetter.end()) {
+                groups[std::size_t(at - groupLetter.begin())].clues.push_back(fill[i].clue);
+                continue;
+            }
+            groupLetter.push_back(fill[i].letter);
+            Group g;
+            g.clues.push_back(fill[i].clue);
+            for (const Candidate& c : fitting[fill[i].letter])
+                if (wordCost(c.level, c.known) < cap && fits(c.rest, packed))
+                    g.add(c);
+            groups.push_back(std::move(g));
+        }
+        for (Group& g : groups)
+            g.index();
+        Search::Settings settings;
+        settings.levelWeight = 0.3;
+        settings.stepLimit = kImproveSteps;
+        settings.seed = seed + std::uint32_t(round + 1);
+        Search search(groups, pool, fixed, limits, settings);
+        const Search::Result r = search.run();
+        steps += search.steps();
+        if (std::getenv("PLX_FILL_DEBUG2"))
+            std::fprintf(stderr, "round %d: %zu clues, cap %d, top %d, result %d, steps %ld\n", round, chosen.size(), cap, top, int(r), search.steps());
+        if (r != Search::Result::Found)
+            continue;
+        std::vector<Slot> next;
+        for (std::size_t i = 0; i < fill.size(); ++i)
+            if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+                next.push_back(fill[i]);
+        long after = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t j = 0; j < groups[g].clues.size(); ++j) {
+                const std::uint32_t word = search.picked()[g][j];
+                const auto it = std::find_if(groups[g].candidates.begin(), groups[g].candidates.end(),
+                                             [word](const Candidate& c) { return c.word == word; });
+                next.push_back({groups[g].clues[j], groupLetter[g], *it});
+                after += wordCost(it->level, it->known);
+            }
+        if (after < before) {
+            fill = std::move(next);
+            cost = costOf(fill);
+            lastGain = round;
+        }
+        if (round - lastGain >= kIdleRounds)
+            break;
+    }
+    return steps;
+}
+
+FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options)
+{
+    const std::chrono::milliseconds budget = options.budget;
+    FillSearch result;
+    result.budget = budget;
+    Limits limits;
+    limits.start = Clock::now();
+    limits.deadline = limits.start + budget;
+    limits.control = options.control;
+    limits.stemCount = words.stemCount();
+
+    // The clues to fill, by first letter, and the answers made by hand.
+    std::vector<std::vector<int>> cluesOf(26);
     std::unordered_set<std::string> taken;
+    Forbidden forbidden;
     int open = 0;
     for (int clue : cluesWithFirstLetter(rec)) {
         const std::string text = answerText(rec, clue);
         if (!holdsOnlyFirstLetter(rec, clue)) {
             taken.insert(text);
+            forbidden.handAnswers.push_back(text);
+            for (std::uint32_t s : words.stemsOf(text))
+                if (s != WordList::kNoStem)
+                    forbidden.stems.insert(s);
             continue;
         }
         if (text[0] == '?') {
             result.outcome = FillSearch::Outcome::NoFill;  // a first letter blanked in the grid
             return result;
         }
-        groups[std::size_t(text[0] - 'A')].clues.push_back(clue);
+        cluesOf[std::size_t(text[0] - 'A')].push_back(clue);
         ++open;
     }
     if (open == 0) {
@@ -618,138 +290,211 @@ FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono:
         result.outcome = FillSearch::Outcome::NoFill;  // no list has words for so many of one letter
         return result;
     }
+    for (const std::string& q : quotationWords(rec))
+        if (q.size() >= 4) {
+            forbidden.held.push_back(q);
+            for (std::uint32_t s : words.stemsOf(q))
+                if (s != WordList::kNoStem)
+                    forbidden.stems.insert(s);
+        }
 
-    // Common words are tried first: the list is searched up to each of
-    // these levels in turn, the widest last.
-    const std::vector<int>& levels = WordList::levels();
-    static const int kTiers[] = {35, 50, 60, 70, 80};
-    // The words that fit the pool, read once for every level.
+    // The words that may answer each open letter, read once.
+    const int widest = std::min(80, WordList::levels().back());
     std::vector<std::vector<Candidate>> fitting(26);
     for (std::size_t l = 0; l < 26; ++l) {
-        if (groups[l].clues.empty())
+        if (cluesOf[l].empty())
             continue;
         const auto [first, end] = words.prefixRange(std::string(1, char('A' + l)));
         for (std::size_t i = first; i < end; ++i) {
             const WordList::Word& w = words.words()[i];
-            if (w.level > kTiers[std::size(kTiers) - 1] || w.text.size() < 3)
+            if (w.level > widest || w.text.size() < 3)
                 continue;
             const LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
             bool ok = true;
-            for (std::size_t k = 0; k < 26; ++k)
-                ok = ok && rest[k] <= pool[k];
-            if (ok && !taken.count(w.text))
-                fitting[l].push_back(makeCandidate(std::uint32_t(i), rest, w.level));
+            for (std::size_t k = 0; k < 26 && ok; ++k)
+                ok = rest[k] <= pool[k];
+            if (ok && !taken.count(w.text) && !options.refused.count(w.text) && !forbidden.rules(w))
+                fitting[l].push_back(makeCandidate(std::uint32_t(i), w));
         }
     }
-    // Every level is searched at once, each in a thread of its own; the
-    // common levels get a thirtieth of the time, the widest all of it. The
-    // fill of the narrowest level that finds one is taken, so a wider level's
-    // fill waits until every narrower level has ended, and a level stops as
-    // soon as a narrower one has found a fill.
-    std::size_t tiers = 0;
-    while (tiers < std::size(kTiers) && (tiers == 0 || kTiers[tiers - 1] < levels.back()))
-        ++tiers;
-    // The widest level is searched twice, the second time with the words'
-    // levels weighing little in the order of the branches: some pools (one
-    // whose free letters lean to F and W) can only be finished with many rare
-    // words, which the common-first order reaches too late. Whichever of the
-    // two fills first is taken.
-    struct Plan {
-        std::size_t tier;
-        double levelWeight;
-    };
-    std::vector<Plan> plans;
-    for (std::size_t t = 0; t < tiers; ++t)
-        plans.push_back({t, 0.1});
-    plans.push_back({tiers - 1, 0.02});
-    struct Outcome {
-        Search::Result result = Search::Result::OutOfTime;
-        std::vector<Group> groups;
-        std::vector<std::vector<std::uint32_t>> picked;
-        long steps = 0;
-    };
-    std::vector<Outcome> outcomes(plans.size());
-    std::atomic<int> foundAt{int(tiers)};
-    // The slices are counted from here, so that reading the words costs none.
-    const Clock::time_point ready = Clock::now();
-    auto searchPlan = [&](std::size_t p) {
-        const std::size_t t = plans[p].tier;
-        Outcome& out = outcomes[p];
-        for (std::size_t l = 0; l < 26; ++l) {
-            if (groups[l].clues.empty())
+    // The sets to avoid as sorted word numbers, without the answers made by
+    // hand; a set with a word the list lacks can never come back.
+    for (const std::vector<std::string>& set : options.avoid) {
+        std::vector<std::uint32_t> numbers;
+        bool known = true;
+        for (const std::string& w : set) {
+            if (taken.count(w))
                 continue;
-            if (foundAt.load() <= int(t))
-                return;
+            const std::optional<std::size_t> i = words.find(w);
+            known = known && i.has_value();
+            if (known)
+                numbers.push_back(std::uint32_t(*i));
+        }
+        std::sort(numbers.begin(), numbers.end());
+        if (known && std::size_t(open) == numbers.size())
+            limits.avoid.push_back(std::move(numbers));
+    }
+
+    // First a fill: the common levels are searched first, each with a few
+    // steps, and the widest last with many; the searches run side by side in
+    // threads, and the narrowest that finds a fill wins. A thread only makes
+    // the answer come sooner: a search never depends on another's timing,
+    // only on whether a narrower one found a fill, and then its own is not
+    // taken anyway. The widest level is searched a second time with the
+    // words' levels weighing little: some pools (one whose free letters lean
+    // to F and W) can only be finished with many rare words, which the
+    // common-first order reaches too late.
+    std::vector<Plan> plans;
+    for (std::size_t t = 0; t < 3; ++t)
+        if (50 + 10 * int(t) < widest)
+            plans.push_back({50 + 10 * int(t), 0.1, kCommonSteps[t]});
+    plans.push_back({widest, 0.1, kWidestSteps});
+    plans.push_back({widest, 0.02, kRescueSteps});
+    limits.stepsPlanned = kCommonSteps[0] + kCommonSteps[1] + kImproveRounds * kImproveSteps / 4;
+    std::vector<PlanOutcome> outcomes(plans.size());
+    std::atomic<int> foundAt{int(plans.size())};
+    auto searchPlan = [&](std::size_t p) {
+        PlanOutcome& out = outcomes[p];
+        if (foundAt.load() <= int(p))
+            return;
+        for (std::size_t l = 0; l < 26; ++l) {
+            if (cluesOf[l].empty())
+                continue;
             Group g;
-            g.clues = groups[l].clues;
+            g.clues = cluesOf[l];
             for (const Candidate& c : fitting[l])
-                if (c.level <= kTiers[t])
+                if (c.level <= plans[p].maxLevel)
                     g.add(c);
             g.index();
             out.groups.push_back(std::move(g));
         }
-        const Clock::time_point tierDeadline = t + 1 == tiers ? deadline : std::min(deadline, ready + budget / 30);
-        Search search(out.groups, pool, tierDeadline, foundAt, int(t), plans[p].levelWeight);
+        Search::Settings settings;
+        settings.levelWeight = plans[p].levelWeight;
+        settings.stepLimit = plans[p].steps;
+        settings.foundAt = &foundAt;
+        settings.rank = int(p);
+        const std::vector<Candidate> none;
+        Search search(out.groups, pool, none, limits, settings);
         out.result = search.run();
         out.steps = search.steps();
         // A search of the widest level that ends without a fill proves there
         // is none: every other search can stop.
-        if (out.result == Search::Result::Exhausted && t + 1 == tiers)
+        if (out.result == Search::Result::Exhausted && plans[p].maxLevel == widest)
             foundAt.store(-1);
         if (out.result == Search::Result::Found) {
             out.picked = search.picked();
             int was = foundAt.load();
-            while (int(t) < was && !foundAt.compare_exchange_weak(was, int(t))) {
+            while (int(p) < was && !foundAt.compare_exchange_weak(was, int(p))) {
             }
         }
     };
     {
         // Joined on the way out too, should a search in this thread throw.
         std::vector<std::jthread> threads;
-        std::vector<std::size_t> inHere;  // searches no thread could be had for
-        for (std::size_t p = 1; p < plans.size(); ++p) {
+        const std::size_t allowed = usableThreads(options);
+        // Plan p goes to worker p % allowed; worker 0 is this thread.
+        auto worker = [&](std::size_t w) {
+            for (std::size_t p = w; p < plans.size(); p += allowed)
+                searchPlan(p);
+        };
+        std::vector<std::size_t> inHere{0};  // workers no thread could be had for
+        for (std::size_t w = 1; w < std::min(allowed, plans.size()); ++w) {
             try {
-                threads.emplace_back(searchPlan, p);
+                threads.emplace_back(worker, w);
             } catch (const std::system_error&) {
-                inHere.push_back(p);
+                inHere.push_back(w);
             }
         }
-        searchPlan(0);
-        for (std::size_t p : inHere)
-            searchPlan(p);
+        for (std::size_t w : inHere)
+            worker(w);
         for (std::jthread& th : threads)
             th.join();
     }
-    for (const Outcome& o : outcomes)
+    for (const PlanOutcome& o : outcomes)
         result.steps += o.steps;
     const int found = foundAt.load();
+    const bool cancelled = options.control && options.control->cancel.load();
+    if (cancelled) {
+        result.outcome = FillSearch::Outcome::Cancelled;
+        return result;
+    }
     if (found < 0) {
         result.outcome = FillSearch::Outcome::NoFill;
         return result;
     }
-    for (std::size_t p = 0; p < plans.size() && found < int(tiers); ++p) {
-        const Outcome& o = outcomes[p];
-        if (plans[p].tier != std::size_t(found) || o.result != Search::Result::Found)
-            continue;
-        for (std::size_t g = 0; g < o.groups.size(); ++g)
-            for (std::size_t j = 0; j < o.groups[g].clues.size(); ++j) {
-                const WordList::Word& w = words.words()[o.picked[g][j]];
-                result.answers.push_back({o.groups[g].clues[j], w.text});
-                result.widestLevel = std::max<int>(result.widestLevel, w.level);
-            }
-        std::sort(result.answers.begin(), result.answers.end(),
-                  [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
-        result.outcome = FillSearch::Outcome::Filled;
+    if (found >= int(plans.size())) {
+        // Every search spent its steps, or the outer limit came first.
+        result.outerLimit = std::any_of(outcomes.begin(), outcomes.end(), [](const PlanOutcome& o) {
+            return o.result == Search::Result::Stopped;
+        });
+        result.outcome = FillSearch::Outcome::TimedOut;
         return result;
     }
-    result.outcome = FillSearch::Outcome::TimedOut;
+
+    // Then the fill is made commoner answer by answer.
+    const PlanOutcome& o = outcomes[std::size_t(found)];
+    std::vector<Slot> fill;
+    for (std::size_t g = 0; g < o.groups.size(); ++g)
+        for (std::size_t j = 0; j < o.groups[g].clues.size(); ++j) {
+            const std::uint32_t word = o.picked[g][j];
+            const auto it = std::find_if(o.groups[g].candidates.begin(), o.groups[g].candidates.end(),
+                                         [word](const Candidate& c) { return c.word == word; });
+            fill.push_back({o.groups[g].clues[j], std::size_t((*it->text)[0] - 'A'), *it});
+        }
+    const double foundMs = std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count();
+    const long foundCost = costOf(fill);
+    limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
+    result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
+    if (std::getenv("PLX_FILL_DEBUG"))
+        std::fprintf(stderr, "plan %d (%ld steps): cost %ld at %.0f ms, then %ld at %.0f ms\n", found, o.steps, foundCost, foundMs,
+                     costOf(fill), std::chrono::duration<double, std::milli>(Clock::now() - limits.start).count());
+    if (options.control && options.control->cancel.load()) {
+        result.outcome = FillSearch::Outcome::Cancelled;
+        return result;
+    }
+    std::sort(fill.begin(), fill.end(), [](const Slot& a, const Slot& b) { return a.clue < b.clue; });
+    for (const Slot& s : fill) {
+        result.answers.push_back({s.clue, *s.word.text});
+        result.widestLevel = std::max(result.widestLevel, s.word.level);
+    }
+    result.outcome = FillSearch::Outcome::Filled;
     return result;
+}
+
+} // namespace
+
+FillSearch findFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options)
+{
+    FillSearch result = searchFill(rec, words, options);
+    if (options.control)
+        options.control->progress.store(1000);
+    return result;
+}
+
+FillSearch findFill(const PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
+{
+    FillOptions options;
+    options.budget = budget;
+    return findFill(rec, words, options);
+}
+
+AutofillResult autofill(PuzzleRecord& rec, const WordList& words, const FillOptions& options)
+{
+    return applyFill(rec, findFill(rec, words, options));
 }
 
 AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::milliseconds budget)
 {
+    FillOptions options;
+    options.budget = budget;
+    return autofill(rec, words, options);
+}
+
+AutofillResult applyFill(PuzzleRecord& rec, const FillSearch& search)
+{
     AutofillResult result;
-    result.search = findFill(rec, words, budget);
+    result.search = search;
+    const std::chrono::milliseconds budget = search.budget;
     switch (result.search.outcome) {
     case FillSearch::Outcome::NothingToFill:
         result.message = QStringLiteral("Every clue already has more than its first letter: nothing to fill.");
@@ -758,8 +503,12 @@ AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::m
         result.message = QStringLiteral("No fill exists: the free letters cannot all go into words of the list. Nothing was changed.");
         return result;
     case FillSearch::Outcome::TimedOut:
-        result.message = QStringLiteral("No fill was found in %1 seconds. Nothing was changed.")
-                             .arg(double(budget.count()) / 1000.0);
+        result.message = result.search.outerLimit
+            ? QStringLiteral("No fill was found in %1 seconds. Nothing was changed.").arg(double(budget.count()) / 1000.0)
+            : QStringLiteral("No fill was found: the search gave up before trying every word. Nothing was changed.");
+        return result;
+    case FillSearch::Outcome::Cancelled:
+        result.message = QStringLiteral("The autofill was cancelled. Nothing was changed.");
         return result;
     case FillSearch::Outcome::Filled:
         break;
@@ -767,6 +516,12 @@ AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::m
     // The cells are chosen on a copy, so that a fill that cannot be placed
     // leaves the record as it was.
     PuzzleRecord work = rec;
+    for (const FillAnswer& a : result.search.answers)
+        if (a.clue < 1 || a.clue > kMaxClues || a.word.size() < 2 || !holdsOnlyFirstLetter(rec, a.clue)
+            || answerText(rec, a.clue) != a.word.substr(0, 1)) {
+            result.message = QStringLiteral("The puzzle changed since the search. Nothing was changed.");
+            return result;
+        }
     for (const FillAnswer& a : result.search.answers) {
         const std::vector<CellPos> cells = chooseCells(work, a.clue, std::string_view(a.word).substr(1));
         if (cells.size() + 1 != a.word.size()) {
@@ -779,8 +534,16 @@ AutofillResult autofill(PuzzleRecord& rec, const WordList& words, std::chrono::m
             result.placed.push_back({a.clue + 100 * k, p});
         }
     }
+    if (letterPoolOf(work).total != 0) {
+        result.placed.clear();
+        result.message = QStringLiteral("The puzzle changed since the search. Nothing was changed.");
+        return result;
+    }
     rec = work;
     result.message = QStringLiteral("Autofill gave %1 clues an answer.").arg(result.search.answers.size());
+    if (result.search.outerLimit)
+        result.message += QStringLiteral(" The search reached its limit of %1 seconds before it was done making the words common.")
+                              .arg(double(budget.count()) / 1000.0);
     return result;
 }
 

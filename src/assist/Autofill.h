@@ -3,15 +3,21 @@
 #include "puzzle/PuzzleRecord.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // Autofill: an answer for every clue that holds only its first letter, such
 // that every free letter of the quotation is used exactly once, every answer
-// is a word of the list of at least 3 letters and no word is used twice.
-// Common words are preferred: the wider levels of the list are searched only
-// when the common ones cannot finish.
+// is a word of the list of at least 3 letters, no two answers share a stem
+// or hold one another, and no answer shares a stem with a word of four
+// letters or more of the quotation or holds one. Common words are preferred
+// over the fill as a whole: rare words come in only where the common ones
+// cannot finish, and then as few as can be. The search counts its steps and
+// never reads the clock for a choice, so the fill is the same on any machine
+// and with any number of threads.
 
 struct FillAnswer {
     int clue = 0;
@@ -19,11 +25,18 @@ struct FillAnswer {
 };
 
 struct FillSearch {
-    enum class Outcome { Filled, NothingToFill, NoFill, TimedOut };
+    // TimedOut: no fill was found before the search gave up (outerLimit
+    // says whether the wall clock ended it); Cancelled: the caller asked the
+    // search to stop.
+    enum class Outcome { Filled, NothingToFill, NoFill, TimedOut, Cancelled };
     Outcome outcome = Outcome::NoFill;
     std::vector<FillAnswer> answers;
     long steps = 0;     // search nodes visited, over all levels tried
     int widestLevel = 0;  // the widest level the fill needed
+    std::chrono::milliseconds budget{0};  // the outer limit it ran under
+    // The outer limit ended the search (for a fill: the improving of it),
+    // rather than its own counted steps.
+    bool outerLimit = false;
 };
 
 // One answer letter placed by a fill, so that it can be taken back.
@@ -38,16 +51,48 @@ struct AutofillResult {
     QString message;                   // what to tell the constructor
 };
 
+// What an answer costs a fill, which autofill keeps as low as it can over
+// the fill as a whole: nothing for the commonest words (level 35 or below), a
+// little more to level 50, and so much more beyond that one answer of level
+// 70 costs more than any fill of words of level 50 or commoner. A word
+// WordNet does not know, so that no definition can be offered, costs a little
+// extra.
+int wordCost(int level, bool known);
+
+// Shared between a search running in a worker and the thread that started it.
+struct FillControl {
+    std::atomic<bool> cancel{false};  // set from any thread; the search stops soon after
+    std::atomic<int> progress{0};     // 0..1000, rises as the search goes on
+};
+
+struct FillOptions {
+    std::chrono::milliseconds budget = std::chrono::seconds(5);  // the outer wall-clock limit
+    FillControl* control = nullptr;                              // may be null
+    std::unordered_set<std::string> refused;                     // upper-case words never to use
+    // Answer sets already given (each: the filled answers in clue order);
+    // none of them is returned again, in any order of its words.
+    std::vector<std::vector<std::string>> avoid;
+    int threads = 0;  // 0 = as many as the machine has
+};
+
 // Looks for a fill of the record's free letters; the record is not changed.
-// The word levels are searched side by side, each in a thread of its own,
-// and the fill of the narrowest level that finds one is taken.
+// Safe to run in a worker on a copy of the record: it reads the word list
+// only and shares nothing else.
+FillSearch findFill(const PuzzleRecord& record, const WordList& words, const FillOptions& options);
 FillSearch findFill(const PuzzleRecord& record, const WordList& words,
                     std::chrono::milliseconds budget = std::chrono::seconds(5));
 
 // Finds a fill and writes it into the record; when none is found the record
 // is left exactly as it was.
+AutofillResult autofill(PuzzleRecord& record, const WordList& words, const FillOptions& options);
 AutofillResult autofill(PuzzleRecord& record, const WordList& words,
                         std::chrono::milliseconds budget = std::chrono::seconds(5));
+
+// Writes the fill a search found into the record, as autofill does after its
+// search, so that a search run in a worker on a copy of the record can be
+// applied on the interface thread. A search that did not fill, or whose
+// letters are no longer free in the record, changes nothing and says so.
+AutofillResult applyFill(PuzzleRecord& record, const FillSearch& search);
 
 // Takes back the letters of a fill that are still where the fill put them.
 void undoFill(PuzzleRecord& record, const std::vector<PlacedLetter>& placed);

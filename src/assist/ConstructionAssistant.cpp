@@ -1,19 +1,31 @@
 #include "ConstructionAssistant.h"
+#include "platform/AnsiText.h"
+#include "AnswerStates.h"
 #include "Answers.h"
 #include "AssistData.h"
 #include "CellChoice.h"
+#include "FillWorker.h"
 #include "HealthCheck.h"
 #include "LetterPool.h"
 #include "Suggestions.h"
 #include "platform/ErrorGuard.h"
 #include "puzzle/SharedState.h"
+#include "puzzle/ShowWarning.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QScrollArea>
+#include <QThread>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace {
 
@@ -28,91 +40,269 @@ QFont arial(int pixels, bool bold = false)
 QGroupBox* group(const QString& title, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
-    box->setFont(arial(13, true));
-    new QVBoxLayout(box);
+    box->setFont(arial(12, true));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 2, 4, 3);
+    layout->setSpacing(3);
     return box;
+}
+
+QLabel* label(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(arial(12));
+    l->setWordWrap(true);
+    return l;
+}
+
+QListWidget* list(const QString& name, QWidget* parent)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setFont(arial(12));
+    // A list takes the height the panel has to give, three lines at least,
+    // and scrolls; its wish for more must not push the labels out of sight.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    l->setMinimumSize(80, 3 * QFontMetrics(l->font()).height() + 2 * l->frameWidth());
+    return l;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(arial(12));
+    // Keys typed into the grid reach every focused control too: a space must
+    // never press one of these. Their Alt letters reach them instead.
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// How an answer's state shows in the list of answers.
+struct StateLook {
+    const char* mark;
+    QColor colour;
+    const char* tip;
+};
+
+StateLook lookOf(AnswerState s)
+{
+    switch (s) {
+    case AnswerState::FirstLetterOnly:
+        return {"", QColor(128, 128, 128), "Only its first letter"};
+    case AnswerState::InProgress:
+        return {"\u2026", QColor(0, 0, 128), "In progress: words of the list begin with it"};
+    case AnswerState::Word:
+        return {" \u2713", QColor(0, 112, 0), "A word of the list"};
+    case AnswerState::NotInList:
+        return {" \u2717", QColor(176, 0, 0), "Not a word of the list, and no word of the list begins with it"};
+    }
+    return {"", QColor(0, 0, 0), ""};
+}
+
+constexpr int kClueRole = Qt::UserRole;
+constexpr int kWordRole = Qt::UserRole + 1;  // the answer as a word that may be refused, or empty
+
+// Answers and words are puzzle-file text: Windows ANSI.
+QString ansiText(const std::string& s)
+{
+    return ansiToText(QByteArrayView(s.data(), qsizetype(s.size())));
+}
+
+QByteArray recordBytes(const PuzzleRecord& rec)
+{
+    return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
 }
 
 } // namespace
 
-TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QWidget(parent, Qt::Tool)
+TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("ConstructionAssistant"));
     setWindowTitle(QStringLiteral("Construction Assistant"));
-    setFont(arial(13));
-    resize(330, 640);
-    auto* layout = new QVBoxLayout(this);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setFont(arial(12));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    // On a small screen the panel scrolls rather than cutting anything off.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("AssistantScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    outer->addWidget(scroll_);
+    auto* inner = new QWidget(scroll_);
+    inner->setObjectName(QStringLiteral("AssistantContent"));
+    scroll_->setWidget(inner);
+    auto* rows = new QVBoxLayout(inner);
+    rows->setContentsMargins(3, 2, 3, 3);
+    rows->setSpacing(2);
 
-    PackageNote = new QLabel(this);
-    PackageNote->setObjectName(QStringLiteral("PackageNote"));
-    PackageNote->setWordWrap(true);
+    PackageNote = label(QStringLiteral("PackageNote"), inner);
     PackageNote->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
     PackageNote->hide();
-    layout->addWidget(PackageNote);
+    rows->addWidget(PackageNote);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(5);
+    rows->addLayout(columns, 1);
 
-    QGroupBox* poolBox = group(QStringLiteral("Letter pool"), this);
-    PoolLabel = new QLabel(poolBox);
-    PoolLabel->setObjectName(QStringLiteral("PoolLabel"));
-    PoolLabel->setFont(arial(13));
-    PoolLabel->setWordWrap(true);
+    // Every answer at once, in as many columns as the height asks for.
+    QGroupBox* answerBox = group(QStringLiteral("Answers"), inner);
+    AnswerList = list(QStringLiteral("AnswerList"), answerBox);
+    // Read as a text is: A, B, C... left to right, each answer as wide as it is.
+    AnswerList->setFlow(QListView::LeftToRight);
+    AnswerList->setWrapping(true);
+    AnswerList->setResizeMode(QListView::Adjust);
+    AnswerList->setContextMenuPolicy(Qt::CustomContextMenu);
+    AnswerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    AnswerList->setMinimumHeight(60);
+    AnswerList->installEventFilter(this);
+    AnswerLegend = label(QStringLiteral("AnswerLegend"), answerBox);
+    AnswerLegend->setFont(arial(11));
+    AnswerLegend->setWordWrap(false);
+    AnswerLegend->setText(QStringLiteral("\u2713 a word   \u2026 in progress   \u2717 not in the list"));
+    static_cast<QVBoxLayout*>(answerBox->layout())->addWidget(AnswerList, 1);
+    answerBox->layout()->addWidget(AnswerLegend);
+    columns->addWidget(answerBox, 0);
+
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(3);
+    QGroupBox* poolBox = group(QStringLiteral("Letter pool"), inner);
+    PoolLabel = label(QStringLiteral("PoolLabel"), poolBox);
     PoolLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     poolBox->layout()->addWidget(PoolLabel);
-    layout->addWidget(poolBox);
+    middle->addWidget(poolBox);
 
-    QGroupBox* wordBox = group(QStringLiteral("Words for the active clue"), this);
-    ClueLabel = new QLabel(wordBox);
-    ClueLabel->setObjectName(QStringLiteral("ClueLabel"));
-    ClueLabel->setFont(arial(13));
-    ClueLabel->setWordWrap(true);
-    SuggestionList = new QListWidget(wordBox);
-    SuggestionList->setObjectName(QStringLiteral("SuggestionList"));
-    SuggestionList->setFont(arial(13));
-    wordBox->layout()->addWidget(ClueLabel);
-    wordBox->layout()->addWidget(SuggestionList);
-    layout->addWidget(wordBox, 3);
-
-    QGroupBox* fillBox = group(QStringLiteral("Autofill"), this);
-    auto* buttons = new QHBoxLayout;
-    AutofillBtn = new QPushButton(QStringLiteral("&Autofill"), fillBox);
-    AutofillBtn->setObjectName(QStringLiteral("AutofillBtn"));
-    UndoAutofillBtn = new QPushButton(QStringLiteral("&Undo autofill"), fillBox);
-    UndoAutofillBtn->setObjectName(QStringLiteral("UndoAutofillBtn"));
-    UndoAutofillBtn->setEnabled(false);
-    buttons->addWidget(AutofillBtn);
-    buttons->addWidget(UndoAutofillBtn);
-    AutofillNote = new QLabel(fillBox);
-    AutofillNote->setObjectName(QStringLiteral("AutofillNote"));
-    AutofillNote->setFont(arial(13));
-    AutofillNote->setWordWrap(true);
+    QGroupBox* fillBox = group(QStringLiteral("Autofill"), inner);
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(3);
+    AutofillBtn = button(QStringLiteral("AutofillBtn"), QStringLiteral("&Autofill"), fillBox);
+    AnotherFillBtn = button(QStringLiteral("AnotherFillBtn"), QStringLiteral("Another &fill"), fillBox);
+    UndoAutofillBtn = button(QStringLiteral("UndoAutofillBtn"), QStringLiteral("&Undo autofill"), fillBox);
+    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("&Cancel"), fillBox);
+    buttons->addWidget(AutofillBtn, 0, 0);
+    buttons->addWidget(AnotherFillBtn, 0, 1);
+    buttons->addWidget(UndoAutofillBtn, 1, 0);
+    buttons->addWidget(CancelBtn, 1, 1);
+    SearchProgress = new QProgressBar(fillBox);
+    SearchProgress->setObjectName(QStringLiteral("SearchProgress"));
+    SearchProgress->setFont(arial(11));
+    SearchProgress->setRange(0, 1000);
+    SearchProgress->setTextVisible(true);
+    SearchProgress->setMaximumHeight(16);
+    AutofillNote = label(QStringLiteral("AutofillNote"), fillBox);
     static_cast<QVBoxLayout*>(fillBox->layout())->addLayout(buttons);
+    fillBox->layout()->addWidget(SearchProgress);
     fillBox->layout()->addWidget(AutofillNote);
-    layout->addWidget(fillBox);
+    static_cast<QVBoxLayout*>(fillBox->layout())->addStretch(1);
+    middle->addWidget(fillBox, 1);
+    columns->addLayout(middle, 4);
 
-    QGroupBox* healthBox = group(QStringLiteral("Health check"), this);
-    HealthList = new QListWidget(healthBox);
-    HealthList->setObjectName(QStringLiteral("HealthList"));
-    HealthList->setFont(arial(12));
-    healthBox->layout()->addWidget(HealthList);
-    layout->addWidget(healthBox, 2);
+    QGroupBox* wordBox = group(QStringLiteral("Words for the active clue"), inner);
+    ClueLabel = label(QStringLiteral("ClueLabel"), wordBox);
+    SuggestionList = list(QStringLiteral("SuggestionList"), wordBox);
+    SuggestionList->setContextMenuPolicy(Qt::CustomContextMenu);
+    SuggestionList->setToolTip(QStringLiteral("Click a word to hand it its letters"));
+    NeverUseBtn = button(QStringLiteral("NeverUseBtn"), QStringLiteral("&Never use this word"), wordBox);
+    wordBox->layout()->addWidget(ClueLabel);
+    static_cast<QVBoxLayout*>(wordBox->layout())->addWidget(SuggestionList, 1);
+    wordBox->layout()->addWidget(NeverUseBtn);
+    columns->addWidget(wordBox, 3);
 
-    QGroupBox* definitionBox = group(QStringLiteral("Definition ideas"), this);
-    DefinitionList = new QListWidget(definitionBox);
-    DefinitionList->setObjectName(QStringLiteral("DefinitionList"));
-    DefinitionList->setFont(arial(12));
-    DefinitionNote = new QLabel(definitionBox);
-    DefinitionNote->setObjectName(QStringLiteral("DefinitionNote"));
-    DefinitionNote->setFont(arial(12));
-    DefinitionNote->setWordWrap(true);
-    definitionBox->layout()->addWidget(DefinitionList);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(3);
+    auto* healthRow = new QHBoxLayout;
+    healthRow->setSpacing(2);
+    QGroupBox* healthBox = group(QStringLiteral("Health check"), inner);
+    HealthList = list(QStringLiteral("HealthList"), healthBox);
+    HealthList->setWordWrap(true);
+    static_cast<QVBoxLayout*>(healthBox->layout())->addWidget(HealthList, 1);
+    healthRow->addWidget(healthBox, 1);
+    // The panel's own way out, no window manager needed.
+    CloseBtn = new QToolButton(inner);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setText(QStringLiteral("\u2715"));
+    CloseBtn->setToolTip(QStringLiteral("Close the construction assistant"));
+    CloseBtn->setAutoRaise(true);
+    CloseBtn->setFocusPolicy(Qt::NoFocus);
+    healthRow->addWidget(CloseBtn, 0, Qt::AlignTop);
+    right->addLayout(healthRow, 1);
+    QGroupBox* definitionBox = group(QStringLiteral("Definition ideas"), inner);
+    DefinitionList = list(QStringLiteral("DefinitionList"), definitionBox);
+    DefinitionList->setWordWrap(true);
+    DefinitionNote = label(QStringLiteral("DefinitionNote"), definitionBox);
+    static_cast<QVBoxLayout*>(definitionBox->layout())->addWidget(DefinitionList, 1);
     definitionBox->layout()->addWidget(DefinitionNote);
-    layout->addWidget(definitionBox, 2);
+    right->addWidget(definitionBox, 1);
+    columns->addLayout(right, 5);
 
+    progressTimer_.setInterval(100);
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+    showSearching(false);
+    UndoAutofillBtn->setEnabled(false);
+    AnotherFillBtn->setEnabled(false);
+
+    connect(CloseBtn, &QToolButton::clicked, this, [this] {
+        guardEvent([this] {
+            hide();
+            CancelAutofill(QStringLiteral("Closing the assistant stopped the autofill. Nothing was changed."));
+            if (closed)
+                closed();
+        });
+    });
     connect(SuggestionList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { guardEvent([&] { SuggestionListClick(item); }); });
-    connect(AutofillBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { AutofillBtnClick(); }); });
-    connect(UndoAutofillBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { UndoAutofillBtnClick(); }); });
+    // "Never use this word" takes the word last picked in either list (a
+    // suggestion by the keys or the right button, an answer by a click).
+    for (QListWidget* l : {SuggestionList, AnswerList})
+        connect(l, &QListWidget::currentItemChanged, this, [this, l](QListWidgetItem* item) {
+            if (item)
+                picked_ = l;
+            showNeverUse();
+        });
+    NeverUseBtn->setEnabled(false);
+    for (QListWidget* l : {SuggestionList, AnswerList})
+        connect(l, &QWidget::customContextMenuRequested, this,
+                [this, l](const QPoint& pos) { guardEvent([&] { contextMenuOn(l, pos); }); });
+    auto click = [this](QPushButton* b, void (TConstructionAssistant::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { guardEvent([this, handler] { (this->*handler)(); }); });
+    };
+    click(AutofillBtn, &TConstructionAssistant::AutofillBtnClick);
+    click(AnotherFillBtn, &TConstructionAssistant::AnotherFillBtnClick);
+    click(UndoAutofillBtn, &TConstructionAssistant::UndoAutofillBtnClick);
+    click(CancelBtn, &TConstructionAssistant::CancelBtnClick);
+    click(NeverUseBtn, &TConstructionAssistant::NeverUseBtnClick);
     connect(DefinitionList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { guardEvent([&] { DefinitionListClick(item); }); });
+}
+
+TConstructionAssistant::~TConstructionAssistant()
+{
+    // No search outlives the panel: each worker stops and is waited for.
+    search_ = nullptr;
+    qDeleteAll(findChildren<FillWorker*>(Qt::FindDirectChildrenOnly));
+}
+
+void TConstructionAssistant::setRefusedFile(const QString& path)
+{
+    refused_ = RefusedWords(path);
+    delete watcher_;
+    watcher_ = new QFileSystemWatcher(this);
+    // The folder too: a file written by replacing it, or made anew, is
+    // another file to a watcher of the old one.
+    const QFileInfo info(path);
+    watcher_->addPath(info.absolutePath());
+    if (info.exists())
+        watcher_->addPath(path);
+    // Follow reads the file again and redraws when its words changed.
+    auto changed = [this, path] {
+        if (QFileInfo::exists(path) && !watcher_->files().contains(path))
+            watcher_->addPath(path);
+        guardEvent([this] { Follow(); });
+    };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
 }
 
 bool TConstructionAssistant::constructing() const
@@ -129,36 +319,120 @@ void TConstructionAssistant::FormShow()
             missing << m;
     PackageNote->setText(missing.join('\n'));
     PackageNote->setVisible(!missing.isEmpty());
-    AutofillBtn->setEnabled(!data.words.empty());
+    refresh();
+}
+
+void TConstructionAssistant::refresh()
+{
     shown_.clear();
     Follow();
 }
 
 void TConstructionAssistant::Follow()
 {
+    // A search belongs to the puzzle it started on: any change to it stops the search.
+    if (search_ && (!constructing() || puzzleFile != searchFile_ || recordBytes(puzzle) != recordBytes(searchBase_)))
+        CancelAutofill(QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
     // A fill belongs to the puzzle it was made in.
-    if (!lastFill_.empty() && puzzleFile != fillFile_) {
+    if (!lastFill_.empty() && puzzleFile != fillFile_)
         lastFill_.clear();
-        UndoAutofillBtn->setEnabled(false);
-    }
+    showFillButtons();
     if (!isVisible())
         return;
-    QByteArray now(reinterpret_cast<const char*>(&puzzle), sizeof puzzle);
-    now += QByteArray::number(activeClue) + ' ' + QByteArray::number(PuzzleMode);
+    QByteArray now = recordBytes(puzzle);
+    now += QByteArray::number(activeClue) + ' ' + QByteArray::number(PuzzleMode) + ' ' + QByteArray::number(writerClue_);
+    for (const std::string& w : refused_.words())
+        now += ' ' + QByteArray::fromStdString(w);
     if (now == shown_)
         return;
     shown_ = now;
+    showAnswers();
     showPool();
     showSuggestions();
     showHealth();
     showDefinitions();
 }
 
-void TConstructionAssistant::changeEvent(QEvent* e)
+void TConstructionAssistant::PuzzleLoaded()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        guardEvent([this] { Follow(); });
+    CancelAutofill(QString());
+    AutofillNote->clear();
+    lastFill_.clear();
+    writerClue_ = 0;
+    refresh();
+}
+
+void TConstructionAssistant::FollowWriterClue(int clue)
+{
+    if (clue == writerClue_)
+        return;
+    writerClue_ = clue;
+    Follow();
+}
+
+bool TConstructionAssistant::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == AnswerList && e->type() == QEvent::Resize)
+        fitAnswerList();
+    return QFrame::eventFilter(watched, e);
+}
+
+void TConstructionAssistant::showAnswers()
+{
+    AnswerList->clear();
+    showNeverUse();
+    const AssistData& data = assistData();
+    const QFontMetrics fm(AnswerList->font());
+    for (const AnswerLine& a : answerLines(puzzle, data.words)) {
+        const StateLook look = lookOf(a.state);
+        const QString text =
+            QStringLiteral("%1: %2%3").arg(::ClueLabel(a.clue), ansiText(a.text), QString::fromUtf8(look.mark));
+        auto* item = new QListWidgetItem(text, AnswerList);
+        item->setSizeHint(QSize(fm.horizontalAdvance(text) + 12, fm.height() + 2));
+        item->setForeground(look.colour);
+        item->setToolTip(QString::fromLatin1(look.tip));
+        item->setData(kClueRole, a.clue);
+        item->setData(kWordRole, a.state == AnswerState::Word ? ansiText(a.text) : QString());
+    }
+    fitAnswerList();
+}
+
+void TConstructionAssistant::fitAnswerList()
+{
+    // The narrowest width at which every answer is in sight at once at the
+    // height the panel has: the answers fill rows as a text does.
+    std::vector<int> widths;
+    int widest = 0, total = 0, line = 1;
+    for (int i = 0; i < AnswerList->count(); ++i) {
+        const QSize hint = AnswerList->item(i)->sizeHint();
+        widths.push_back(hint.width());
+        widest = std::max(widest, hint.width());
+        total += hint.width();
+        line = std::max(line, hint.height());
+    }
+    const int rows = std::max(1, (AnswerList->viewport()->height() - 4) / line);
+    auto rowsAt = [&widths](int width) {
+        int n = 1, x = 0;
+        for (int w : widths) {
+            if (x > 0 && x + w > width) {
+                ++n;
+                x = 0;
+            }
+            x += w;
+        }
+        return n;
+    };
+    int low = widest, high = std::max(widest, total);
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (rowsAt(mid) <= rows)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const int width = std::max(low + 2 * AnswerList->frameWidth() + 6, AnswerLegend->sizeHint().width());
+    if (AnswerList->width() != width || AnswerList->minimumWidth() != width)
+        AnswerList->setFixedWidth(width);
 }
 
 void TConstructionAssistant::showPool()
@@ -167,9 +441,9 @@ void TConstructionAssistant::showPool()
     QStringList letters;
     for (int l = 0; l < 26; ++l)
         if (pool.counts[std::size_t(l)])
-            letters << QStringLiteral("%1 %2").arg(QChar('A' + l)).arg(pool.counts[std::size_t(l)]);
-    PoolLabel->setText(QStringLiteral("%1\n\nFree letters: %2\nClues with only their first letter: %3")
-                           .arg(letters.isEmpty() ? QStringLiteral("(none)") : letters.join(QStringLiteral("   ")))
+            letters << QStringLiteral("%1%2").arg(QChar('A' + l)).arg(pool.counts[std::size_t(l)]);
+    PoolLabel->setText(QStringLiteral("%1\nFree letters: %2. Clues with only their first letter: %3.")
+                           .arg(letters.isEmpty() ? QStringLiteral("(none)") : letters.join(QStringLiteral("  ")))
                            .arg(pool.total)
                            .arg(pool.cluesWithOnlyFirstLetter));
 }
@@ -183,19 +457,20 @@ void TConstructionAssistant::showSuggestions()
         return;
     }
     prefix_ = answerText(puzzle, activeClue);
-    ClueLabel->setText(QStringLiteral("Clue %1: %2, about %3 letters. Click a word to hand it its letters.")
-                           .arg(::ClueLabel(activeClue), QString::fromLatin1(prefix_.c_str()))
+    ClueLabel->setText(QStringLiteral("Clue %1: %2, about %3 letters.")
+                           .arg(::ClueLabel(activeClue), ansiText(prefix_))
                            .arg(targetLength(puzzle, activeClue)));
     const AssistData& data = assistData();
-    for (const Suggestion& s : suggestWords(puzzle, data.words, activeClue))
-        SuggestionList->addItem(QString::fromLatin1(s.word.c_str()));
+    for (const Suggestion& s : suggestWords(puzzle, data.words, activeClue, 60, refused_.words()))
+        SuggestionList->addItem(ansiText(s.word));
+    showNeverUse();
 }
 
 void TConstructionAssistant::showHealth()
 {
     const AssistData& data = assistData();
     HealthList->clear();
-    const QStringList findings = checkHealth(puzzle, data.words.empty() ? nullptr : &data.words);
+    const QStringList findings = checkHealth(puzzle, data.words.empty() ? nullptr : &data.words, typedAcrostic);
     HealthList->addItems(findings.isEmpty() ? QStringList{QStringLiteral("No problems found.")} : findings);
 }
 
@@ -203,18 +478,20 @@ void TConstructionAssistant::showDefinitions()
 {
     DefinitionList->clear();
     DefinitionNote->clear();
-    if (activeClue == 0)
+    // The clue being defined in the clue writer, else the active clue.
+    const int clue = writerClue_ ? writerClue_ : activeClue;
+    if (clue == 0)
         return;
-    const std::string answer = answerText(puzzle, activeClue);
+    const std::string answer = answerText(puzzle, clue);
     const AssistData& data = assistData();
     const bool complete = answer.size() >= 3 && answer.find('?') == std::string::npos
-        && assignedLetters(puzzle, activeClue) == int(answer.size());
+        && assignedLetters(puzzle, clue) == int(answer.size());
     if (!complete || data.glosses.empty())
         return;
-    const QStringList ideas = data.glosses.ideasFor(QString::fromLatin1(answer.c_str()));
+    const QStringList ideas = data.glosses.ideasFor(ansiText(answer));
     DefinitionList->addItems(ideas);
-    DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(QString::fromLatin1(answer.c_str()))
-                                            : QStringLiteral("Click an idea to copy it to the clipboard."));
+    DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(ansiText(answer))
+                                            : QStringLiteral("%1: click an idea to copy it.").arg(ansiText(answer)));
 }
 
 void TConstructionAssistant::SuggestionListClick(QListWidgetItem* item)
@@ -231,35 +508,228 @@ void TConstructionAssistant::SuggestionListClick(QListWidgetItem* item)
     Follow();
 }
 
+bool TConstructionAssistant::fillInPlace() const
+{
+    if (lastFill_.empty() || puzzleFile != fillFile_)
+        return false;
+    for (const PlacedLetter& p : lastFill_)
+        if (puzzle.answer(p.answerIndex) != makeCellRef(p.cell.col, p.cell.row)
+            || puzzle.use(p.cell.col, p.cell.row) != p.answerIndex)
+            return false;
+    return true;
+}
+
+void TConstructionAssistant::showFillButtons()
+{
+    const bool idle = !search_;
+    const bool words = !assistData().words.empty();
+    AutofillBtn->setEnabled(idle && words && constructing());
+    AnotherFillBtn->setEnabled(idle && words && constructing() && fillInPlace());
+    UndoAutofillBtn->setEnabled(idle && constructing() && !lastFill_.empty());
+}
+
+void TConstructionAssistant::showSearching(bool on)
+{
+    // The progress bar stands where the note does: the note has nothing to say meanwhile.
+    SearchProgress->setVisible(on);
+    AutofillNote->setVisible(!on);
+    CancelBtn->setEnabled(on);
+    if (on) {
+        SearchProgress->setValue(0);
+        progressTimer_.start();
+    } else {
+        progressTimer_.stop();
+    }
+    showFillButtons();
+}
+
+void TConstructionAssistant::showProgress()
+{
+    if (search_)
+        SearchProgress->setValue(std::clamp(search_->progress(), 0, 1000));
+}
+
 void TConstructionAssistant::AutofillBtnClick()
 {
-    if (!constructing())
+    startSearch(SearchKind::First);
+}
+
+void TConstructionAssistant::AnotherFillBtnClick()
+{
+    startSearch(SearchKind::Another);
+}
+
+void TConstructionAssistant::startSearch(SearchKind kind)
+{
+    const AssistData& data = assistData();
+    if (!constructing() || search_ || data.words.empty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const AutofillResult r = autofill(puzzle, assistData().words);
-    QApplication::restoreOverrideCursor();
-    AutofillNote->setText(r.message);
-    if (!r.placed.empty()) {
-        lastFill_ = r.placed;
-        fillFile_ = puzzleFile;
-        UndoAutofillBtn->setEnabled(true);
-        if (recordChanged)
-            recordChanged();
+    // The answer sets given belong to one quotation in one file.
+    QByteArray key = puzzleFile.toUtf8() + '\0';
+    key += QByteArray(reinterpret_cast<const char*>(puzzle.solution), sizeof puzzle.solution);
+    if (key != givenFor_) {
+        given_.clear();
+        givenFor_ = key;
     }
+    // Another fill is searched for with the last fill taken back, and
+    // replaces it only once it is found.
+    PuzzleRecord work = puzzle;
+    if (kind == SearchKind::Another && fillInPlace())
+        undoFill(work, lastFill_);
+    else
+        kind = SearchKind::First;
+    FillOptions options;
+    // One core stays with the window; the fill is the same on any number.
+    options.threads = std::max(1, QThread::idealThreadCount() - 1);
+    options.refused = refused_.words();
+    options.avoid = given_;
+    searchBase_ = puzzle;
+    searchFile_ = puzzleFile;
+    searchKind_ = kind;
+    search_ = new FillWorker(work, data.words, std::move(options), this);
+    FillWorker* worker = search_;
+    connect(worker, &FillWorker::finished, this,
+            [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
+    SearchProgress->setFormat(kind == SearchKind::Another ? QStringLiteral("Searching for another fill: %p%")
+                                                          : QStringLiteral("Searching for a fill: %p%"));
+    AutofillNote->clear();
+    showSearching(true);
+    worker->start();
+}
+
+void TConstructionAssistant::searchEnded(FillWorker* worker, const FillSearch& search)
+{
+    worker->deleteLater();
+    // A search that was stopped, or whose puzzle went away, changes nothing.
+    if (worker != search_)
+        return;
+    search_ = nullptr;
+    showSearching(false);
+    if (!constructing() || puzzleFile != searchFile_ || recordBytes(puzzle) != recordBytes(searchBase_)) {
+        AutofillNote->setText(QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
+        Follow();
+        return;
+    }
+    if (search.outcome == FillSearch::Outcome::Cancelled) {
+        AutofillNote->setText(QStringLiteral("The autofill was cancelled. Nothing was changed."));
+        Follow();
+        return;
+    }
+    if (!worker->error().isEmpty()) {
+        AutofillNote->setText(QStringLiteral("The autofill failed (%1). Nothing was changed.").arg(worker->error()));
+        Follow();
+        return;
+    }
+    PuzzleRecord work = worker->record();
+    AutofillResult r = applyFill(work, search);
+    if (r.placed.empty()) {
+        QString note = r.message;
+        if (searchKind_ == SearchKind::Another && search.outcome == FillSearch::Outcome::NoFill)
+            note = QStringLiteral("No other fill exists: the last fill stays.");
+        else if (searchKind_ == SearchKind::Another && search.outcome == FillSearch::Outcome::TimedOut)
+            note = QStringLiteral("No other fill was found in %1 seconds: the last fill stays.")
+                       .arg(double(search.budget.count()) / 1000.0);
+        AutofillNote->setText(note);
+        Follow();
+        return;
+    }
+    std::vector<std::string> answers;
+    for (const FillAnswer& a : search.answers)
+        answers.push_back(a.word);
+    given_.push_back(std::move(answers));
+    puzzle = work;
+    lastFill_ = r.placed;
+    fillFile_ = puzzleFile;
+    AutofillNote->setText(r.message);
+    if (recordChanged)
+        recordChanged();
     Follow();
+}
+
+void TConstructionAssistant::CancelAutofill(const QString& note)
+{
+    if (!search_)
+        return;
+    // The worker ends in its own time; whatever it then finds is dropped.
+    search_->cancel();
+    search_ = nullptr;
+    showSearching(false);
+    if (!note.isEmpty())
+        AutofillNote->setText(note);
+}
+
+void TConstructionAssistant::CancelBtnClick()
+{
+    CancelAutofill(QStringLiteral("The autofill was cancelled. Nothing was changed."));
+}
+
+void TConstructionAssistant::waitForSearch()
+{
+    for (FillWorker* w : findChildren<FillWorker*>(Qt::FindDirectChildrenOnly)) {
+        w->wait();
+        QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
+    }
 }
 
 void TConstructionAssistant::UndoAutofillBtnClick()
 {
-    if (lastFill_.empty() || !constructing())
+    if (lastFill_.empty() || !constructing() || search_)
         return;
     undoFill(puzzle, lastFill_);
     lastFill_.clear();
-    UndoAutofillBtn->setEnabled(false);
     AutofillNote->setText(QStringLiteral("The autofill was taken back."));
     if (recordChanged)
         recordChanged();
     Follow();
+}
+
+QString TConstructionAssistant::pickedWord() const
+{
+    QListWidgetItem* item = picked_ ? picked_->currentItem() : nullptr;
+    if (!item)
+        return {};
+    return picked_ == AnswerList ? item->data(kWordRole).toString() : item->text();
+}
+
+void TConstructionAssistant::showNeverUse()
+{
+    NeverUseBtn->setEnabled(!pickedWord().isEmpty());
+}
+
+void TConstructionAssistant::NeverUseBtnClick()
+{
+    NeverUse(pickedWord());
+}
+
+void TConstructionAssistant::NeverUse(const QString& word)
+{
+    if (word.isEmpty())
+        return;
+    const QString error = refused_.refuse(word.toStdString());
+    if (!error.isEmpty())
+        ShowWarning(error);
+    bool inFill = false;
+    if (fillInPlace())
+        for (const PlacedLetter& p : lastFill_)
+            inFill = inFill || answerText(puzzle, p.answerIndex % 100) == word.toUpper().toStdString();
+    AutofillNote->setText(inFill ? QStringLiteral("%1 will not be used again: \"Another fill\" gives a fill without it.")
+                                       .arg(word.toUpper())
+                                 : QStringLiteral("%1 will not be used again.").arg(word.toUpper()));
+    refresh();
+}
+
+void TConstructionAssistant::contextMenuOn(QListWidget* list, const QPoint& pos)
+{
+    QListWidgetItem* item = list->itemAt(pos);
+    if (!item)
+        item = list->currentItem();
+    const QString word = !item ? QString() : list == AnswerList ? item->data(kWordRole).toString() : item->text();
+    if (word.isEmpty())
+        return;
+    QMenu menu(this);
+    QAction* never = menu.addAction(QStringLiteral("Never use this word"));
+    if (menu.exec(list->viewport()->mapToGlobal(pos)) == never)
+        NeverUse(word);
 }
 
 void TConstructionAssistant::DefinitionListClick(QListWidgetItem* item)

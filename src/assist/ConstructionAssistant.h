@@ -1,31 +1,48 @@
 #pragma once
 #include "Autofill.h"
+#include "RefusedWords.h"
 #include "puzzle/PuzzleRecord.h"
 
 #include <QByteArray>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
 
-// The construction assistant: a window beside the main window that follows
-// the puzzle in memory and the active clue. It shows the letter pool, words
-// for the active clue, the autofill with its undo, the health check and
-// definition ideas for the active clue's answer.
-class TConstructionAssistant : public QWidget {
+class FillWorker;
+class QFileSystemWatcher;
+class QScrollArea;
+
+// The construction assistant: a panel of the main window, below the strips,
+// that follows the puzzle in memory and the active clue. It shows every
+// answer with where it stands, the letter pool, words for the active clue,
+// the autofill (run off the interface thread) with its undo, the health check
+// and definition ideas for the clue being defined.
+class TConstructionAssistant : public QFrame {
     Q_OBJECT
 public:
     explicit TConstructionAssistant(QWidget* parent = nullptr);
+    ~TConstructionAssistant() override;
 
+    QToolButton* CloseBtn;
     QLabel* PackageNote;
+    QListWidget* AnswerList;
+    QLabel* AnswerLegend;
     QLabel* PoolLabel;
     QLabel* ClueLabel;
     QListWidget* SuggestionList;
+    QPushButton* NeverUseBtn;
     QPushButton* AutofillBtn;
+    QPushButton* AnotherFillBtn;
     QPushButton* UndoAutofillBtn;
+    QPushButton* CancelBtn;
+    QProgressBar* SearchProgress;
     QLabel* AutofillNote;
     QListWidget* HealthList;
     QListWidget* DefinitionList;
@@ -35,31 +52,86 @@ public:
     std::function<void(const std::vector<CellPos>&)> handCellsToClue;
     // The record was changed here in some other way: the main window shows it.
     std::function<void()> recordChanged;
+    // The panel was closed by its own button.
+    std::function<void()> closed;
+
+    // Where the refused words are kept (beside the settings file).
+    void setRefusedFile(const QString& path);
+    RefusedWords& refusedWords() { return refused_; }
 
     // Reads the word list and the glosses the first time, then shows the puzzle.
     void FormShow();
-    // The record, the mode or the active clue may have changed.
+    // The record, the mode or the active clue may have changed: a search
+    // whose puzzle is no longer the one in memory is stopped.
     void Follow();
+    // Another puzzle (or the saved one again) is in memory: what was said and
+    // done about the previous one goes.
+    void PuzzleLoaded();
+    // The clue the clue writer shows, 0 when it is closed.
+    void FollowWriterClue(int clue);
+
+    // A search runs; stopping it throws its result away.
+    bool searching() const { return search_ != nullptr; }
+    void CancelAutofill(const QString& note);
+    // Blocks until every search started here has ended and its result has
+    // been dealt with (tests, and the way out).
+    void waitForSearch();
 
     void SuggestionListClick(QListWidgetItem* item);
     void AutofillBtnClick();
+    void AnotherFillBtnClick();
     void UndoAutofillBtnClick();
+    void CancelBtnClick();
+    // Refuses the word last picked in the suggestions or the answers.
+    void NeverUseBtnClick();
+    // "Never use this word" for the word of a suggestion or an answer.
+    void NeverUse(const QString& word);
     void DefinitionListClick(QListWidgetItem* item);
 
 protected:
-    // Coming back to the window shows what changed meanwhile (a definition
-    // written in the clue writer, say).
-    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    enum class SearchKind { First, Another };
+    void startSearch(SearchKind kind);
+    void searchEnded(FillWorker* worker, const FillSearch& search);
+    void showSearching(bool on);
+    void showProgress();
+    void showAnswers();
     void showPool();
     void showSuggestions();
     void showHealth();
     void showDefinitions();
+    void showFillButtons();
+    void fitAnswerList();
+    void contextMenuOn(QListWidget* list, const QPoint& pos);
+    QString pickedWord() const;
+    void showNeverUse();
     bool constructing() const;
+    bool fillInPlace() const;
+    void refresh();
 
-    QByteArray shown_;  // what the window last showed, to skip refreshes that change nothing
+    QScrollArea* scroll_ = nullptr;
+    QByteArray shown_;    // what the panel last showed, to skip refreshes that change nothing
     std::string prefix_;  // the active clue's answer when the suggestions were made
+    int writerClue_ = 0;
+    QListWidget* picked_ = nullptr;  // the list whose current item "Never use this word" takes
+
+    // The last fill, to take back or to replace, and the puzzle it was made in.
     std::vector<PlacedLetter> lastFill_;
     QString fillFile_;
+    // Every set of answers given for this puzzle, so that none comes twice.
+    std::vector<std::vector<std::string>> given_;
+    QByteArray givenFor_;
+
+    // The search running now, and the record as it was when it started: its
+    // result is applied only to that record.
+    FillWorker* search_ = nullptr;
+    SearchKind searchKind_ = SearchKind::First;
+    PuzzleRecord searchBase_{};
+    QString searchFile_;
+    QTimer progressTimer_;
+
+    RefusedWords refused_;
+    QFileSystemWatcher* watcher_ = nullptr;
 };

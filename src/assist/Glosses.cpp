@@ -84,9 +84,8 @@ Glosses Glosses::read(const QString& folder)
             const int synsets = std::atoi(std::string(f[2]).c_str());
             if (synsets <= 0 || std::size_t(synsets) > f.size())
                 return;
-            auto& senses = g.index_[std::string(f[0])];
             for (std::size_t i = f.size() - std::size_t(synsets); i < f.size(); ++i)
-                senses.push_back({part, std::uint32_t(std::strtoul(std::string(f[i]).c_str(), nullptr, 10))});
+                g.index_.add(f[0], {part, std::uint32_t(std::strtoul(std::string(f[i]).c_str(), nullptr, 10))});
         });
         forEachLine(folder + '/' + QLatin1String(kParts[part]) + QStringLiteral(".exc"), [&](std::string_view line) {
             const std::vector<std::string_view> f = fields(line);
@@ -94,7 +93,115 @@ Glosses Glosses::read(const QString& folder)
                 g.exceptions_[std::string(f[0])].push_back(std::string(f[i]));
         });
     }
+    g.index_.finish();
+    g.findOffensive();
     return g;
+}
+
+bool Glosses::hasLemma(const std::string& word, int part) const
+{
+    const auto senses = index_.senses(word);
+    return std::any_of(senses.begin(), senses.end(), [part](const Sense& s) { return s.part == part; });
+}
+
+std::vector<std::string> Glosses::lemmasOf(const std::string& word) const
+{
+    std::vector<std::string> lemmas;
+    auto add = [&](const std::string& w) {
+        if (index_.contains(w) && std::find(lemmas.begin(), lemmas.end(), w) == lemmas.end())
+            lemmas.push_back(w);
+    };
+    add(word);
+    if (const auto it = exceptions_.find(word); it != exceptions_.end())
+        for (const std::string& base : it->second)
+            add(base);
+    // Each part of speech has endings of its own: "butter" is no inflection
+    // of the noun "butt".
+    struct Ending {
+        int part;
+        const char* end;
+        const char* add;
+    };
+    static const Ending kEndings[] = {
+        {0, "s", ""},   {0, "ses", "s"}, {0, "xes", "x"}, {0, "zes", "z"}, {0, "ches", "ch"}, {0, "shes", "sh"},
+        {0, "men", "man"}, {0, "ies", "y"}, {1, "s", ""},  {1, "ies", "y"}, {1, "es", "e"},   {1, "es", ""},
+        {1, "ed", "e"}, {1, "ed", ""},   {1, "ing", "e"}, {1, "ing", ""}, {2, "er", ""},    {2, "est", ""},
+        {2, "er", "e"}, {2, "est", "e"},
+    };
+    for (const Ending& e : kEndings) {
+        const std::string_view end(e.end);
+        if (word.size() > end.size() + 1 && word.compare(word.size() - end.size(), end.size(), end) == 0) {
+            const std::string base = word.substr(0, word.size() - end.size()) + e.add;
+            if (hasLemma(base, e.part))
+                add(base);
+        }
+    }
+    return lemmas;
+}
+
+void Glosses::findOffensive()
+{
+    // The usage terms whose words are out; a pointer ";u" from a synset to
+    // one of their senses marks it.
+    std::unordered_set<std::uint32_t> usage;
+    for (const char* term : {"obscenity", "vulgarism", "profanity", "ethnic_slur", "disparagement"})
+        for (const Sense& s : index_.senses(term))
+                if (s.part == 0)
+                    usage.insert(s.offset);
+    // (part, offset) of a marked synset -> the words marked in it.
+    std::unordered_map<std::uint64_t, std::vector<std::string>> marked;
+    for (std::uint8_t part = 0; part < 4; ++part)
+        forEachLine(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]), [&](std::string_view line) {
+            if (line.find(" ;u ") == std::string_view::npos)
+                return;
+            const std::size_t bar = line.find(" | ");
+            const std::vector<std::string_view> f = fields(line.substr(0, bar));
+            if (f.size() < 4)
+                return;
+            const std::size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+            if (f.size() < 5 + 2 * words)
+                return;
+            std::vector<std::string> lemmas;
+            for (std::size_t w = 0; w < words; ++w) {
+                std::string lemma(f[4 + 2 * w]);
+                lemma = lemma.substr(0, lemma.find('('));  // an adjective's position mark
+                for (char& ch : lemma)
+                    if (ch >= 'A' && ch <= 'Z')
+                        ch = char(ch - 'A' + 'a');
+                lemmas.push_back(lemma);
+            }
+            const std::size_t pointers = std::strtoul(std::string(f[4 + 2 * words]).c_str(), nullptr, 10);
+            for (std::size_t p = 0, at = 5 + 2 * words; p < pointers && at + 3 < f.size(); ++p, at += 4) {
+                if (f[at] != ";u" || !usage.count(std::uint32_t(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10))))
+                    continue;
+                // Source 00 marks the whole synset, else the one word it numbers.
+                const std::size_t source = std::strtoul(std::string(f[at + 3].substr(0, 2)).c_str(), nullptr, 16);
+                auto& out = marked[std::uint64_t(part) << 32 | std::strtoul(std::string(f[0]).c_str(), nullptr, 10)];
+                for (std::size_t w = 0; w < lemmas.size(); ++w)
+                    if (source == 0 || source == w + 1)
+                        out.push_back(lemmas[w]);
+            }
+        });
+    std::unordered_set<std::string> candidates;
+    for (const auto& [key, lemmas] : marked)
+        candidates.insert(lemmas.begin(), lemmas.end());
+    for (const std::string& lemma : candidates) {
+        const auto senses = index_.senses(lemma);
+        if (senses.empty())
+            continue;
+        int hits = 0;
+        bool firstOfPart = false;
+        int lastPart = -1;
+        for (const Sense& s : senses) {
+            const auto m = marked.find(std::uint64_t(s.part) << 32 | s.offset);
+            const bool hit = m != marked.end() && std::find(m->second.begin(), m->second.end(), lemma) != m->second.end();
+            hits += hit;
+            firstOfPart = firstOfPart || (hit && s.part != lastPart);
+            lastPart = s.part;
+        }
+        if (firstOfPart || 2 * hits >= int(senses.size()))
+            offensive_.insert(lemma);
+    }
 }
 
 std::vector<std::string> Glosses::baseForms(const std::string& word) const
@@ -141,11 +248,11 @@ QStringList Glosses::ideasFor(const QString& word, int limit) const
     QStringList ideas;
     std::vector<std::string> seen;
     for (const std::string& form : baseForms(word.toLower().toStdString())) {
-        const auto it = index_.find(form);
-        if (it == index_.end() || std::find(seen.begin(), seen.end(), form) != seen.end())
+        const auto senses = index_.senses(form);
+        if (senses.empty() || std::find(seen.begin(), seen.end(), form) != seen.end())
             continue;
         seen.push_back(form);
-        for (const Sense& s : it->second) {
+        for (const Sense& s : senses) {
             const QString idea = glossAt(s.part, s.offset);
             if (!idea.isEmpty() && !ideas.contains(idea))
                 ideas << idea;

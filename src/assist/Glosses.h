@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include "LemmaIndex.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Definition ideas from WordNet: the glosses of a word's senses, each cut to
@@ -17,21 +19,34 @@ public:
     static Glosses read(const QString& folder);
 
     bool empty() const { return index_.empty(); }
+    // WordNet has the lower-case word as a lemma or an inflection of one.
+    bool knows(const std::string& lowerWord) const { return !lemmasOf(lowerWord).empty(); }
     // The glosses of word (any case), common senses first, each at most 60
     // characters, no two alike; inflected forms find their base word.
     QStringList ideasFor(const QString& word, int limit = 12) const;
 
+    // The lemmas a lower-case word is an inflection of, by WordNet's own
+    // rules (its exception lists and the endings of each part of speech),
+    // the word itself first when it is a lemma.
+    std::vector<std::string> lemmasOf(const std::string& lowerWord) const;
+    // WordNet marks the word as obscene, vulgar, an ethnic slur or
+    // disparaging in its commonest sense of some part of speech, or in at
+    // least half of its senses: a word with one such sense among many
+    // ordinary ones ("boy", "tool") stays.
+    bool offensive(const std::string& lowerWord) const { return offensive_.count(lowerWord) != 0; }
+    std::size_t offensiveCount() const { return offensive_.size(); }
+
 private:
-    struct Sense {
-        std::uint8_t part;  // index into the parts of speech
-        std::uint32_t offset;
-    };
+    using Sense = LemmaIndex::Sense;
     std::vector<std::string> baseForms(const std::string& word) const;
     QString glossAt(int part, std::uint32_t offset) const;
+    bool hasLemma(const std::string& word, int part) const;
+    void findOffensive();
 
     QString folder_;
-    std::unordered_map<std::string, std::vector<Sense>> index_;
+    LemmaIndex index_;
     std::unordered_map<std::string, std::vector<std::string>> exceptions_;
+    std::unordered_set<std::string> offensive_;
 };
 
 // text cut to at most max characters at a word boundary.

@@ -1,12 +1,18 @@
 #include "HealthCheck.h"
+#include "platform/AnsiText.h"
 #include "Answers.h"
 #include "LetterPool.h"
+#include "grid/AcrosticCheck.h"
 
 #include <map>
 
-QStringList checkHealth(const PuzzleRecord& rec, const WordList* words)
+QStringList checkHealth(const PuzzleRecord& rec, const WordList* words, const QString& typedAcrostic)
 {
     QStringList findings;
+    for (int clue = 1; clue < clueCountOf(rec); ++clue)
+        if (rec.answer(100 + clue) == 0)
+            findings << QStringLiteral("Clue %1 has no first letter and can never be finished").arg(ClueLabel(clue));
+    findings << firstLetterSubstitutes(rec, typedAcrostic);
     const LetterPool pool = letterPoolOf(rec);
     if (pool.total > 0) {
         QStringList letters;
@@ -19,7 +25,7 @@ QStringList checkHealth(const PuzzleRecord& rec, const WordList* words)
     for (int clue : cluesWithFirstLetter(rec)) {
         const QString label = ClueLabel(clue);
         const std::string text = answerText(rec, clue);
-        const QString shown = QString::fromLatin1(text.c_str());
+        const QString shown = ansiToText(text);
         if (assignedLetters(rec, clue) != int(text.size()))
             findings << QStringLiteral("Clue %1: a gap after \"%2\" hides later letters").arg(label, shown);
         if (text.size() < 3)
@@ -34,6 +40,6 @@ QStringList checkHealth(const PuzzleRecord& rec, const WordList* words)
     for (const auto& [text, labels] : byWord)
         if (labels.size() > 1)
             findings << QStringLiteral("Clues %1 have the same answer \"%2\"")
-                            .arg(labels.join(QStringLiteral(", ")), QString::fromLatin1(text.c_str()));
+                            .arg(labels.join(QStringLiteral(", ")), ansiToText(text));
     return findings;
 }

@@ -31,7 +31,8 @@ int targetLength(const PuzzleRecord& rec, int clue)
     return int(answerText(rec, clue).size()) + (open > 0 ? (pool.total + open / 2) / open : 0);
 }
 
-std::vector<Suggestion> suggestWords(const PuzzleRecord& rec, const WordList& words, int clue, std::size_t limit)
+std::vector<Suggestion> suggestWords(const PuzzleRecord& rec, const WordList& words, int clue, std::size_t limit,
+                                     const std::unordered_set<std::string>& refused)
 {
     std::vector<Suggestion> out;
     if (clue < 1 || clue > kMaxClues || rec.answer(clue + 100) == 0 || hasGap(rec, clue))
@@ -49,7 +50,7 @@ std::vector<Suggestion> suggestWords(const PuzzleRecord& rec, const WordList& wo
     const auto [first, last] = words.prefixRange(prefix);
     for (std::size_t i = first; i < last; ++i) {
         const WordList::Word& w = words.words()[i];
-        if (w.text.size() <= prefix.size() || w.text.size() < 3 || others.count(w.text))
+        if (w.text.size() <= prefix.size() || w.text.size() < 3 || others.count(w.text) || refused.count(w.text))
             continue;
         LetterCounts need{};
         bool fits = true;

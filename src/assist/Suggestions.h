@@ -3,6 +3,7 @@
 #include "puzzle/PuzzleRecord.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct Suggestion {
@@ -12,11 +13,13 @@ struct Suggestion {
 
 // Words for clue's answer: they begin with the answer's letters so far, their
 // other letters are all in the pool, they have at least 3 letters and are no
-// other clue's answer. Common words come first, then those whose length is
-// nearest the average the pool and the open clues call for. None for a clue
-// without a first letter or with a gap in its answer.
+// other clue's answer nor a refused word (upper case). Common words come
+// first, then those whose length is nearest the average the pool and the open
+// clues call for. None for a clue without a first letter or with a gap in its
+// answer.
 std::vector<Suggestion> suggestWords(const PuzzleRecord& record, const WordList& words, int clue,
-                                     std::size_t limit = 60);
+                                     std::size_t limit = 60,
+                                     const std::unordered_set<std::string>& refused = {});
 
 // The answer length the pool and the open clues call for, for clue.
 int targetLength(const PuzzleRecord& record, int clue);

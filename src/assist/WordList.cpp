@@ -1,4 +1,7 @@
 #include "WordList.h"
+#include "ExcludedWords.h"
+#include "Glosses.h"
+#include "Stems.h"
 
 #include <QFile>
 #include <algorithm>
@@ -45,6 +48,7 @@ WordList WordList::read(const QString& folder)
             }
         }
     list.finish();
+    list.exclude(excludedWords());
     return list;
 }
 
@@ -54,6 +58,7 @@ WordList WordList::fromWords(const std::vector<std::pair<std::string, int>>& wor
     for (const auto& [text, level] : words)
         list.add(text, level);
     list.finish();
+    list.applyWordNet(Glosses());
     return list;
 }
 
@@ -106,4 +111,108 @@ std::pair<std::size_t, std::size_t> WordList::prefixRange(std::string_view prefi
     const auto last = std::lower_bound(first, words_.end(), bound,
                                        [](const Word& w, const std::string& b) { return w.text < b; });
     return {std::size_t(first - words_.begin()), std::size_t(last - words_.begin())};
+}
+
+std::optional<std::size_t> WordList::find(std::string_view word) const
+{
+    const auto it = std::lower_bound(words_.begin(), words_.end(), word,
+                                     [](const Word& w, std::string_view t) { return std::string_view(w.text) < t; });
+    if (it == words_.end() || it->text != word)
+        return std::nullopt;
+    return std::size_t(it - words_.begin());
+}
+
+namespace {
+
+std::string lower(std::string_view upper)
+{
+    std::string out(upper);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return out;
+}
+
+} // namespace
+
+void WordList::exclude(const std::unordered_set<std::string>& lowerWords)
+{
+    std::erase_if(words_, [&](const Word& w) { return lowerWords.count(lower(w.text)) != 0; });
+}
+
+void WordList::applyWordNet(const Glosses& glosses)
+{
+    exclude(excludedWords());
+    Stemmer stemmer;
+    // The stems as text first, numbered once all are known.
+    std::vector<std::array<std::string, 2>> text(words_.size());
+    std::vector<bool> drop(words_.size(), false);
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        Word& w = words_[i];
+        const std::string word = lower(w.text);
+        const std::vector<std::string> lemmas = glosses.empty() ? std::vector<std::string>() : glosses.lemmasOf(word);
+        w.known = !lemmas.empty();
+        drop[i] = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); });
+        text[i][0] = stemmer.stem(word);
+        // The first base form that is not the word itself: WENT's is GO.
+        for (const std::string& l : lemmas)
+            if (l != word) {
+                const std::string s = stemmer.stem(l);
+                if (s != text[i][0]) {
+                    text[i][1] = s;
+                    break;
+                }
+            }
+    }
+    stems_.clear();
+    for (const auto& t : text)
+        for (const std::string& s : t)
+            if (!s.empty())
+                stems_.push_back(s);
+    std::sort(stems_.begin(), stems_.end());
+    stems_.erase(std::unique(stems_.begin(), stems_.end()), stems_.end());
+    stems_.shrink_to_fit();
+    std::vector<Word> kept;
+    kept.reserve(words_.size());
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (drop[i])
+            continue;
+        Word w = std::move(words_[i]);
+        for (int k = 0; k < 2; ++k)
+            w.stems[k] = text[i][k].empty()
+                ? kNoStem
+                : std::uint32_t(std::lower_bound(stems_.begin(), stems_.end(), text[i][k]) - stems_.begin());
+        kept.push_back(std::move(w));
+    }
+    words_ = std::move(kept);
+}
+
+std::array<std::uint32_t, 2> WordList::stemsOf(std::string_view word) const
+{
+    if (const auto i = find(word))
+        return {words_[*i].stems[0], words_[*i].stems[1]};
+    Stemmer stemmer;
+    const std::string s = stemmer.stem(lower(word));
+    const auto it = std::lower_bound(stems_.begin(), stems_.end(), s);
+    return {it != stems_.end() && *it == s ? std::uint32_t(it - stems_.begin()) : kNoStem, kNoStem};
+}
+
+const std::unordered_set<std::string>& WordList::excludedWords()
+{
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> out;
+        std::string_view rest(kExcludedWords);
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            std::string line(rest.substr(0, end));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            line = line.substr(0, line.find('#'));
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+                line.pop_back();
+            if (!line.empty())
+                out.insert(lower(line));
+        }
+        return out;
+    }();
+    return words;
 }

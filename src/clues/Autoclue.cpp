@@ -2,6 +2,7 @@
 #include "AutoclueGlyphs.h"
 #include "ClueWriter.h"
 #include "SoundTable.h"
+#include "platform/AnsiValidator.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FixedForm.h"
 #include "platform/Fonts.h"
@@ -54,6 +55,7 @@ void TAutoclue::createControls()
     EditDef->setObjectName(QStringLiteral("EditDef"));
     EditDef->setGeometry(8, 36, 489, 27);
     EditDef->setMaxLength(kClueTextCapacity);
+    EditDef->setValidator(new AnsiValidator(EditDef));
     EditDef->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, true));
     QPalette ep = EditDef->palette();
     ep.setColor(QPalette::Base, Qt::white);
@@ -138,6 +140,8 @@ void TAutoclue::ShowClue()
     EditDef->setText(puzzle.clueDefinition(currentClue));
     setLabel(AcrosticWord, answerLetters);
     setLabel(AcrosticPos, QStringLiteral("Acrostic Clue ") + writerClueLabel(currentClue));
+    if (onClueShown)
+        onClueShown(currentClue);
 }
 
 void TAutoclue::StoreDefinition()

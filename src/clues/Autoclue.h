@@ -2,6 +2,7 @@
 #include "platform/ModalSeam.h"
 
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,8 @@ public:
 
     std::int16_t currentClue = 0;  // set by the caller before each opening
     QString answerLetters;
+    // Told the clue each time one is shown (the assistant's definition ideas follow it).
+    std::function<void(int clue)> onClueShown;
 
     void FormShow() override;
     void NextDefClick();

@@ -1,4 +1,5 @@
 #include "Celebrate.h"
+#include "platform/AnsiText.h"
 #include "grid/PuzzleBuilder.h"
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"
@@ -39,7 +40,7 @@ void celebrationPick(Canvas& cv, const PuzzleRecord& record, RandomSource& rando
     const std::uint8_t code = record.entry(col, row);
     if (code == 0)
         return;
-    const QString letter(QChar::fromLatin1(char(code)));
+    const QString letter(ansiChar(code));
     cv.textOut(gridLeft + (col - 1) * cellSize + (cellSize - cv.textWidth(letter)) / 2,
                gridTop + (row - 1) * cellSize + glyphTop, letter);
 }

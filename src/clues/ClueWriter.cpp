@@ -1,4 +1,5 @@
 #include "ClueWriter.h"
+#include "platform/AnsiText.h"
 
 bool clueExists(const PuzzleRecord& record, int clue)
 {
@@ -18,7 +19,7 @@ QString answerLettersOf(const PuzzleRecord& record, int clue)
         if (p.col < 1 || p.col > kMaxColumns || p.row < 1 || p.row > kMaxRows)
             continue;
         if (const std::uint8_t code = record.sol(p.col, p.row))
-            letters += QChar::fromLatin1(char(code));
+            letters += ansiChar(code);
     }
     return letters;
 }

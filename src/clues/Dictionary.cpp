@@ -7,9 +7,11 @@
 
 void LaunchDictionary(DictionaryLaunch& launch)
 {
-    // 1. A longer value can only come from editing the file by hand.
+    // 1. A longer value can only come from editing the file by hand. Its
+    // quotes are kept: "/opt/My Dict/dict" is one program, not two words.
     const QString commandLine =
-        settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::UserDic, QString()).left(kMaxDictionaryCommand);
+        settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::UserDic, QString(), IniFile::Quotes::Keep)
+            .left(kMaxDictionaryCommand);
     // 2.
     if (commandLine.isEmpty()) {
         ShowWarning(QStringLiteral("Dictionary not configured!"));

@@ -102,6 +102,9 @@ void TOkSolvedDlg::createControls()
     };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Puzzle has been"), 40);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("correctly solved ..."), 60);
+    // The solving timer's figure, shown only when the timer has one to give.
+    TimeLbl = label(QStringLiteral("TimeLbl"), QString(), 80);
+    TimeLbl->hide();
 
     const auto button = [this](const QString& name, const QString& caption, int x, const QString& hint,
                                ModalResult result) {
@@ -118,7 +121,16 @@ void TOkSolvedDlg::createControls()
                       QStringLiteral("Prepare puzzle to solve again"), ModalResult::Clear);
     DeleteBtn = button(QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"), 108,
                        QStringLiteral("Remove puzzle from disk"), ModalResult::Delete);
-    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("&Cancel"), 212, QString(), ModalResult::Cancel);
+    // Alt+C belongs to Clear; Cancel is pressed with Esc.
+    CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), 212, QString(), ModalResult::Cancel);
+}
+
+void TOkSolvedDlg::setSolvingTime(const QString& text)
+{
+    createControls();
+    TimeLbl->setText(text);
+    TimeLbl->adjustSize();
+    TimeLbl->setVisible(!text.isEmpty());
 }
 
 void TOkSolvedDlg::FormShow()

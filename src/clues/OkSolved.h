@@ -24,6 +24,10 @@ public:
     QPushButton* ClearBtn = nullptr;
     QPushButton* DeleteBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
+    QLabel* TimeLbl = nullptr;
+
+    // The time the solve took, under the two lines; "" shows none.
+    void setSolvingTime(const QString& text);
 
 protected:
     void FormShow() override;

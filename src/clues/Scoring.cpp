@@ -24,6 +24,26 @@ Verdict scoreGrid(const PuzzleRecord& record)
     return verdict;
 }
 
+namespace {
+
+void crossCell(Canvas& cv, int x, int y, int inset)
+{
+    cv.line(x + inset, y + inset, x + cellSize - inset + 1, y + cellSize - inset + 1);
+    cv.line(x + cellSize - inset + 1, y + inset, x + inset, y + cellSize - inset + 1);
+}
+
+} // namespace
+
+void drawMistakeCross(Canvas& cv, int c, int r)
+{
+    const Pen kept = cv.pen;
+    cv.pen.width = 2;
+    cv.pen.color = ScreenColours::Mistake;
+    crossCell(cv, gridLeft + (c - 1) * cellSize, gridTop + (r - 1) * cellSize, cellSize / 4);
+    cv.pen.width = kept.width;
+    cv.pen.color = kept.color;
+}
+
 void drawMistakes(Canvas& cv, const PuzzleRecord& record)
 {
     const int inset = cellSize / 4;
@@ -34,10 +54,8 @@ void drawMistakes(Canvas& cv, const PuzzleRecord& record)
     for (int r = 1; r <= record.rowCount; ++r) {
         int x = gridLeft;
         for (int c = 1; c <= record.columnCount; ++c) {
-            if (cellIsWrong(record, c, r)) {
-                cv.line(x + inset, y + inset, x + cellSize - inset + 1, y + cellSize - inset + 1);
-                cv.line(x + cellSize - inset + 1, y + inset, x + inset, y + cellSize - inset + 1);
-            }
+            if (cellIsWrong(record, c, r))
+                crossCell(cv, x, y, inset);
             x += cellSize;
         }
         y += cellSize;

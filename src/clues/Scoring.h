@@ -17,6 +17,8 @@ Verdict scoreGrid(const PuzzleRecord& record);
 // A red cross over every wrong cell, at the geometry of the last grid paint;
 // the canvas pen is left as it was.
 void drawMistakes(Canvas& canvas, const PuzzleRecord& record);
+// The same cross over cell (c, r) alone.
+void drawMistakeCross(Canvas& canvas, int col, int row);
 
 // Empties every entry that is not the black-cell code, for another solve.
 void clearEntries(PuzzleRecord& record);

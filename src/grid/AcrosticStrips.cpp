@@ -1,5 +1,6 @@
 #include "AcrosticStrips.h"
 #include "Acrostic.h"
+#include "CellMarks.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
 #include "platform/Canvas.h"
@@ -44,10 +45,12 @@ void paintStripCell(Canvas& cv, int clue, const QColor& fill)
     cv.brushColor = fill;
     cv.font.color = ScreenColours::Letter;
     drawLetterBox(cv, stripLeft + (clue - 1) * cellSize, 0, cellSize, stripLetter(AnswerCell(puzzle, 100 + clue)));
+    decorateStripCell(cv, stripLeft + (clue - 1) * cellSize, clue);
 }
 
 void AcrosticInputBoxPaint(Canvas& cv, int width, int height)
 {
+    applyLetterSize(cv.font);
     // The panel's own colour first, as the window system erases before a paint.
     cv.brushColor = ScreenColours::StripBackground;
     cv.fillRect(0, 0, width, height);
@@ -62,6 +65,7 @@ int answerStripLeft(int width)
 
 void AcrosticInputBox2Paint(Canvas& cv, int width, int height)
 {
+    applyLetterSize(cv.font);
     if (PuzzleMode != NoPuzzle) {
         cv.brushColor = ScreenColours::StripBackground;
         cv.fillRect(0, 0, width, height);
@@ -134,8 +138,12 @@ void AcrosticInputBox2MouseDown(InputViews& v, int x)
     if (!(e + cellSize < x && x < e + kMaxClues * cellSize))
         return;
     // 2.
-    const int k = (x - e) / cellSize + 1;
-    if (activeClue == 0 || puzzle.answer(activeClue + 100 * k) == 0)
+    takeBackSlot(v, (x - e) / cellSize + 1);
+}
+
+void takeBackSlot(InputViews& v, int k)
+{
+    if (activeClue == 0 || k < 2 || k > kMaxClues || puzzle.answer(activeClue + 100 * k) == 0)
         return;
     // 3.
     paintSlot(*v.answers.canvas, v.answers.width, k, ScreenColours::EmptySlot, {});

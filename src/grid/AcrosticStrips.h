@@ -29,3 +29,6 @@ void AssignCellToClue(InputViews& views, int c, int r);
 
 // A click at x on the answer strip; only EditingAcrostic takes letters back.
 void AcrosticInputBox2MouseDown(InputViews& views, int x);
+// Gives letter k (2..31) of the active clue's answer back to the grid, as a
+// click on its slot does; nothing for an empty slot or slot 1.
+void takeBackSlot(InputViews& views, int k);

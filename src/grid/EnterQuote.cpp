@@ -1,6 +1,8 @@
 #include "EnterQuote.h"
+#include "AcrosticCheck.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FixedForm.h"
+#include "platform/ModalSeam.h"
 #include "puzzle/SharedState.h"
 #include "puzzle/ShowWarning.h"
 
@@ -69,11 +71,28 @@ void TEnterQuote::FormCreate()
     puzzle.clear();
 }
 
+void TEnterQuote::editNext(const QString& quote, const QString& acrostic, Builder builder)
+{
+    edit_ = Edit{quote, acrostic, std::move(builder)};
+    setWindowTitle(QStringLiteral("Edit Quotation and Acrostic"));
+}
+
+void TEnterQuote::endEdit()
+{
+    edit_.reset();
+    setWindowTitle(QStringLiteral("Enter Text and Acrostic of New Puzzle"));
+}
+
 void TEnterQuote::FormShow()
 {
     createControls();
-    QuoteBox->clear();
-    AcrosticEdit->clear();
+    if (edit_) {
+        QuoteBox->setPlainText(edit_->quote);
+        AcrosticEdit->setText(edit_->acrostic);
+    } else {
+        QuoteBox->clear();
+        AcrosticEdit->clear();
+    }
     QuoteBox->setFocus();
 }
 
@@ -102,10 +121,37 @@ void TEnterQuote::OkBtnClick()
         AcrosticEdit->setFocus();
         return;
     }
-    switch (buildPuzzle(puzzle, lines, AcrosticEdit->text(), *random_)) {
-    case BuildOutcome::Built:
+    // A space or a comma would be a clue without a first letter, which no one
+    // can finish: the constructor may drop them (Yes) or keep the text (No).
+    if (acrosticHasNonLetters(AcrosticEdit->text())
+        && modalSeam().messageBox(QStringLiteral("The acrostic holds spaces or other characters that are not letters. "
+                                                 "Each of them gives a clue without a first letter, which can never "
+                                                 "be finished.\n\nDrop the characters that are not letters?"),
+                                  QStringLiteral("Palimphrase"), MsgIcon::Question, MsgButtons::YesNo)
+            == ModalResult::Yes) {
+        AcrosticEdit->setText(acrosticLettersOnly(AcrosticEdit->text()));
+        if (AcrosticEdit->text().isEmpty()) {
+            ShowWarning(QStringLiteral("Acrostic Entry Required!"));
+            AcrosticEdit->setFocus();
+            return;
+        }
+    }
+    const QString acrostic = AcrosticEdit->text();
+    const BuildOutcome outcome = edit_ ? edit_->builder(puzzle, lines, acrostic)
+                                       : buildPuzzle(puzzle, lines, acrostic, *random_);
+    switch (outcome) {
+    case BuildOutcome::Built: {
+        typedAcrostic = acrostic;
+        // The build goes on without a letter the quotation lacks; the
+        // constructor hears which clue begins with what instead. An edit
+        // names that itself, among what it could not keep.
+        const QStringList substitutes = edit_ ? QStringList() : firstLetterSubstitutes(puzzle, acrostic);
+        if (!substitutes.isEmpty())
+            modalSeam().messageBox(substitutes.join(QLatin1Char('\n')), QStringLiteral("Palimphrase"),
+                                   MsgIcon::Information, MsgButtons::Ok);
         setModalResult(ModalResult::Ok);
         return;
+    }
     case BuildOutcome::NoQuotation:
         ShowWarning(QStringLiteral("Please Input Source Text!"));
         QuoteBox->setFocus();

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The new-puzzle dialog: the constructor types the quotation and the acrostic,
 // and OK builds the puzzle in memory.
@@ -30,10 +32,21 @@ public:
     // Tests choose the random numbers the builder draws.
     void setRandomSource(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
 
+    // Edit Quotation: the next showing offers this quotation and acrostic,
+    // and OK builds through the given builder in place of a fresh puzzle.
+    using Builder = std::function<BuildOutcome(PuzzleRecord&, const QStringList&, const QString&)>;
+    void editNext(const QString& quote, const QString& acrostic, Builder builder);
+    void endEdit();
+
     void FormCreate();
     void FormShow() override;
     void OkBtnClick();
 
 private:
+    struct Edit {
+        QString quote, acrostic;
+        Builder builder;
+    };
+    std::optional<Edit> edit_;
     std::unique_ptr<RandomSource> random_ = std::make_unique<ClockRandom>();
 };

@@ -1,4 +1,6 @@
 #include "GridDisplay.h"
+#include "CellMarks.h"
+#include "platform/AnsiText.h"
 #include "ScreenColours.h"
 #include "platform/Canvas.h"
 #include "puzzle/PuzzleFile.h"
@@ -12,23 +14,27 @@ bool insideGrid(int c, int r)
 }
 
 // One cell: its square in the brush colour with a black outline, and its letter.
-void drawCell(Canvas& cv, int c, int r, bool withLetter)
+void drawCell(Canvas& cv, int c, int r, bool withLetter, int number = 0)
 {
     const int x = gridLeft + (c - 1) * cellSize;
     const int y = gridTop + (r - 1) * cellSize;
+    const QColor brush = cv.brushColor;
+    cv.brushColor = cellFill(c, r, brush);
     cv.rectangle(x, y, x + cellSize + 1, y + cellSize + 1);
-    if (!withLetter)
-        return;
-    const QString letter = cellLetter(c, r);
-    if (!letter.isEmpty())
-        cv.textOut(x + (cellSize - cv.textWidth(letter)) / 2, y + glyphTop, letter);
+    if (withLetter) {
+        const QString letter = cellLetter(c, r);
+        if (!letter.isEmpty())
+            cv.textOut(x + (cellSize - cv.textWidth(letter)) / 2, y + glyphTop, letter);
+        decorateGridCell(cv, c, r, number);
+    }
+    cv.brushColor = brush;
 }
 
 } // namespace
 
 QString letterText(std::uint8_t code)
 {
-    return code ? QString(QChar::fromLatin1(char(code))) : QString();
+    return code ? QString(ansiChar(code)) : QString();
 }
 
 void drawLetterBox(Canvas& cv, int left, int top, int bottom, const QString& letter)
@@ -46,9 +52,11 @@ QRect gridCellRect(int c, int r)
 
 void paintGridCell(Canvas& cv, int c, int r, const QColor& fill, const QString& letter)
 {
-    cv.brushColor = fill;
+    cv.brushColor = cellFill(c, r, fill);
     const int y = gridTop + (r - 1) * cellSize;
     drawLetterBox(cv, gridLeft + (c - 1) * cellSize, y, y + cellSize + 1, letter);
+    decorateGridCell(cv, c, r);
+    cv.brushColor = fill;
 }
 
 QString cellLetter(int c, int r)
@@ -79,6 +87,7 @@ void paintGridImage(Canvas& cv, int w, int h)
         PuzzleMode = EditingAcrostic;
     }
 
+    applyLetterSize(cv.font);
     glyphTop = std::int16_t((cellSize - cv.textHeight(QStringLiteral("H"))) / 2);
     gridLeft = std::int16_t((w - puzzle.columnCount * cellSize) / 2);
     gridTop = std::int16_t((h - puzzle.rowCount * cellSize) / 2);
@@ -95,11 +104,12 @@ void paintGridImage(Canvas& cv, int w, int h)
     cv.polyline({{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}, {0, 0}});
 
     cv.font.color = ScreenColours::Letter;
+    int number = 0;  // the cell's place in the quotation
     for (int r = 1; r <= puzzle.rowCount; ++r)
         for (int c = 1; c <= puzzle.columnCount; ++c) {
             const bool black = puzzle.sol(c, r) == kBlackCell;
             cv.brushColor = black ? ScreenColours::Black : ScreenColours::LetterCell;
-            drawCell(cv, c, r, !black);
+            drawCell(cv, c, r, !black, black ? 0 : ++number);
         }
     cv.brushColor = ScreenColours::LetterCell;
 
@@ -141,4 +151,33 @@ void ClearCursor(Canvas& cv)
         cursorCol = 0;
         cursorRow = 0;
     }
+}
+
+bool inCursorRun(int col, int row)
+{
+    if (cursorCol == 0 && cursorRow == 0)
+        return false;
+    int c = cursorCol, r = cursorRow;
+    while (insideGrid(c, r)) {
+        if (c == col && r == row)
+            return true;
+        if (++c > puzzle.columnCount) {
+            c = 1;
+            ++r;
+        }
+        if (r > puzzle.rowCount || puzzle.sol(c, r) == kBlackCell || PuzzleMode == EditingAcrostic
+            || (PuzzleMode == EditingGrid && puzzle.use(c, r) != 0))
+            break;
+    }
+    return false;
+}
+
+void paintCellAsShown(Canvas& cv, int col, int row)
+{
+    if (!insideGrid(col, row) || puzzle.sol(col, row) == kBlackCell)
+        return;
+    cv.font.color = ScreenColours::Letter;
+    paintGridCell(cv, col, row, inCursorRun(col, row) ? ScreenColours::Highlight : ScreenColours::LetterCell,
+                  cellLetter(col, row));
+    cv.brushColor = ScreenColours::LetterCell;
 }

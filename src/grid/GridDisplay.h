@@ -34,3 +34,9 @@ QRect gridCellRect(int col, int row);
 
 // Grid cell (c, r) filled with fill and showing letter ("" for none).
 void paintGridCell(Canvas& canvas, int col, int row, const QColor& fill, const QString& letter);
+
+// Whether cell (c, r) lies in the cursor's run, which the grid shows yellow.
+bool inCursorRun(int col, int row);
+
+// Letter cell (c, r) drawn again as a full paint would show it now.
+void paintCellAsShown(Canvas& canvas, int col, int row);

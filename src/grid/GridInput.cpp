@@ -1,7 +1,10 @@
 #include "GridInput.h"
+#include "platform/AnsiText.h"
 #include "AcrosticStrips.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
+#include "aids/AidSwitches.h"
+#include "aids/Checks.h"
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"
 
@@ -115,7 +118,7 @@ void TypeIntoCell(InputViews& v, int key, int c, int r)
     // 3.
     Canvas& grid = *v.grid.canvas;
     grid.font.color = ScreenColours::Letter;
-    paintGridCell(grid, t.col, t.row, t.fill, QString(QChar::fromLatin1(t.letter)));
+    paintGridCell(grid, t.col, t.row, t.fill, QString(ansiChar(static_cast<unsigned char>(t.letter))));
     // 4. A space empties the cell; it never becomes black.
     const std::uint8_t stored = t.letter == ' ' ? 0 : std::uint8_t(t.letter);
     if (PuzzleMode == Solving)
@@ -127,14 +130,58 @@ void TypeIntoCell(InputViews& v, int key, int c, int r)
     if (t.stepped)
         return;
     // 6.
-    const std::optional<CellPos> next = nextCell(c, r);
+    std::optional<CellPos> next = nextCell(c, r);
     if (next && openToCursor(next->col, next->row)) {
         cursorCol = std::int16_t(next->col);
         cursorRow = std::int16_t(next->row);
-    } else {
-        cursorCol = 0;
-        cursorRow = 0;
+        return;
     }
+    cursorCol = 0;
+    cursorRow = 0;
+    if (!aidOn(Aid::TypePastBlack))
+        return;
+    // On to the next word, lit as a click on its first cell would light it.
+    while (next && !openToCursor(next->col, next->row))
+        next = nextCell(next->col, next->row);
+    if (next) {
+        HighlightRun(grid, next->col, next->row, ScreenColours::Highlight);
+        cursorCol = std::int16_t(next->col);
+        cursorRow = std::int16_t(next->row);
+    }
+}
+
+bool MoveCursor(InputViews& v, int dc, int dr)
+{
+    if (PuzzleMode != Solving && PuzzleMode != EditingGrid)
+        return false;
+    const bool set = cursorCol != 0 || cursorRow != 0;
+    std::optional<CellPos> to;
+    const auto step = [&](CellPos p) -> std::optional<CellPos> {
+        if (dr == 0)
+            return dc > 0 ? nextCell(p.col, p.row) : previousCell(p.col, p.row);
+        const int r = p.row + dr;
+        return r >= 1 && r <= puzzle.rowCount ? std::optional<CellPos>(CellPos{p.col, r}) : std::nullopt;
+    };
+    if (set) {
+        to = step({cursorCol, cursorRow});
+    } else if (lastCursorCell.col >= 1 && lastCursorCell.col <= puzzle.columnCount && lastCursorCell.row >= 1
+               && lastCursorCell.row <= puzzle.rowCount) {
+        // The cursor went at a word's end: the arrows go on from where it was.
+        to = step(lastCursorCell);
+    } else {
+        to = CellPos{1, 1};
+    }
+    while (to && !openToCursor(to->col, to->row))
+        to = step(*to);
+    if (!to)
+        return false;
+    Canvas& grid = *v.grid.canvas;
+    if (set)
+        HighlightRun(grid, cursorCol, cursorRow, ScreenColours::LetterCell);
+    HighlightRun(grid, to->col, to->row, ScreenColours::Highlight);
+    cursorCol = std::int16_t(to->col);
+    cursorRow = std::int16_t(to->row);
+    return true;
 }
 
 void StepBack(KeyTarget& t)
@@ -148,7 +195,7 @@ void StepBack(KeyTarget& t)
         cursorCol = std::int16_t(t.col);
         cursorRow = std::int16_t(t.row);
     }
-    // 2.
+    // 2. With its aid on, Backspace erases the letter it lands on.
     t.fill = ScreenColours::Highlight;
-    t.letter = shown(editedLetter(t.col, t.row));
+    t.letter = aidOn(Aid::BackspaceErases) ? ' ' : shown(editedLetter(t.col, t.row));
 }

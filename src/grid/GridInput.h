@@ -30,4 +30,10 @@ struct KeyTarget {
 };
 
 void TypeIntoCell(InputViews& views, int key, int c, int r);
+
+// An arrow key: the cursor moves one letter cell in the direction (dc, dr),
+// left and right in reading order, up and down in the column, over black
+// cells. With no cursor it starts from the cell it was last on, else at the
+// grid's first cell. False when there is nowhere to go.
+bool MoveCursor(InputViews& views, int dc, int dr);
 void StepBack(KeyTarget& target);

@@ -12,4 +12,6 @@ inline const QColor Cheat{128, 128, 128};
 inline const QColor StripBackground{192, 192, 192};
 inline const QColor EmptySlot{161, 161, 161};
 inline const QColor Mistake{255, 0, 0};
+// The active clue's cells while solving, a tint that leaves the cursor's yellow its own.
+inline const QColor ClueTint{204, 229, 255};
 } // namespace ScreenColours

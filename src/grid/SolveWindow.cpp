@@ -2,6 +2,8 @@
 #include "Acrostic.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
+#include "aids/AidSwitches.h"
+#include "aids/WindowKeys.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPreview.h"
 #include "platform/PaintBox.h"
@@ -67,6 +69,7 @@ TSolveWindow::TSolveWindow(QWidget* parent) : Form(parent)
     };
 
     keyPreview_ = new KeyPreview(this, [this](int key) { FormKeyPress(key); });
+    windowKeys_ = new WindowKeys(this, [this](const QKeyEvent& e) { return AidKey(e); });
     FormCreate();
 }
 
@@ -108,6 +111,17 @@ void TSolveWindow::FormShow()
     const int w = cellSize * answerLetters();
     SolveInputBox->canvas().brushColor = ScreenColours::LetterCell;
     SolveInputBox->setGeometry(8, Label1->y() + Label1->height() + 8, w + 1, cellSize);
+    if (cursorOnFirstEmpty) {
+        cursorOnFirstEmpty = false;
+        int k = 1;
+        for (; k < answerLetters(); ++k) {
+            const CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
+            if (puzzle.entry(p.col, p.row) == 0 || puzzle.entry(p.col, p.row) == ' ')
+                break;
+        }
+        if (answerLetters() > 0)
+            cursorX = std::int16_t((k - 1) * cellSize);
+    }
     // 6.
     PaintAnswerBox();
     SolveInputBox->update();
@@ -143,7 +157,48 @@ void TSolveWindow::SolveInputBoxMouseDown(int X)
     PaintAnswerBox();
 }
 
+bool TSolveWindow::answerFull() const
+{
+    const int letters = answerLetters();
+    for (int k = 1; k <= letters; ++k) {
+        const CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
+        const std::uint8_t e = puzzle.entry(p.col, p.row);
+        if (e == 0 || e == ' ')
+            return false;
+    }
+    return letters > 0;
+}
+
+bool TSolveWindow::AidKey(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (aidOn(Aid::NavigationKeys) && switchClue && (mods & ~Qt::ShiftModifier) == 0
+        && (e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab)) {
+        switchClue(e.key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1);
+        return true;
+    }
+    if (aidOn(Aid::UndoRedo) && undoKey && e.key() == Qt::Key_Z && (mods & Qt::ControlModifier)
+        && !(mods & Qt::AltModifier)) {
+        undoKey(bool(mods & Qt::ShiftModifier));
+        return true;
+    }
+    return false;
+}
+
 void TSolveWindow::FormKeyPress(int Key)
+{
+    // Enter with the whole answer filled in closes the window.
+    if (Key == kEnter && aidOn(Aid::NavigationKeys) && answerFull()) {
+        setModalResult(ModalResult::Ok);
+        return;
+    }
+    const EntriesSnapshot before = snapshotEntries(puzzle);
+    typeAnswerKey(Key);
+    if (lettersTyped)
+        lettersTyped(before, acceptedAnswerKey(Key));
+}
+
+void TSolveWindow::typeAnswerKey(int Key)
 {
     // 1.
     const int key = acceptedAnswerKey(Key);
@@ -159,12 +214,16 @@ void TSolveWindow::FormKeyPress(int Key)
         char letter = char(key);
         if (key == kBackspace) {
             advance = false;
-            if (cursorX <= 0)
+            const bool erases = aidOn(Aid::BackspaceErases);
+            if (cursorX <= 0 && !erases)
                 return;
             cv.brushColor = ScreenColours::Highlight;
-            cursorX = std::int16_t(cursorX - cellSize);
-            p = AnswerCell(puzzle, clueNumber + 100 * --k);
-            letter = puzzle.entry(p.col, p.row) ? char(puzzle.entry(p.col, p.row)) : ' ';
+            // With its aid on, Backspace erases the letter it lands on (the first one stays put).
+            if (cursorX > 0) {
+                cursorX = std::int16_t(cursorX - cellSize);
+                p = AnswerCell(puzzle, clueNumber + 100 * --k);
+            }
+            letter = erases ? ' ' : puzzle.entry(p.col, p.row) ? char(puzzle.entry(p.col, p.row)) : ' ';
         } else if (key == kEnter) {
             letter = puzzle.entry(p.col, p.row) ? char(puzzle.entry(p.col, p.row)) : ' ';
         } else if (key == '+') {

@@ -93,13 +93,45 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2)
     finishPainter();
 }
 
+namespace {
+
+// More than one device pixel to a unit (a scaled desktop): a hairline there
+// would be thinner than the unit it stands for, so a one-unit line is drawn
+// one unit wide over the pixels that unit covers, as it is at scale 1.
+bool scaledHairline(QPainter& p, const Pen& pen)
+{
+    return pen.width <= 1 && pen.style != PenStyle::Clear && p.device() && p.device()->devicePixelRatioF() > 1;
+}
+
+// Inside save() and restore(): the translation is for this stroke only.
+void setScaledHairline(QPainter& p, const Pen& pen)
+{
+    QPen q = qpen(pen);
+    q.setWidth(1);
+    q.setCosmetic(false);
+    p.translate(0.5, 0.5);
+    p.setPen(q);
+}
+
+} // namespace
+
 void Canvas::polygon(const QVector<QPoint>& points)
 {
     QPainter& p = painter();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(qpen(pen));
     p.setBrush(brushColor);
-    p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    if (scaledHairline(p, pen)) {
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        p.save();
+        setScaledHairline(p, pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        p.restore();
+    } else {
+        p.setPen(qpen(pen));
+        p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    }
     finishPainter();
 }
 
@@ -107,8 +139,15 @@ void Canvas::polyline(const QVector<QPoint>& points)
 {
     QPainter& p = painter();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(qpen(pen));
-    p.drawPolyline(points.constData(), int(points.size()));
+    if (scaledHairline(p, pen)) {
+        p.save();
+        setScaledHairline(p, pen);
+        p.drawPolyline(points.constData(), int(points.size()));
+        p.restore();
+    } else {
+        p.setPen(qpen(pen));
+        p.drawPolyline(points.constData(), int(points.size()));
+    }
     finishPainter();
 }
 
@@ -116,8 +155,15 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 {
     QPainter& p = painter();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(qpen(pen));
-    p.drawLine(x1, y1, x2, y2);
+    if (scaledHairline(p, pen)) {
+        p.save();
+        setScaledHairline(p, pen);
+        p.drawLine(x1, y1, x2, y2);
+        p.restore();
+    } else {
+        p.setPen(qpen(pen));
+        p.drawLine(x1, y1, x2, y2);
+    }
     finishPainter();
 }
 
@@ -140,6 +186,19 @@ void Canvas::textOut(int x, int y, const QString& text)
     } else {
         p.drawText(x, y + fm.ascent(), text);
     }
+    finishPainter();
+}
+
+void Canvas::drawPicture(int x, int y, quint64 key, const std::function<QImage()>& make)
+{
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        // Kept within bounds whatever the keys: a full set starts afresh.
+        if (pictures_.size() >= 4096)
+            pictures_.clear();
+        it = pictures_.insert(key, make());
+    }
+    painter().drawImage(x, y, *it);
     finishPainter();
 }
 
@@ -186,7 +245,10 @@ void ImageCanvas::flush()
 QColor ImageCanvas::readPixel(int x, int y)
 {
     flush();
-    if (!image_.valid(x, y))
+    // x, y are in the canvas's units; the image may have more pixels to a unit.
+    const qreal ratio = image_.devicePixelRatio();
+    const int px = int(x * ratio), py = int(y * ratio);
+    if (x < 0 || y < 0 || !image_.valid(px, py))
         return {};
-    return image_.pixelColor(x, y);
+    return image_.pixelColor(px, py);
 }

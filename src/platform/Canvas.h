@@ -1,11 +1,13 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -57,6 +59,10 @@ public:
     virtual void line(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y), over a box in the brush colour.
     virtual void textOut(int x, int y, const QString& text);
+    // A picture the caller makes once and the canvas keeps under its key,
+    // drawn over what is there (transparent pixels let it show through): small
+    // labels beside the letters cost one copy, not a change of font.
+    void drawPicture(int x, int y, quint64 key, const std::function<QImage()>& make);
     int textWidth(const QString& text);
     int textHeight(const QString& text);
     QColor pixel(int x, int y);
@@ -79,6 +85,7 @@ private:
     const QFontMetrics& metrics();
     struct FontCache;
     std::shared_ptr<FontCache> fontCache_;
+    QHash<quint64, QImage> pictures_;
 };
 
 // Draws on an image the caller owns, at screen resolution. The painter stays

@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "HelpFile.h"
 #include "Program.h"
 
 #include <QCoreApplication>
@@ -13,16 +14,74 @@
 
 namespace {
 
-// The help file's extension says nothing about its content: every page of it is HTML.
+const QString kTitle = QStringLiteral("Palimphrase Help");
+
+QString notAvailable(const QString& helpFile, const QString& why)
+{
+    return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2 Installing the program "
+                          "again puts it back.</p>")
+        .arg(helpFile.toHtmlEscaped(), why);
+}
+
+// The help file's extension says nothing about its content: every page of it
+// is HTML. A page is read and looked at here before the HTML reader gets it,
+// and given to it from what was read.
 class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
+    // The next page is read from disk again, even the one shown.
+    void forget()
+    {
+        page_.clear();
+        html_.clear();
+    }
+
 protected:
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override
     {
+        const QUrl page = url.adjusted(QUrl::RemoveFragment);
+        if (page.isLocalFile() && page != page_) {
+            const QString name = QFileInfo(page.toLocalFile()).fileName();
+            HelpFileText text = readHelpFile(page.toLocalFile());
+            switch (text.status) {
+            case HelpFileText::Status::Ok:
+                break;
+            case HelpFileText::Status::Missing:
+                return refuse(notAvailable(name, QStringLiteral("could not be read.")));
+            case HelpFileText::Status::Empty:
+                return refuse(QStringLiteral("<h2>The help is empty</h2><p>The help file <b>%1</b> holds nothing "
+                                             "to show. Installing the program again puts it back.</p>")
+                                  .arg(name.toHtmlEscaped()));
+            case HelpFileText::Status::TooLarge:
+            case HelpFileText::Status::TooDeep:
+                return refuse(notAvailable(name, QStringLiteral("is too large or too deeply nested to be shown.")));
+            }
+            page_ = page;
+            html_ = std::move(text.html);
+        }
         QTextBrowser::doSetSource(url, type == QTextDocument::UnknownResource ? QTextDocument::HtmlResource : type);
     }
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        // Only the page that was looked at; nothing else is read from disk.
+        if (name.adjusted(QUrl::RemoveFragment) == page_)
+            return html_;
+        return type == QTextDocument::HtmlResource ? QVariant() : QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    void refuse(const QString& html)
+    {
+        forget();
+        clearHistory();
+        setHtml(html);
+        if (QWidget* w = window())
+            w->setWindowTitle(kTitle);
+    }
+
+    QUrl page_;
+    QByteArray html_;
 };
 
 QToolButton* toolButton(const QString& name, const QString& text, QWidget* parent)
@@ -33,8 +92,6 @@ QToolButton* toolButton(const QString& name, const QString& text, QWidget* paren
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
-
-const QString kTitle = QStringLiteral("Palimphrase Help");
 
 } // namespace
 
@@ -97,11 +154,20 @@ void HelpWindow::showContext(const QString& helpFile, int context)
     } else {
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         url.setFragment(QString::number(context));
-        // The same file is not read again for a new context: the history keeps its pages.
+        // While the window is open the same file is not read again for a new
+        // context: the history keeps its pages. Opened anew, it is read anew
+        // (and looked at anew), as the file may have changed meanwhile.
+        const bool fresh = !isVisible();
+        if (fresh && !Browser->source().isEmpty()) {
+            static_cast<HelpBrowser*>(Browser)->forget();
+            Browser->reload();
+        }
         if (Browser->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment))
             Browser->setSource(url);
         else
             Browser->setSource(url, QTextDocument::HtmlResource);
+        if (fresh)
+            Browser->clearHistory();
     }
     show();
     raise();

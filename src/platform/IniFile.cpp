@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "AnsiText.h"
 #include "FileError.h"
 #include "SafeFile.h"
 
@@ -12,94 +13,115 @@
 
 namespace {
 
-// Windows ANSI (code page 1252) from 0x80 to 0x9F; the rest of it is Latin-1.
-// The five codes the code page leaves free stay the control codes they are in Latin-1.
-constexpr char16_t kAnsi80To9F[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+// One line of the file: its bytes as they stand, line end included, and its
+// text. Each line is read as UTF-8 when it is valid UTF-8 and as Windows ANSI
+// otherwise, so a file some program wrote partly in ANSI reads right line by
+// line; ASCII is the same in both. A line the program does not change is
+// written back with exactly its bytes.
+struct Line {
+    QByteArray raw;
+    QString text;
+    bool ended() const { return raw.endsWith('\n'); }
 };
 
-// The file's text as UTF-8, the form the lines are kept in. A file that is
-// not valid UTF-8 was written as Windows ANSI, as the settings files of the
-// Windows program are; ASCII is the same in both.
-QByteArray decodeText(const QByteArray& bytes)
+QString decodeLine(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        text.resize(bytes.size());
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const auto b = std::uint8_t(bytes[i]);
-            text[i] = QChar(b >= 0x80 && b <= 0x9F ? kAnsi80To9F[b - 0x80] : char16_t(b));
-        }
-    } else if (text.startsWith(QChar(0xFEFF))) {
-        // A byte-order mark some editors put first is not part of the first line.
-        text.remove(0, 1);
-    }
-    return text.toUtf8();
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? ansiToText(bytes) : text;
 }
 
-// The file as lines of UTF-8 text; a missing file has none, and so has
-// anything but a regular file. *whole tells whether the file was read to
-// its end.
-QList<QByteArray> readLines(const QString& path, QByteArray* eol = nullptr, bool* whole = nullptr)
+// The file's lines; a missing file has none, and so has anything but a
+// regular file. *whole tells whether the file was read to its end.
+QList<Line> readLines(const QString& path, bool* whole = nullptr)
 {
     bool more = false;
     const std::optional<QByteArray> read = SafeFile::readRegular(path, SafeFile::kMaxTextFile, &more);
     if (whole)
         *whole = !more;
+    QList<Line> lines;
     if (!read)
-        return {};
-    const QByteArray all = decodeText(*read);
-    if (eol)
-        *eol = all.contains("\r\n") || all.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
-    QList<QByteArray> lines = all.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
+        return lines;
+    const QByteArray& all = *read;
+    for (qsizetype at = 0; at < all.size();) {
+        const qsizetype nl = all.indexOf('\n', at);
+        const qsizetype next = nl < 0 ? all.size() : nl + 1;
+        Line line{all.mid(at, next - at), {}};
+        QByteArrayView content(line.raw);
+        if (content.endsWith('\n'))
+            content.chop(1);
+        if (content.endsWith('\r'))
+            content.chop(1);
+        // A byte-order mark some editors put first is not part of the first line.
+        if (at == 0 && content.startsWith("\xef\xbb\xbf"))
+            content = content.sliced(3);
+        line.text = decodeLine(content);
+        lines.append(line);
+        at = next;
+    }
     return lines;
 }
 
-bool isSectionHeader(const QByteArray& line, QByteArray* name)
+// The file's own line end for lines we add: CRLF unless it has lines and no CRLF.
+QByteArray lineEndOf(const QList<Line>& lines)
 {
-    const QByteArray t = line.trimmed();
+    for (const Line& l : lines)
+        if (l.raw.endsWith("\r\n"))
+            return "\r\n";
+    return lines.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+// Blanks as the settings reader has always taken them: ASCII only.
+QString trimmedAscii(const QString& s)
+{
+    const auto blank = [](QChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    qsizetype b = 0, e = s.size();
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool isSectionHeader(const QString& line, QString* name)
+{
+    const QString t = trimmedAscii(line);
     if (!t.startsWith('[') || !t.contains(']'))
         return false;
-    *name = t.mid(1, t.indexOf(']') - 1).trimmed();
+    *name = trimmedAscii(t.mid(1, t.indexOf(']') - 1));
     return true;
 }
 
-bool sameName(const QByteArray& a, const QString& b)
+bool sameName(const QString& a, const QString& b)
 {
-    return QString::fromUtf8(a).compare(b, Qt::CaseInsensitive) == 0;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Splits "key = value" into its trimmed parts.
-bool keyValue(const QByteArray& line, QByteArray* key, QByteArray* value)
+bool keyValue(const QString& line, QString* key, QString* value)
 {
     const qsizetype eq = line.indexOf('=');
     if (eq <= 0)
         return false;
-    *key = line.left(eq).trimmed();
-    *value = line.mid(eq + 1).trimmed();
+    *key = trimmedAscii(line.left(eq));
+    *value = trimmedAscii(line.mid(eq + 1));
     return !key->isEmpty() && !key->startsWith(';');
 }
 
-std::optional<QByteArray> lookUp(const QString& path, const QString& section, const QString& key)
+std::optional<QString> lookUp(const QString& path, const QString& section, const QString& key,
+                              IniFile::Quotes quotes = IniFile::Quotes::Strip)
 {
     bool inSection = false;
-    for (const QByteArray& line : readLines(path)) {
-        QByteArray name, k, v;
-        if (isSectionHeader(line, &name)) {
+    for (const Line& line : readLines(path)) {
+        QString name, k, v;
+        if (isSectionHeader(line.text, &name)) {
             inSection = sameName(name, section);
             continue;
         }
-        if (inSection && keyValue(line, &k, &v) && sameName(k, key)) {
+        if (inSection && keyValue(line.text, &k, &v) && sameName(k, key)) {
             // A value in matching quotes is given without them.
-            if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            if (quotes == IniFile::Quotes::Strip && v.size() >= 2 && (v.front() == '"' || v.front() == '\'')
+                && v.back() == v.front())
                 v = v.mid(1, v.size() - 2);
             return v;
         }
@@ -111,10 +133,10 @@ std::optional<QByteArray> lookUp(const QString& path, const QString& section, co
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+QString IniFile::readString(const QString& section, const QString& key, const QString& def, Quotes quotes) const
 {
-    const auto v = lookUp(path_, section, key);
-    QString text = (v ? QString::fromUtf8(*v) : def).left(kMaxValue);
+    const auto v = lookUp(path_, section, key, quotes);
+    QString text = (v ? *v : def).left(kMaxValue);
     // A character outside the 16-bit range is kept whole or not at all.
     if (!text.isEmpty() && text.back().isHighSurrogate())
         text.chop(1);
@@ -126,7 +148,7 @@ int IniFile::readInteger(const QString& section, const QString& key, int def) co
     const auto v = lookUp(path_, section, key);
     if (!v)
         return def;
-    QByteArray text = v->left(kMaxValue);
+    const QString text = v->left(kMaxValue);
     bool ok = false;
     int value;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
@@ -143,49 +165,57 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     for (const QString& part : {section, key, value})
         if (part.contains('\n') || part.contains('\r') || part.contains(QChar(0)))
             throw cannotWrite;
-    QByteArray eol;
     bool whole = true;
-    QList<QByteArray> lines = readLines(path_, &eol, &whole);
+    QList<Line> lines = readLines(path_, &whole);
     // Rewriting a file we could not read to its end would cut it off.
     if (!whole)
         throw cannotWrite;
-    if (eol.isEmpty())
-        eol = "\r\n";
+    const QByteArray eol = lineEndOf(lines);
     const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    // A line we add after the file's last one gives that one its line end.
+    const auto endLast = [&] {
+        if (!lines.isEmpty() && !lines.last().ended())
+            lines.last().raw += eol;
+    };
 
     // Find the section, then the key inside it; otherwise append where it belongs.
     qsizetype sectionAt = -1, keyAt = -1, sectionEnd = lines.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray name, k, v;
-        if (isSectionHeader(lines[i], &name)) {
+        QString name, k, v;
+        if (isSectionHeader(lines[i].text, &name)) {
             if (sectionAt >= 0) {
                 sectionEnd = i;
                 break;
             }
             if (sameName(name, section))
                 sectionAt = i;
-        } else if (sectionAt >= 0 && keyAt < 0 && keyValue(lines[i], &k, &v) && sameName(k, key)) {
+        } else if (sectionAt >= 0 && keyAt < 0 && keyValue(lines[i].text, &k, &v) && sameName(k, key)) {
             keyAt = i;
         }
     }
     if (keyAt >= 0) {
-        lines[keyAt] = entry;
+        Line& l = lines[keyAt];
+        const QByteArray end = l.raw.endsWith("\r\n") ? QByteArray("\r\n") : l.ended() ? QByteArray("\n") : QByteArray();
+        l = Line{entry + end, QString::fromUtf8(entry)};
     } else if (sectionAt >= 0) {
         // After the section's last non-blank line.
         qsizetype at = sectionEnd;
-        while (at > sectionAt + 1 && lines[at - 1].trimmed().isEmpty())
+        while (at > sectionAt + 1 && trimmedAscii(lines[at - 1].text).isEmpty())
             --at;
-        lines.insert(at, entry);
+        if (at == lines.size())
+            endLast();
+        lines.insert(at, Line{entry + eol, QString::fromUtf8(entry)});
     } else {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QByteArray());
-        lines.append('[' + section.toUtf8() + ']');
-        lines.append(entry);
+        endLast();
+        if (!lines.isEmpty() && !trimmedAscii(lines.last().text).isEmpty())
+            lines.append(Line{eol, {}});
+        lines.append(Line{'[' + section.toUtf8() + ']' + eol, {}});
+        lines.append(Line{entry + eol, {}});
     }
 
     QByteArray text;
-    for (const QByteArray& l : lines)
-        text += l + eol;
+    for (const Line& l : lines)
+        text += l.raw;
     // Written whole beside the old file and renamed over it; in place only
     // where the folder takes no new file, after making room for all of it.
     const int err = SafeFile::replace(

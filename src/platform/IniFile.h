@@ -3,11 +3,11 @@
 
 // A private-profile settings file: sections and keys are found without regard
 // to case, text values are read up to 255 characters, integers are decimal or
-// "0x" hexadecimal. The file is written as UTF-8 and read as UTF-8 when it is
-// valid UTF-8, otherwise as Windows ANSI, so that any path is kept whole and
-// ASCII files stay as they were. Every read goes to the file, so it never
-// holds stale values; a write rewrites the file keeping every other line,
-// whole or not at all. Only a regular file is read or replaced.
+// "0x" hexadecimal. Each line is read as UTF-8 when it is valid UTF-8 and as
+// Windows ANSI otherwise; a line the program writes is UTF-8, so that any path
+// is kept whole, and every other line is written back byte for byte. Every
+// read goes to the file, so it never holds stale values; a write rewrites the
+// file whole or not at all. Only a regular file is read or replaced.
 class IniFile {
 public:
     static constexpr int kMaxValue = 255;
@@ -15,7 +15,11 @@ public:
     explicit IniFile(QString path);
     const QString& path() const { return path_; }
 
-    QString readString(const QString& section, const QString& key, const QString& def) const;
+    // A value in matching quotes is read without them, as Windows reads it;
+    // Keep is for a command line, whose quotes group its words.
+    enum class Quotes { Strip, Keep };
+    QString readString(const QString& section, const QString& key, const QString& def,
+                       Quotes quotes = Quotes::Strip) const;
     int readInteger(const QString& section, const QString& key, int def) const;
     // Raise AppError "Unable to write to <path>" when the file cannot be
     // written, and for a line break in a value, which would start a line of its own.

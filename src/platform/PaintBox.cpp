@@ -10,14 +10,25 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     canvas_ = std::make_unique<ImageCanvas>(image_);
 }
 
+bool PaintBox::imageFits()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    return !image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio;
+}
+
 void PaintBox::fitImage()
 {
     // Whatever reads, shows or replaces the picture sees all drawing done so far.
     canvas_->flush();
-    const QSize s = size();
-    if (image_.size() == s)
+    if (imageFits())
         return;
-    QImage fresh(s.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The image has the screen's pixels, so that a scaled desktop gets letters
+    // and lines drawn at its full resolution; the program draws in the
+    // control's own coordinates all the same.
+    const qreal ratio = devicePixelRatioF();
+    QImage fresh((QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize(), QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(ratio);
     fresh.fill(Qt::white);
     if (!image_.isNull()) {
         QPainter p(&fresh);
@@ -51,6 +62,13 @@ void PaintBox::repaintBox()
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
+    // Moved to a screen of another scale: drawn afresh at its resolution.
+    if (!imageFits() && !image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
+        guardPaintEvent([this] {
+            fitImage();
+            if (onPaint)
+                onPaint();
+        });
     fitImage();
     QPainter p(this);
     p.drawImage(0, 0, image_);

@@ -20,6 +20,8 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
 
     // The canvas of the backing image; its state (brush, pen, font) persists.
+    // It draws in the control's coordinates; the image itself has the
+    // screen's device pixels (twice as many each way on a desktop scaled by 2).
     Canvas& canvas();
     const QImage& image();
 
@@ -34,6 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    bool imageFits();
     void fitImage();
 
     QImage image_;

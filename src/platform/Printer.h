@@ -36,6 +36,9 @@ public:
     virtual void prepareOutput(const QString& title, const QString& fallbackFolder) = 0;
     // The files the PDF printer wrote since prepareOutput.
     virtual QStringList writtenFiles() const = 0;
+    // The file the next document of that orientation goes to; "" for a
+    // printer that prints on paper.
+    virtual QString outputFile(Orientation o) const = 0;
 
     virtual bool printing() const = 0;
     virtual void beginDoc(const QString& title) = 0;
@@ -57,7 +60,10 @@ inline const QString kPdfPrinterName = QStringLiteral("PDF file");
 // become "_", and an empty title reads "untitled".
 QString pdfFileStem(const QString& title);
 
-std::unique_ptr<Printer> makeQtPrinter();
+// A new printer over the system's printers, from the printing module beside
+// the program; AppError saying why when the module cannot be loaded.
+std::unique_ptr<Printer> makeSystemPrinter();
 
+// The program's printer, made on first use.
 Printer& printer();
 std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p);

@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +100,78 @@ std::optional<QByteArray> readRegular(const QString& path, qint64 limit, bool* m
     return all;
 }
 
+namespace {
+
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
+{
+    const QByteArray prefix = '.' + name + '.';
+    if (!entry.startsWith(prefix))
+        return false;
+    const QByteArray digits = entry.mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 8)
+        return false;
+    for (const char ch : digits)
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void removeStaleTemporaries(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    const QByteArray name = target.mid(slash + 1);
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray entry(e->d_name);
+        if (!isTemporaryOf(entry, name))
+            continue;
+        const QByteArray path = folder + entry;
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+            || now - st.st_mtime < kStaleAfter)
+            continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened;
+        // Removed only while we hold its lock, and only the file we looked at.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino
+            && opened.st_dev == st.st_dev)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+int createTemporary(const QByteArray& target, QByteArray* temp)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    const QByteArray name = target.mid(slash + 1);
+    removeStaleTemporaries(target);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        *temp = folder + '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        // A new file takes the permissions the user's umask gives, as a created one would.
+        fd = ::open(temp->constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR)
+            break;
+    }
+    if (fd < 0) {
+        temp->clear();
+        return -1;
+    }
+    // Nobody else has the file yet, so the lock is had at once.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
 int writeAt(int fd, const void* data, std::size_t size, off_t offset)
 {
     const char* p = static_cast<const char*>(data);
@@ -126,18 +201,8 @@ int replace(const QString& path, const Writer& write, const Writer& writeInPlace
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return errno;
 
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();
-    const QByteArray name = target.mid(slash + 1);
     QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        // A new file takes the permissions the user's umask gives, as a created one would.
-        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR)
-            break;
-    }
+    int fd = createTemporary(target, &temp);
     if (fd < 0) {
         const int err = errno;
         if (!exists || !folderTakesNoFile(err) || !writeInPlace)
@@ -172,6 +237,7 @@ int replace(const QString& path, const Writer& write, const Writer& writeInPlace
         return result;
     }
     // The new name is only safe once the folder is on disk too.
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
     const int dirFd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);

@@ -31,6 +31,20 @@ using Writer = std::function<int(int fd)>;
 // is as it was. Anything at path but a regular file is refused with EPERM.
 int replace(const QString& path, const Writer& write, const Writer& writeInPlace);
 
+// A new hidden file ".NAME.xxxxxxxx" beside target, created exclusively (a
+// link or anything else already there is never opened) and locked for as long
+// as the descriptor stays open, so that a later write can tell it from the
+// litter of a killed program, which goes first. Returns the descriptor with *temp set, or -1
+// with errno set.
+int createTemporary(const QByteArray& target, QByteArray* temp);
+
+// Removes the hidden files of earlier writes to target that a killed program
+// left behind: ".NAME." and up to eight hex digits, a regular file of this
+// user's, unchanged for kStaleAfter seconds and locked by nobody. A running
+// write holds its lock, so nothing it is still writing is touched.
+inline constexpr int kStaleAfter = 30;
+void removeStaleTemporaries(const QByteArray& target);
+
 // pwrite of the whole buffer at offset; 0 or an errno value (ENOSPC when the
 // disk takes no more).
 int writeAt(int fd, const void* data, std::size_t size, off_t offset);

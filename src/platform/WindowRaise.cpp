@@ -58,6 +58,55 @@ bool viewable(xcb_connection_t* c, xcb_window_t w)
     return v;
 }
 
+std::size_t propertyLength(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    const std::size_t n = r ? std::size_t(xcb_get_property_value_length(r)) : 0;
+    std::free(r);
+    return n;
+}
+
+bool hasWindowType(xcb_connection_t* c, xcb_window_t w, xcb_atom_t typeAtom, const std::vector<xcb_atom_t>& types)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, typeAtom, XCB_ATOM_ATOM, 0, 16), nullptr);
+    bool any = false, match = false;
+    if (r && r->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        any = n > 0;
+        for (int i = 0; i < n && !match; ++i)
+            for (xcb_atom_t t : types)
+                match = match || atoms[i] == t;
+    }
+    std::free(r);
+    return !any || match;
+}
+
+// A window the program hid that a person would call its window: a titled,
+// managed top level of a normal or dialog type, not a menu, a tip or the
+// toolkit's 1 x 1 helper windows.
+bool hiddenMainWindow(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool candidate = a && a->map_state == XCB_MAP_STATE_UNMAPPED && !a->override_redirect
+        && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+    std::free(a);
+    if (!candidate)
+        return false;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const bool sized = g && g->width > 1 && g->height > 1;
+    std::free(g);
+    if (!sized)
+        return false;
+    if (propertyLength(c, w, XCB_ATOM_WM_NAME) == 0 && propertyLength(c, w, atom(c, "_NET_WM_NAME")) == 0)
+        return false;
+    return hasWindowType(c, w, atom(c, "_NET_WM_WINDOW_TYPE"),
+                         {atom(c, "_NET_WM_WINDOW_TYPE_NORMAL"), atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")});
+}
+
 } // namespace
 
 bool raiseWindowOfProcess(qint64 pid)
@@ -71,9 +120,22 @@ bool raiseWindowOfProcess(qint64 pid)
     const xcb_atom_t activeAtom = atom(c, "_NET_ACTIVE_WINDOW");
     std::vector<xcb_window_t> found;
     findWindows(c, screen->root, 0, pidAtom, pid, found);
-    for (xcb_window_t w : found) {
-        if (!viewable(c, w))
-            continue;
+    // A program that hid all its windows (a dictionary hides itself on Esc)
+    // gets its own windows shown again, as its user would.
+    std::vector<xcb_window_t> targets;
+    for (xcb_window_t w : found)
+        if (viewable(c, w))
+            targets.push_back(w);
+    if (targets.empty()) {
+        for (xcb_window_t w : found)
+            if (hiddenMainWindow(c, w)) {
+                xcb_map_window(c, w);
+                targets.push_back(w);
+            }
+        // A round trip: without a window manager the windows are mapped now.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    for (xcb_window_t w : targets) {
         // A window manager activates on this request (2: on the user's behalf);
         // without one, raising and focusing is all there is.
         xcb_client_message_event_t ev{};
@@ -88,7 +150,9 @@ bool raiseWindowOfProcess(qint64 pid)
                        reinterpret_cast<const char*>(&ev));
         const quint32 above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
+        // A window a window manager has yet to map cannot take the focus.
+        if (viewable(c, w))
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
     }
     xcb_flush(c);
     return !found.empty();

@@ -2,6 +2,9 @@
 #include "platform/Printer.h"
 #include "puzzle/SettingsKeys.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace {
 
 // The letter that stands lower right in a manuscript grid cell is moved so
@@ -15,6 +18,35 @@ int letterNudge(const QString& letter)
     if (letter == u"M")
         return -2;
     return 0;
+}
+
+// The labels start 5 pixels into the cell and must end inside it, before the
+// outline the next cell draws, with a little room to spare.
+bool labelFits(Canvas& cv, const QString& label, int pageCell)
+{
+    return 5 + cv.textWidth(label) + 2 <= pageCell && 4 + cv.textHeight(label) <= pageCell;
+}
+
+// The largest size up to `largest` points at which every label of the grid
+// fits its cell: a grid of many clues at a printer's resolution has labels
+// like "247 d" that a 12-point font makes wider than the cell.
+int fittedLabelSize(Canvas& cv, int pageCell, int largest)
+{
+    QStringList labels;
+    int number = 0;
+    for (int r = 1; r <= printRows(); ++r)
+        for (int c = 1; c <= printColumns(); ++c)
+            if (!isBlackCell(c, r))
+                labels << cellLabel(++number, c, r);
+    const int saved = cv.font.size;
+    int size = largest;
+    for (; size > 1; --size) {
+        cv.font.size = size;
+        if (std::all_of(labels.begin(), labels.end(), [&](const QString& l) { return labelFits(cv, l, pageCell); }))
+            break;
+    }
+    cv.font.size = saved;
+    return size;
 }
 
 } // namespace
@@ -35,10 +67,12 @@ void PrintGridPage(Printer& printer, PrintJob& job, GridStyle style)
     cv.font.name = QStringLiteral("Arial");
     cv.font.size = 12;
     cv.font.bold = true;
-    // 4.
-    cv.textOut(pageMargin, pageMargin, job.printTitle);
+    // 4. A long title stops short of the page label.
+    const int pageLabelX = width - pageMargin - cv.textWidth(QStringLiteral("Page 9"));
+    cv.textOut(pageMargin, pageMargin,
+               elidedText(cv, job.printTitle, pageLabelX - cv.textWidth(QStringLiteral("M")) - pageMargin));
     // 5.
-    cv.textOut(width - pageMargin - cv.textWidth(QStringLiteral("Page 9")), pageMargin,
+    cv.textOut(pageLabelX, pageMargin,
                QStringLiteral("Page ") + QString::number(job.manuscriptPageCount + printer.pageNumber()));
     // 6.
     cv.font.bold = false;
@@ -58,6 +92,8 @@ void PrintGridPage(Printer& printer, PrintJob& job, GridStyle style)
     cv.pen.width = 1;
     // 10.
     const bool constructing = PuzzleMode > Solving;
+    const bool smallLabels = style == GridStyle::ManuscriptGrid && constructing;
+    const int labelSize = style == GridStyle::SolutionGrid ? 12 : fittedLabelSize(cv, pageCell, smallLabels ? 7 : 12);
     int number = 0;
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= columns; ++c) {
@@ -70,14 +106,16 @@ void PrintGridPage(Printer& printer, PrintJob& job, GridStyle style)
                 continue;
             ++number;
             if (style == GridStyle::NumberedGrid || (style == GridStyle::ManuscriptGrid && !constructing)) {
+                cv.font.size = labelSize;
                 cv.textOut(x + 5, y + 4, cellLabel(number, c, r));
+                cv.font.size = 12;
             } else if (style == GridStyle::SolutionGrid) {
                 const QString letter = letterText(constructing ? puzzle.sol(c, r) : puzzle.entry(c, r));
                 if (!letter.isEmpty())
                     cv.textOut(x + (pageCell - cv.textWidth(letter)) / 2,
                                y + (pageCell - cv.textHeight(QStringLiteral("I"))) / 2, letter);
             } else {
-                cv.font.size = 7;
+                cv.font.size = labelSize;
                 cv.textOut(x + 5, y + 4, cellLabel(number, c, r));
                 cv.font.size = 12;
                 const QString letter = letterText(puzzle.sol(c, r));

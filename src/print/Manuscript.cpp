@@ -4,12 +4,22 @@
 
 namespace {
 
-void printPageTitle(Canvas& cv, int pageNumber, const PrintJob& job, const ManuscriptLayout& m, int y)
+// The room left of the page label, one character short of it.
+int titleRoom(Canvas& cv, const ManuscriptLayout& m)
+{
+    return m.pageLabelX - cv.textWidth(QStringLiteral("M")) - m.leftMargin;
+}
+
+// Returns the title as printed: cut with an ellipsis where it would reach
+// the page label.
+QString printPageTitle(Canvas& cv, int pageNumber, const PrintJob& job, const ManuscriptLayout& m, int y)
 {
     cv.font.bold = true;
-    cv.textOut(m.leftMargin, y, job.printTitle);
+    const QString title = elidedText(cv, job.printTitle, titleRoom(cv, m));
+    cv.textOut(m.leftMargin, y, title);
     cv.textOut(m.pageLabelX, y, QStringLiteral("Page ") + QString::number(pageNumber));
     cv.font.bold = false;
+    return title;
 }
 
 } // namespace
@@ -30,7 +40,7 @@ void PrintManuscript(Printer& printer, PrintJob& job)
     m.lineHeight = cv.textHeight(QStringLiteral("I")) + 5;
     m.leftMargin = printer.resolution() - cv.textWidth(QStringLiteral("MMM"));
     m.pageLabelX = 63 * cv.textWidth(QStringLiteral("M"));
-    m.maxLines = printer.pageHeight() / m.lineHeight - 4 - printSettingInt(SettingsKeys::PageLength, 0);
+    m.maxLines = printer.pageHeight() / m.lineHeight - 4 - printPageLength();
     cv.font.size = 10;
     m.answerIndent = m.leftMargin + cv.textWidth(QStringLiteral("MMMMM"));
     m.answerStep = cv.textWidth(QStringLiteral("0000"));
@@ -52,13 +62,22 @@ void PrintManuscript(Printer& printer, PrintJob& job)
         // 6.3
         cv.font.size = 10;
         int x = m.answerIndent;
-        // 6.4
+        // 6.4 An answer longer than the page is wide goes on in a second row
+        // of letters and numbers below the first.
+        const int perRow = answerPositionsPerRow(printer.pageWidth(), m.answerIndent, m.answerStep);
+        int inRow = 0;
         forEachAnswerCell(i, [&](CellPos cell) {
+            if (inRow == perRow) {
+                y += 2 * m.lineHeight;
+                x = m.answerIndent;
+                inRow = 0;
+            }
             cv.font.underline = true;
             cv.textOut(x, y + 1, u' ' + letterText(solutionAt(cell)) + u' ');
             cv.font.underline = false;
             cv.textOut(x, y + m.lineHeight, threeWide(numbers.at(cell.col, cell.row)));
             x += m.answerStep;
+            ++inRow;
         });
         // 6.5
         cv.font.size = 12;
@@ -89,9 +108,13 @@ void PrintManuscriptHeading(Printer& printer, const PrintJob& job, const Manuscr
         return;
     }
     y = 2 * m.lineHeight;
-    printPageTitle(cv, printer.pageNumber(), job, m, y);
-    // The name continues the title on the same line.
-    cv.textOut(m.leftMargin + cv.textWidth(job.printTitle), y,
-               QStringLiteral("  /") + printSetting(SettingsKeys::Name, QStringLiteral("Your Name")));
+    const QString title = printPageTitle(cv, printer.pageNumber(), job, m, y);
+    // The name continues the title on the same line, and stops short of the
+    // page label as the title does.
+    const int titleWidth = cv.textWidth(title);
+    if (title == job.printTitle)
+        cv.textOut(m.leftMargin + titleWidth, y,
+                   elidedText(cv, QStringLiteral("  /") + printSetting(SettingsKeys::Name, QStringLiteral("Your Name")),
+                              titleRoom(cv, m) - titleWidth));
     y += 3 * m.lineHeight;
 }

@@ -1,4 +1,5 @@
 #include "PrintJob.h"
+#include "platform/Canvas.h"
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
 #include "puzzle/SettingsKeys.h"
@@ -62,6 +63,32 @@ QString printSetting(const QString& key, const QString& def)
 int printSettingInt(const QString& key, int def)
 {
     return settings ? settings->readInteger(SettingsKeys::PalimpxWin, key, def) : def;
+}
+
+int printPageLength()
+{
+    return qBound(0, printSettingInt(SettingsKeys::PageLength, 0), 9);
+}
+
+QString elidedText(Canvas& cv, const QString& text, int maxWidth)
+{
+    if (cv.textWidth(text) <= maxWidth)
+        return text;
+    const QString ellipsis = QString(QChar(0x2026));
+    for (qsizetype n = text.size() - 1; n >= 0; --n) {
+        QString cut = text.left(n);
+        while (cut.endsWith(u' '))
+            cut.chop(1);
+        cut += ellipsis;
+        if (cv.textWidth(cut) <= maxWidth)
+            return cut;
+    }
+    return QString();
+}
+
+int answerPositionsPerRow(int pageWidth, int left, int step)
+{
+    return step > 0 ? qMax(1, (pageWidth - left) / step) : 1;
 }
 
 void openLandscapeDocument(Printer& printer)

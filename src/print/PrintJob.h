@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+class Canvas;
 class Printer;
 
 // The values one Print command owns and the style printers read and update.
@@ -61,6 +62,17 @@ QString threeWide(int n);
 // Values from section "PalimpxWin" of the settings file.
 QString printSetting(const QString& key, const QString& def);
 int printSettingInt(const QString& key, int def);
+
+// PageLength as the Preferences dialog holds it: clamped into 0 to 9.
+int printPageLength();
+
+// The text cut with an ellipsis so that it is at most maxWidth wide in the
+// canvas's font; "" when not even the ellipsis fits.
+QString elidedText(Canvas& cv, const QString& text, int maxWidth);
+
+// How many answer positions of `step` pixels fit from x = `left` to the
+// right edge of a page `pageWidth` wide: at least one.
+int answerPositionsPerRow(int pageWidth, int left, int step);
 
 // Grid pages and the puzzle page print in landscape, on the open document
 // when an earlier page left one open.

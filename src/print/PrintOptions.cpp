@@ -5,6 +5,9 @@
 #include "PuzzlePage.h"
 #include "platform/Printer.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 PrintChoice decodePrintOptions(std::int16_t v)
 {
     PrintChoice c;
@@ -25,6 +28,24 @@ std::int16_t encodePrintOptions(const PrintChoice& c)
 QString defaultPrintTitle(const QString& stored)
 {
     return stored.contains(QLatin1String(".PLX")) ? stored.left(stored.size() - 4) : stored;
+}
+
+QStringList existingPdfFiles(const Printer& printer, const PrintChoice& c)
+{
+    QStringList files;
+    if (c.manuscript)
+        files << printer.outputFile(Printer::Orientation::Portrait);
+    // The manuscript is always followed by its grid page.
+    if (c.manuscript || c.manuGrid || c.numGrid || c.soluGrid || c.puzzPage)
+        files << printer.outputFile(Printer::Orientation::Landscape);
+    QStringList there;
+    for (const QString& f : files) {
+        // A link or a FIFO at the name counts: the PDF would replace it.
+        struct stat st;
+        if (!f.isEmpty() && ::lstat(QFile::encodeName(f).constData(), &st) == 0)
+            there << f;
+    }
+    return there;
 }
 
 void PrintStyles(Printer& printer, PrintJob& job, const PrintChoice& c)

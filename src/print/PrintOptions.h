@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Printer;
@@ -26,6 +27,10 @@ std::int16_t encodePrintOptions(const PrintChoice& choice);
 // The title offered for a stored or file-name title: with ".PLX" anywhere in it
 // (exact case), its last four characters go.
 QString defaultPrintTitle(const QString& stored);
+
+// The PDF files that printing the chosen styles would replace: the
+// manuscript's and the landscape document's, where one is there already.
+QStringList existingPdfFiles(const Printer& printer, const PrintChoice& choice);
 
 // Prints the chosen styles in their fixed order: the manuscript in its own
 // portrait document, then the grid pages and the puzzle page in one landscape

@@ -25,7 +25,7 @@ void PrintPuzzlePage(Printer& printer, PrintJob& job)
     cv.font.name = QStringLiteral("Arial");
     cv.font.size = 9;
     m.rowHeight = 2 * cv.textHeight(QStringLiteral("I"));
-    m.maxRows = printer.pageHeight() / m.rowHeight - 1 - printSettingInt(SettingsKeys::PageLength, 0);
+    m.maxRows = printer.pageHeight() / m.rowHeight - 1 - printPageLength();
     m.answerStep = cv.textWidth(QStringLiteral("0000"));
     // 3.
     PrintPuzzlePageHeading(printer, job, m, 1);
@@ -41,11 +41,20 @@ void PrintPuzzlePage(Printer& printer, PrintJob& job)
         // 6.1
         cv.textOut(m.pageUnit, y, ClueLabel(i) + QStringLiteral(".  ") + clueDefinition(i));
         // 6.2
-        int x = 18 * m.pageUnit;
+        // An answer longer than the half page goes on in another row below.
+        const int answerLeft = 18 * m.pageUnit;
+        const int perRow = answerPositionsPerRow(printer.pageWidth(), answerLeft, m.answerStep);
+        int x = answerLeft, inRow = 0;
         forEachAnswerCell(i, [&](CellPos cell) {
+            if (inRow == perRow) {
+                y += m.rowHeight;
+                x = answerLeft;
+                inRow = 0;
+            }
             cv.textOut(x, y - 1, QStringLiteral("___"));
             cv.textOut(x, y + cv.textHeight(QStringLiteral("I")), threeWide(numbers.at(cell.col, cell.row)));
             x += m.answerStep;
+            ++inRow;
         });
         // 6.3
         y += m.rowHeight;
@@ -64,15 +73,20 @@ void PrintPuzzlePage(Printer& printer, PrintJob& job)
 void PrintPuzzlePageHeading(Printer& printer, const PrintJob& job, const PuzzlePageLayout& m, int pageNo)
 {
     Canvas& cv = printer.canvas();
+    // Title and byline stop short of the page label.
+    const int pageLabelX = 18 * m.pageUnit;
     // 1.
     cv.font.size = 10;
     cv.font.bold = true;
-    cv.textOut(m.pageUnit, 0, job.printTitle);
+    const QString title = elidedText(cv, job.printTitle, pageLabelX - 2 * m.pageUnit);
+    cv.textOut(m.pageUnit, 0, title);
     // 2.
     cv.font.bold = false;
-    cv.textOut(2 * m.pageUnit + cv.textWidth(job.printTitle), 0, byline());
+    const int bylineX = 2 * m.pageUnit + cv.textWidth(title);
+    if (title == job.printTitle)
+        cv.textOut(bylineX, 0, elidedText(cv, byline(), pageLabelX - m.pageUnit - bylineX));
     // 3.
-    cv.textOut(18 * m.pageUnit, 0, QStringLiteral("Page ") + QString::number(pageNo));
+    cv.textOut(pageLabelX, 0, QStringLiteral("Page ") + QString::number(pageNo));
 }
 
 int PrintPuzzlePageGrid(Printer& printer, const PuzzlePageLayout& m, CellNumbers& numbers)

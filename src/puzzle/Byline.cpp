@@ -1,4 +1,5 @@
 #include "Byline.h"
+#include "platform/AnsiText.h"
 #include "platform/FileError.h"
 #include "platform/Program.h"
 #include "platform/SafeFile.h"
@@ -52,7 +53,7 @@ QString LookUpByline(const QString& puzzlePath)
     const QString name = puzzlePath.mid(slash + 1);
     // File names on Linux are mostly lower case, so the puzzle's name is
     // compared in capitals too.
-    const QByteArray key = name.left(qMax<qsizetype>(0, name.size() - 4)).toLatin1().toUpper();
+    const QByteArray key = textToAnsi(name.left(qMax<qsizetype>(0, name.size() - 4))).toUpper();
 
     // Only a regular file is read, so a FIFO or a device cannot hold us up.
     const int fd = SafeFile::openRegular(findCaseInsensitive(folder + kBylineFileName), O_RDONLY);
@@ -68,7 +69,7 @@ QString LookUpByline(const QString& puzzlePath)
         const QByteArray line = readLine(f);
         if (firstWordUpper(line) == key) {
             const qsizetype from = qMax<qsizetype>(0, name.size() - 3);
-            result = QStringLiteral("by ") + QString::fromLatin1(line.mid(from, kBylineLength));
+            result = QStringLiteral("by ") + withoutControls(ansiToText(line.mid(from, kBylineLength)));
             break;
         }
         // A file grown past any real byline file is read no further.

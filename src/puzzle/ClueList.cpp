@@ -1,4 +1,5 @@
 #include "ClueList.h"
+#include "platform/AnsiText.h"
 
 QString clueListLine(const PuzzleRecord& record, int clue)
 {
@@ -8,7 +9,7 @@ QString clueListLine(const PuzzleRecord& record, int clue)
         if (p.col == 0)
             break;
         const std::uint8_t e = record.entry(p.col, p.row);
-        line += e ? QString(QChar::fromLatin1(char(e))) + QLatin1Char(' ') : QStringLiteral("__ ");
+        line += e ? QString(ansiChar(e)) + QLatin1Char(' ') : QStringLiteral("__ ");
     }
     return line;
 }

@@ -128,8 +128,9 @@ void TPreferences::FormShow()
         settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::Add1, QStringLiteral("1 Sample Street")));
     Add2->setText(
         settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::Add2, QStringLiteral("Sometown, ST 00000")));
-    // 2.
-    DicPath->setText(settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::UserDic, QString()));
+    // 2. The command line as typed, quotes and all.
+    DicPath->setText(
+        settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::UserDic, QString(), IniFile::Quotes::Keep));
     // 3. The spin edit clamps into 0 to 9.
     PageLength->setValue(settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::PageLength, 0));
     // 4.

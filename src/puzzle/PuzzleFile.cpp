@@ -6,6 +6,7 @@
 void ReadPuzzleFile(const QString& path)
 {
     puzzleFile = path;
+    typedAcrostic.clear();
     // Read into a copy so that a refused record never reaches the program.
     // A short file still leaves its bytes in the record, as the format's
     // readers always have, unless what it leaves would not fit the grid:

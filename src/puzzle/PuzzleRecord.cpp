@@ -1,17 +1,18 @@
 #include "PuzzleRecord.h"
+#include "platform/AnsiText.h"
 
 #include <cstring>
 
 QString PuzzleRecord::clueDefinition(int clue) const
 {
     const ClueTextEntry& e = clueText[clue - 1];
-    return QString::fromLatin1(e.text, qMin<int>(e.length, kClueTextCapacity));
+    return withoutControls(ansiToText(QByteArrayView(e.text, qMin<int>(e.length, kClueTextCapacity))));
 }
 
 void PuzzleRecord::setClueDefinition(int clue, const QString& text)
 {
     ClueTextEntry& e = clueText[clue - 1];
-    const QByteArray bytes = text.toLatin1().left(kClueTextCapacity);
+    const QByteArray bytes = textToAnsi(text).left(kClueTextCapacity);
     std::memset(e.text, 0, sizeof e.text);
     std::memcpy(e.text, bytes.constData(), std::size_t(bytes.size()));
     e.length = std::uint8_t(bytes.size());

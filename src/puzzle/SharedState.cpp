@@ -8,6 +8,7 @@ bool puzzleModified = false;
 std::int16_t cellSize = 0;
 std::unique_ptr<IniFile> settings;
 bool soundsOn = true;
+QString typedAcrostic;
 std::int16_t gridLeft = 0, gridTop = 0, glyphTop = 0;
 std::int16_t stripLeft = 0;
 std::int16_t cursorCol = 0, cursorRow = 0, activeClue = 0;
@@ -21,6 +22,7 @@ void resetSharedState()
     cellSize = 0;
     settings.reset();
     soundsOn = true;
+    typedAcrostic.clear();
     gridLeft = gridTop = glyphTop = stripLeft = 0;
     cursorCol = cursorRow = activeClue = 0;
 }

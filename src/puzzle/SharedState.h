@@ -25,6 +25,9 @@ extern bool puzzleModified;
 extern std::int16_t cellSize;        // side of a grid cell on screen
 extern std::unique_ptr<IniFile> settings;
 extern bool soundsOn;
+// The acrostic as typed for the puzzle built in this run; empty once a puzzle
+// is read from a file, which keeps no acrostic of its own.
+extern QString typedAcrostic;
 
 // Geometry of the last grid paint and of the acrostic strip.
 extern std::int16_t gridLeft, gridTop, glyphTop;

@@ -2,21 +2,33 @@
 
 #include <QString>
 #include <array>
+#include <string_view>
 
 namespace plxsetup {
 
-// The files of the distribution, in copy order. The program's files (up to
-// programFiles) are always installed; the rest only with "Install Acrostic Puzzles".
-inline constexpr std::array<const char *, 15> fileList = {
+// The files of the distribution, in copy order. The program's files are always
+// installed; the byline file and the samples after them only with "Install
+// Acrostic Puzzles".
+inline constexpr auto fileList = std::to_array<const char *>({
     "plxwdemo",    "plxwdemo.hlp", "plxwdemo.ini", "plxsfx1.wav",  "plxsfx2.wav",
     "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",
+    // The printing back end, loaded by the program on its first print.
+    "plxprint.so",
     // The back end of the sounds, loaded when the first one plays.
     "plxsound.so",
+    // The desktop entry's icon, in the icon theme's sizes.
+    "plxwdemo-16.png", "plxwdemo-22.png", "plxwdemo-24.png", "plxwdemo-32.png", "plxwdemo-48.png", "plxwdemo-64.png", "plxwdemo-128.png", "plxwdemo-256.png",
     "palimpx.bys",  "AMADEUS.PLX",
     "COMICAL.PLX", "GO_FETCH.PLX", "NO_MATCH.PLX", "ORIGINS.PLX",
-};
+});
 
-inline constexpr int programFiles = 9;
+// The program's files: everything before the byline file.
+inline constexpr int programFiles = [] {
+    int i = 0;
+    while (i < int(fileList.size()) && std::string_view(fileList[std::size_t(i)]) != "palimpx.bys")
+        ++i;
+    return i;
+}();
 
 // How many files of the list an install copies.
 int fileCount(bool withPuzzles);

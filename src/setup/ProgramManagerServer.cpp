@@ -43,6 +43,22 @@ bool writeFile(const QString &path, const QByteArray &content)
         && file.commit();
 }
 
+// Program Manager takes an icon from the program file itself; a desktop entry
+// wants a picture. The installer puts the pictures beside the program as
+// NAME-SIZE.png in the icon theme's sizes: the largest is named, and the
+// desktop scales it. Without them the entry names the file it was given.
+QString iconPicture(const QString &iconFile)
+{
+    const QFileInfo file(iconFile);
+    for (const int size : {256, 128, 64, 48, 32, 24, 22, 16}) {
+        const QString picture =
+            file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("-%1.png").arg(size);
+        if (QFileInfo(picture).isFile())
+            return picture;
+    }
+    return iconFile;
+}
+
 } // namespace
 
 ProgramManagerServer::ProgramManagerServer(DdeChannel &channel, const QString &applicationsFolder)
@@ -180,6 +196,7 @@ bool ProgramManagerServer::execute(const QByteArray &text)
             entry.icon = command.arguments.value(2);
             if (entry.icon.isEmpty())
                 entry.icon = first;
+            entry.icon = iconPicture(entry.icon);
             entry.workingDirectory = command.arguments.value(6);
             ++itemsInGroup;
             QString fileName = entryFileStem(group);

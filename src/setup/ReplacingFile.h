@@ -14,6 +14,12 @@ bool openRegularSource(QFile &file, const QString &path);
 // file beside the destination, which commit() flushes and renames over it.
 // Whatever is at the destination, a planted link included, is replaced and
 // never written through.
+// The hidden files ".NAME.xxxxxxxx" of a copy that a killed installer left
+// behind: this user's, unchanged for kStaleAfter seconds and locked by nobody
+// (a running copy holds its lock). open() removes them first.
+inline constexpr int kStaleAfter = 30;
+void removeStaleTemporaries(const QByteArray &destination);
+
 class ReplacingFile {
 public:
     explicit ReplacingFile(const QString &destination);

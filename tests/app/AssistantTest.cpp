@@ -1,15 +1,26 @@
 #include "InputFixture.h"
 #include "assist/Answers.h"
+#include "grid/Acrostic.h"
 #include "assist/AssistData.h"
 #include "assist/CellChoice.h"
 #include "assist/ConstructionAssistant.h"
+#include "assist/FillWorker.h"
 #include "assist/Glosses.h"
 #include "assist/LetterPool.h"
 #include "assist/WordList.h"
+#include "clues/Autoclue.h"
+#include "app/Windows.h"
+#include "platform/Panel.h"
+#include "platform/SystemMetrics.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -17,16 +28,40 @@ namespace {
 const QStringList kRows{"THE#CAT#SAT", "ON#THE#EART", "H##########"};
 const std::vector<CellPos> kFirsts{{1, 1}, {5, 1}, {9, 1}};
 
+// C A T # T E N # D O G: the free letters A T E N O G over clues C, T, D fill
+// three ways with this list: CAT TEN DOG, CAT TOG DEN, COT TEN DAG.
+const QStringList kSmallRows{"CAT#TEN#DOG"};
+const std::vector<CellPos> kSmallFirsts{{1, 1}, {5, 1}, {9, 1}};
+const char* const kSmallWords = "cat\nten\ndog\ntog\nden\ncot\ndag\n";
+
+bool sameRecord(const PuzzleRecord& a, const PuzzleRecord& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::vector<std::string> answersOf(const PuzzleRecord& rec)
+{
+    std::vector<std::string> out;
+    for (int clue : cluesWithFirstLetter(rec))
+        out.push_back(answerText(rec, clue));
+    return out;
+}
+
 class AssistantTest : public InputTest {
 protected:
     void TearDown() override
     {
+        if (windows && win().ConstructionAssistant)
+            win().ConstructionAssistant->waitForSearch();
+        windows.reset();
         setAssistDataFolders(WordList::defaultFolder(), Glosses::defaultFolder());
         InputTest::TearDown();
     }
+    // The panel, opened from the menu when it is not open yet.
     TConstructionAssistant& assistant()
     {
-        win().ConstructionAssistant1->trigger();
+        if (!win().ConstructionAssistant || !win().ConstructionAssistant->isVisible())
+            win().ConstructionAssistant1->trigger();
         EXPECT_NE(win().ConstructionAssistant, nullptr);
         return *win().ConstructionAssistant;
     }
@@ -36,6 +71,31 @@ protected:
         const auto found = assistant().SuggestionList->findItems(word, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
+    // The small list above as the assistant's word list; no glosses unless asked for.
+    void useSmallWords(const QString& glosses = {})
+    {
+        QDir().mkpath(tempPath("words"));
+        QFile f(tempPath("words/english-words.10"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kSmallWords);
+        f.close();
+        setAssistDataFolders(tempPath("words"), glosses.isEmpty() ? tempPath("no-glosses") : glosses);
+    }
+    // Waits for the search's thread but leaves its result in the queue, so
+    // that the test can change the puzzle before the result arrives.
+    void searchEndsUnseen()
+    {
+        for (FillWorker* w : assistant().findChildren<FillWorker*>())
+            w->wait();
+    }
+    // Autofill clicked and its result taken in.
+    void fill(QPushButton* button)
+    {
+        button->click();
+        assistant().waitForSearch();
+        ASSERT_FALSE(assistant().searching());
+    }
+    QString refusedFile() const { return RefusedWords::pathBeside(settingsPath()); }
 };
 
 bool dataFound()
@@ -52,27 +112,51 @@ TEST_F(AssistantTest, IsOfferedOnlyWhileConstructingAndHidesForSolving)
     EXPECT_TRUE(win().ConstructionAssistant1->isEnabled());
     TConstructionAssistant& a = assistant();
     EXPECT_TRUE(a.isVisible());
-    EXPECT_EQ(a.windowTitle(), "Construction Assistant");
-    EXPECT_GE(a.x(), 0);
+    EXPECT_TRUE(win().ConstructionAssistant1->isChecked());
+    EXPECT_EQ(a.window(), &win()) << "a panel of the main window, not a window of its own";
+    // Its own close button, and the menu item, close and open it.
+    a.CloseBtn->click();
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_FALSE(win().ConstructionAssistant1->isChecked());
+    win().ConstructionAssistant1->trigger();
+    EXPECT_TRUE(a.isVisible());
+    win().ConstructionAssistant1->trigger();
+    EXPECT_FALSE(a.isVisible());
+    win().ConstructionAssistant1->trigger();
     solve(gridRecord(kRows, kFirsts));
     EXPECT_FALSE(win().ConstructionAssistant1->isEnabled());
     EXPECT_FALSE(a.isVisible()) << "the pool would give the answers away";
 }
 
-TEST_F(AssistantTest, ThePoolFollowsEveryClickAtOnce)
+TEST_F(AssistantTest, ThePoolAndTheAnswersFollowEveryClickAtOnce)
 {
-    open(gridRecord(kRows, kFirsts));
+    useSmallWords();
+    open(gridRecord({"CAT#TEN#DOGX"}, {{1, 1}, {5, 1}, {9, 1}}));
     TConstructionAssistant& a = assistant();
-    EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 16")) << a.PoolLabel->text().toStdString();
-    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 3"));
+    auto answers = [&] {
+        QStringList out;
+        for (int i = 0; i < a.AnswerList->count(); ++i)
+            out << a.AnswerList->item(i)->text();
+        return out;
+    };
+    EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 7")) << a.PoolLabel->text().toStdString();
+    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 3."));
+    EXPECT_EQ(answers(), (QStringList{"A: C", "B: T", "C: D"}));
     clickStrip(stripX(1));
-    EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: T")) << a.ClueLabel->text().toStdString();
-    clickCell(2, 1);  // H to clue A
-    EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 15"));
-    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 2"));
-    EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: TH"));
-    clickAnswerStrip(slotLeft(2) + cellSize / 2);  // and back
-    EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 16"));
+    EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: C")) << a.ClueLabel->text().toStdString();
+    clickCell(2, 1);  // CA: CAT begins with it
+    EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 6"));
+    EXPECT_TRUE(a.PoolLabel->text().contains("Clues with only their first letter: 2."));
+    EXPECT_TRUE(a.ClueLabel->text().startsWith("Clue A: CA"));
+    EXPECT_EQ(answers().first(), "A: CA\u2026");
+    clickCell(3, 1);  // CAT
+    EXPECT_EQ(answers().first(), "A: CAT \u2713");
+    clickCell(12, 1);  // CATX: no word
+    EXPECT_EQ(answers().first(), "A: CATX \u2717");
+    EXPECT_EQ(a.AnswerList->item(0)->foreground().color(), QColor(176, 0, 0));
+    clickAnswerStrip(slotLeft(4) + cellSize / 2);  // and the X back
+    EXPECT_EQ(answers().first(), "A: CAT \u2713");
+    EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 5"));
 }
 
 TEST_F(AssistantTest, ASuggestionTakenLandsExactlyAsClicksWould)
@@ -104,7 +188,7 @@ TEST_F(AssistantTest, ASuggestionTakenLandsExactlyAsClicksWould)
     EXPECT_TRUE(a.SuggestionList->findItems("THAT", Qt::MatchExactly).isEmpty()) << "the word is an answer now";
 }
 
-TEST_F(AssistantTest, AutofillFillsEverythingAndOneUndoTakesItBack)
+TEST_F(AssistantTest, AutofillSearchesOffTheInterfaceThreadThenFillsAndOneUndoTakesItBack)
 {
     if (!dataFound())
         GTEST_SKIP() << "scowl or wordnet-base is not installed";
@@ -115,9 +199,20 @@ TEST_F(AssistantTest, AutofillFillsEverythingAndOneUndoTakesItBack)
     const PuzzleRecord before = puzzle;
     TConstructionAssistant& a = assistant();
     a.AutofillBtn->click();
+    // The click returns at once: the search is on its way, and says so.
+    EXPECT_TRUE(a.searching());
+    EXPECT_FALSE(a.SearchProgress->isHidden());
+    EXPECT_TRUE(a.CancelBtn->isEnabled());
+    EXPECT_FALSE(a.AutofillBtn->isEnabled());
+    EXPECT_FALSE(a.AnotherFillBtn->isEnabled());
+    a.waitForSearch();
+    EXPECT_FALSE(a.searching());
+    EXPECT_TRUE(a.SearchProgress->isHidden());
+    EXPECT_FALSE(a.CancelBtn->isEnabled());
     EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
     EXPECT_TRUE(puzzleModified);
     EXPECT_TRUE(a.UndoAutofillBtn->isEnabled());
+    EXPECT_TRUE(a.AnotherFillBtn->isEnabled());
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 0"));
     a.UndoAutofillBtn->click();
     EXPECT_EQ(std::memcmp(&puzzle, &before, sizeof puzzle), 0);
@@ -126,19 +221,199 @@ TEST_F(AssistantTest, AutofillFillsEverythingAndOneUndoTakesItBack)
 
 TEST_F(AssistantTest, AnAutofillThatCannotBeDoneSaysSoAndChangesNothing)
 {
-    if (!dataFound())
-        GTEST_SKIP() << "scowl or wordnet-base is not installed";
+    useSmallWords();
     open(gridRecord({"AXX#BXXXX"}, {{1, 1}, {5, 1}}));
     const PuzzleRecord before = puzzle;
     TConstructionAssistant& a = assistant();
-    a.AutofillBtn->click();
+    fill(a.AutofillBtn);
     EXPECT_TRUE(a.AutofillNote->text().startsWith("No fill exists")) << a.AutofillNote->text().toStdString();
     EXPECT_EQ(std::memcmp(&puzzle, &before, sizeof puzzle), 0);
     EXPECT_FALSE(puzzleModified);
     EXPECT_FALSE(a.UndoAutofillBtn->isEnabled());
 }
 
-TEST_F(AssistantTest, DefinitionIdeasGoToTheClipboard)
+TEST_F(AssistantTest, ACancelledSearchChangesNothing)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    const PuzzleRecord before = puzzle;
+    TConstructionAssistant& a = assistant();
+    a.AutofillBtn->click();
+    ASSERT_TRUE(a.searching());
+    // Its fill is found but not yet taken in when Cancel comes.
+    searchEndsUnseen();
+    a.CancelBtn->click();
+    EXPECT_FALSE(a.searching());
+    EXPECT_TRUE(a.SearchProgress->isHidden());
+    EXPECT_TRUE(a.AutofillBtn->isEnabled());
+    a.waitForSearch();
+    EXPECT_TRUE(sameRecord(puzzle, before));
+    EXPECT_FALSE(puzzleModified);
+    EXPECT_EQ(a.AutofillNote->text(), "The autofill was cancelled. Nothing was changed.");
+    EXPECT_FALSE(a.UndoAutofillBtn->isEnabled());
+}
+
+TEST_F(AssistantTest, ASearchWhosePuzzleChangedMeanwhileChangesNothing)
+{
+    useSmallWords();
+    const PuzzleRecord rec = gridRecord(kSmallRows, kSmallFirsts);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases{
+        {"a grid click giving clue A a letter",
+         [&] {
+             clickStrip(stripX(1));
+             clickCell(2, 1);
+         }},
+        {"Revert to Saved", [&] { win().ReverttoSaved1->trigger(); }},
+        {"Construct > Open of another puzzle", [&] { open(gridRecord({"COT#TEN#DAG"}, kSmallFirsts)); }},
+        {"Puzzle > Solve", [&] { solve(rec); }},
+        {"a change no command reported", [&] { assignCellToClue(puzzle, 2, 6, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        open(rec);
+        TConstructionAssistant& a = assistant();
+        a.AutofillBtn->click();
+        ASSERT_TRUE(a.searching());
+        searchEndsUnseen();
+        c.make();
+        const PuzzleRecord changed = puzzle;
+        const bool modified = puzzleModified;
+        a.waitForSearch();
+        EXPECT_FALSE(a.searching());
+        EXPECT_TRUE(sameRecord(puzzle, changed)) << "the fill landed on a puzzle it was not made for";
+        EXPECT_EQ(puzzleModified, modified);
+        EXPECT_FALSE(a.UndoAutofillBtn->isEnabled());
+        puzzleModified = false;
+    }
+}
+
+TEST_F(AssistantTest, TheNoteUnderAutofillBelongsToThePuzzle)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    fill(a.AutofillBtn);
+    EXPECT_TRUE(a.AutofillNote->text().startsWith("Autofill gave 3 clues")) << a.AutofillNote->text().toStdString();
+    puzzleModified = false;
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    EXPECT_EQ(a.AutofillNote->text(), "");
+    EXPECT_FALSE(a.UndoAutofillBtn->isEnabled());
+    EXPECT_FALSE(a.AnotherFillBtn->isEnabled());
+}
+
+TEST_F(AssistantTest, AnotherFillGivesADifferentFillEachTimeUntilThereIsNoOther)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    const PuzzleRecord before = puzzle;
+    TConstructionAssistant& a = assistant();
+    EXPECT_FALSE(a.AnotherFillBtn->isEnabled()) << "nothing to give another of yet";
+    fill(a.AutofillBtn);
+    std::set<std::vector<std::string>> seen{answersOf(puzzle)};
+    for (int n = 2; n <= 3; ++n) {
+        fill(a.AnotherFillBtn);
+        EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
+        EXPECT_TRUE(seen.insert(answersOf(puzzle)).second) << "a fill given before came again";
+    }
+    EXPECT_EQ(seen, (std::set<std::vector<std::string>>{
+                        {"CAT", "TEN", "DOG"}, {"CAT", "TOG", "DEN"}, {"COT", "TEN", "DAG"}}));
+    // Every fill of this list has been given: the last one stays.
+    const PuzzleRecord third = puzzle;
+    fill(a.AnotherFillBtn);
+    EXPECT_TRUE(sameRecord(puzzle, third));
+    EXPECT_EQ(a.AutofillNote->text(), "No other fill exists: the last fill stays.");
+    // One undo takes back to the puzzle before any fill.
+    a.UndoAutofillBtn->click();
+    EXPECT_TRUE(sameRecord(puzzle, before));
+}
+
+TEST_F(AssistantTest, AnswersMadeByHandAreKeptByEveryFill)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    clickStrip(stripX(1));
+    for (int c : {2, 3})
+        clickCell(c, 1);  // CAT by hand
+    TConstructionAssistant& a = assistant();
+    fill(a.AutofillBtn);
+    const std::vector<std::string> first = answersOf(puzzle);
+    fill(a.AnotherFillBtn);
+    EXPECT_EQ(answersOf(puzzle)[0], "CAT");
+    EXPECT_EQ(first[0], "CAT");
+    EXPECT_NE(answersOf(puzzle), first);
+}
+
+TEST_F(AssistantTest, RefusedWordsAreNeverSuggestedNorFilledAndGoToTheFileBesideTheSettings)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    EXPECT_EQ(a.refusedWords().path(), refusedFile());
+    // From the suggestions: TOG goes.
+    clickStrip(stripX(2));
+    ASSERT_NE(suggestion("TOG"), nullptr);
+    a.SuggestionList->setCurrentItem(suggestion("TOG"));
+    a.NeverUseBtn->click();
+    EXPECT_EQ(suggestion("TOG"), nullptr);
+    EXPECT_NE(suggestion("TEN"), nullptr);
+    EXPECT_EQ(QString::fromUtf8(readBytes(refusedFile())), "tog\n");
+    // From the answers of a fill: whichever D word it gave goes too.
+    fill(a.AutofillBtn);
+    const std::string dWord = answerText(puzzle, 3);
+    QListWidgetItem* dAnswer = a.AnswerList->item(2);
+    ASSERT_TRUE(dAnswer->text().contains(QString::fromStdString(dWord)));
+    a.AnswerList->setCurrentItem(dAnswer);
+    ASSERT_TRUE(a.NeverUseBtn->isEnabled());
+    a.NeverUseBtn->click();
+    EXPECT_TRUE(a.AutofillNote->text().contains("\"Another fill\"")) << a.AutofillNote->text().toStdString();
+    EXPECT_EQ(QString::fromUtf8(readBytes(refusedFile())), "tog\n" + QString::fromStdString(dWord).toLower() + "\n");
+    // What is left without TOG and that D word is one fill at most, and
+    // neither word is in it.
+    a.UndoAutofillBtn->click();
+    fill(a.AutofillBtn);
+    for (const std::string& w : answersOf(puzzle)) {
+        EXPECT_NE(w, "TOG");
+        EXPECT_NE(w, dWord);
+    }
+}
+
+TEST_F(AssistantTest, TheRefusedFileIsReadAgainWhenItChanges)
+{
+    useSmallWords();
+    writeBytes(refusedFile(), "cat\r\n\r\n  Cot  \n");
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    clickStrip(stripX(1));
+    EXPECT_EQ(a.SuggestionList->count(), 0) << "CAT and COT are refused, CA and CO begin nothing else";
+    // Edited by hand while the program runs: the panel follows.
+    writeBytes(refusedFile(), "cot\n");
+    QTRY_VERIFY(suggestion("CAT") != nullptr);
+    EXPECT_EQ(suggestion("COT"), nullptr);
+    // And a fill reads it as it is when it starts, watcher or no watcher.
+    writeBytes(refusedFile(), "cat\ncot\nextra\n");
+    fill(a.AutofillBtn);
+    EXPECT_TRUE(a.AutofillNote->text().startsWith("No fill exists")) << a.AutofillNote->text().toStdString();
+}
+
+TEST_F(AssistantTest, ARefusedWordThatCannotBeStoredIsRefusedForTheRunAndSaysWhy)
+{
+    useSmallWords();
+    QDir().mkpath(refusedFile());  // a folder where the file would go
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    clickStrip(stripX(2));
+    a.SuggestionList->setCurrentItem(suggestion("TOG"));
+    a.NeverUseBtn->click();
+    ASSERT_EQ(seam->messageTexts().size(), 1);
+    EXPECT_TRUE(seam->messageTexts().first().startsWith("Unable to write to")) << seam->messageTexts().first().toStdString();
+    EXPECT_EQ(suggestion("TOG"), nullptr);
+}
+
+TEST_F(AssistantTest, DefinitionIdeasGoToTheClipboardAndFollowTheClueWriter)
 {
     if (!dataFound())
         GTEST_SKIP() << "scowl or wordnet-base is not installed";
@@ -152,6 +427,28 @@ TEST_F(AssistantTest, DefinitionIdeasGoToTheClipboard)
     a.DefinitionListClick(a.DefinitionList->item(0));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), a.DefinitionList->item(0)->text());
     EXPECT_LE(a.DefinitionList->item(0)->text().size(), 60);
+    // SAT for clue C; the writer opens on clue A and goes on to B and C.
+    clickStrip(stripX(3));
+    clickCell(10, 1);
+    clickCell(11, 1);
+    clickStrip(stripX(1));
+    EXPECT_EQ(a.DefinitionNote->text(), "") << "T is no word";
+    QStringList notes;
+    seam->forms.push_back([&](Form& f) {
+        auto& writer = static_cast<TAutoclue&>(f);
+        notes << a.DefinitionNote->text();
+        writer.NextDefClick();
+        notes << a.DefinitionNote->text();
+        writer.NextDefClick();
+        notes << a.DefinitionNote->text();
+        writer.DoneBtn->click();
+    });
+    win().AutoclueBtn->click();
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes[0], "");
+    EXPECT_TRUE(notes[1].startsWith("CAT:")) << notes[1].toStdString();
+    EXPECT_TRUE(notes[2].startsWith("SAT:")) << notes[2].toStdString();
+    EXPECT_EQ(a.DefinitionNote->text(), "") << "closed, the ideas are the active clue's again";
 }
 
 TEST_F(AssistantTest, WithoutTheDataItNamesThePackagesAndStillShowsThePool)
@@ -164,6 +461,112 @@ TEST_F(AssistantTest, WithoutTheDataItNamesThePackagesAndStillShowsThePool)
     EXPECT_TRUE(a.PackageNote->text().contains("\"wordnet-base\""));
     EXPECT_TRUE(a.PoolLabel->text().contains("Free letters: 16"));
     EXPECT_FALSE(a.AutofillBtn->isEnabled());
+    EXPECT_FALSE(a.AnotherFillBtn->isEnabled());
     clickStrip(stripX(1));
     EXPECT_EQ(a.SuggestionList->count(), 0);
+}
+
+namespace {
+
+// The main window as it is on a screen of the given size, with a caption and a
+// task bar taking their share of its height.
+class AssistantPlaceTest : public AssistantTest {
+protected:
+    void startOn(int width, int height)
+    {
+        windows.reset();
+        SystemMetrics m;
+        m.cxScreen = m.cxFullScreen = width;
+        m.cyScreen = height;
+        m.cyCaption = 22;
+        m.cyFullScreen = height - m.cyCaption - 30;
+        m.cyMenu = 25;
+        setSystemMetrics(m);
+        resetSharedState();
+        start();
+        win().resize(m.cxFullScreen, m.cyFullScreen);
+        win().show();
+    }
+    QRect inClient(QWidget* w) const { return QRect(w->mapTo(windows->main->Client, QPoint(0, 0)), w->size()); }
+};
+
+// 31 clues over a quotation of 341 letters: the first letters are the first
+// 31 letter cells in reading order.
+PuzzleRecord fullPuzzle()
+{
+    QString quote;
+    while (quote.size() < 341)
+        quote += "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG ";
+    quote = quote.left(341).replace(' ', '#');
+    QStringList rows;
+    for (int r = 0; r < 11; ++r)
+        rows << quote.mid(r * 31, 31);
+    std::vector<CellPos> firsts;
+    for (int r = 1; r <= 11 && firsts.size() < 31; ++r)
+        for (int c = 1; c <= 31 && firsts.size() < 31; ++c)
+            if (rows[r - 1][c - 1] != '#')
+                firsts.push_back({c, r});
+    return gridRecord(rows, firsts);
+}
+
+} // namespace
+
+TEST_F(AssistantPlaceTest, ThePanelNeverCoversTheGridTheStripsOrTheButtons)
+{
+    useSmallWords();
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+        startOn(screen.width(), screen.height());
+        open(gridRecord(kRows, kFirsts));
+        TConstructionAssistant& a = assistant();
+        ASSERT_TRUE(a.isVisible());
+        const QRect panel = inClient(&a);
+        EXPECT_GT(panel.width(), 400);
+        EXPECT_GT(panel.height(), 120);
+        EXPECT_TRUE(inClient(win().ToolPanel).contains(panel)) << "below the strips, where the clue list stands";
+        for (QWidget* w : std::initializer_list<QWidget*>{win().GridImage, win().AcrosticPanel, win().AcrosticPanel2,
+                                                         win().AcrosticBtn, win().GridBtn, win().SpillBtn,
+                                                         win().AutoclueBtn, win().ExtraPanel}) {
+            ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_FALSE(panel.intersects(inClient(w))) << w->objectName().toStdString();
+        }
+        EXPECT_LE(panel.bottom() + 1, win().Client->height());
+        EXPECT_LE(panel.right() + 1, screen.width());
+    }
+}
+
+TEST_F(AssistantPlaceTest, At1024By768EveryBoxShowsItsWholeContentAndEveryAnswer)
+{
+    if (Glosses::read(Glosses::defaultFolder()).empty())
+        GTEST_SKIP() << "wordnet-base is not installed: the panel says so in a line of its own";
+    useSmallWords(Glosses::defaultFolder());
+    startOn(1024, 768);
+    PuzzleRecord rec = fullPuzzle();
+    // Clue 1 reads a long answer of 12 letters.
+    for (int c = 2; c <= 31 && assignedLetters(rec, 1) < 12; ++c)
+        for (int r = 2; r <= 11 && assignedLetters(rec, 1) < 12; ++r)
+            if (isFreeLetterCell(rec, c, r))
+                assignCellToClue(rec, 1, c, r);
+    open(rec);
+    TConstructionAssistant& a = assistant();
+    clickStrip(stripX(2));
+    a.AutofillBtn->click();  // the searching state shows too
+    QApplication::processEvents();
+    ASSERT_EQ(int(cluesWithFirstLetter(puzzle).size()), a.AnswerList->count());
+    auto* scroll = a.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const QRect view = a.AnswerList->viewport()->rect();
+    for (int i = 0; i < a.AnswerList->count(); ++i)
+        EXPECT_TRUE(view.contains(a.AnswerList->visualItemRect(a.AnswerList->item(i))))
+            << a.AnswerList->item(i)->text().toStdString();
+    for (QLabel* l : a.findChildren<QLabel*>()) {
+        if (l->isHidden() || l->text().isEmpty())
+            continue;
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString();
+    }
+    for (QAbstractButton* b : a.findChildren<QAbstractButton*>())
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+    a.CancelBtn->click();
 }

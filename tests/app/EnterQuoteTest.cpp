@@ -116,6 +116,70 @@ TEST_F(EnterQuoteTest, OkBuildsThePuzzleInMemory)
     EXPECT_EQ(puzzle.clueDefinition(1), "") << "nothing of the previous puzzle stays";
 }
 
+TEST_F(EnterQuoteTest, AnAcrosticWithSpacesOrPunctuationOffersToDropThem)
+{
+    const QString quote = "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AND HENRY DAVID THOREAU WALKS BY WALDEN";
+    const QString typed = "HENRY DAVID THOREAU, WALDEN";
+    for (const bool drop : {true, false}) {
+        SCOPED_TRACE(drop ? "Yes" : "No");
+        seam->clear();
+        seam->answers.push_back(drop ? ModalResult::Yes : ModalResult::No);
+        ASSERT_EQ(typeAndOk(quote, typed), ModalResult::Ok);
+        ASSERT_EQ(seam->messages.size(), 1u);
+        EXPECT_TRUE(seam->messages[0].text.startsWith("The acrostic holds spaces or other characters that are not "
+                                                      "letters."));
+        EXPECT_EQ(seam->messages[0].icon, MsgIcon::Question);
+        EXPECT_EQ(seam->messages[0].buttons, MsgButtons::YesNo);
+        // Yes: 23 clues, every one with its letter. No: 27 positions, the
+        // blanks and the comma without a first letter.
+        EXPECT_EQ(clueCountOf(puzzle), drop ? 23 : 27);
+        for (int i = 1; i <= clueCountOf(puzzle); ++i) {
+            const QChar wanted = (drop ? QString("HENRYDAVIDTHOREAUWALDEN") : typed)[i - 1];
+            const CellPos p = AnswerCell(puzzle, 100 + i);
+            if (wanted.isLetter())
+                EXPECT_EQ(QChar(p.col ? puzzle.sol(p.col, p.row) : 0), wanted) << i;
+            else
+                EXPECT_EQ(p.col, 0) << i;
+        }
+    }
+    // Nothing but letters: no question.
+    seam->clear();
+    ASSERT_EQ(typeAndOk(quote, "HDT"), ModalResult::Ok);
+    EXPECT_TRUE(seam->messages.empty());
+}
+
+TEST_F(EnterQuoteTest, DroppingEverythingLeavesNoAcrosticAndTheDialogOpen)
+{
+    seam->answers.push_back(ModalResult::Yes);
+    seam->forms.push_back([&](Form&) {
+        dlg->QuoteBox->setPlainText("SOME TEXT");
+        dlg->AcrosticEdit->setText("1984 !");
+        dlg->OkBtn->click();
+        EXPECT_EQ(dlg->modalResult(), ModalResult::None);
+        EXPECT_EQ(dlg->focusWidget(), dlg->AcrosticEdit);
+        dlg->CancelBtn->click();
+    });
+    EXPECT_EQ(dlg->ShowModal(), ModalResult::Cancel);
+    ASSERT_EQ(seam->messages.size(), 2u);
+    EXPECT_EQ(seam->messages[1].text, "Acrostic Entry Required!");
+    EXPECT_EQ(recordBytes(puzzle), before);
+}
+
+TEST_F(EnterQuoteTest, AnAcrosticLetterTheQuotationLacksIsNamedAfterTheBuild)
+{
+    // J is nowhere and falls back to the first free cell in reading order, a
+    // T; so the third T after it finds every T taken.
+    ASSERT_EQ(typeAndOk("THE CAT SAT", "JTTT"), ModalResult::Ok);
+    ASSERT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(seam->messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(seam->messages[0].buttons, MsgButtons::Ok);
+    const QStringList lines = seam->messages[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << seam->messages[0].text.toStdString();
+    EXPECT_EQ(lines[0], "The quotation has no J: clue A begins with T instead.");
+    EXPECT_EQ(lines[1], "The quotation has no T left: clue D begins with H instead.");
+    EXPECT_EQ(typedAcrostic, "JTTT");
+}
+
 TEST_F(EnterQuoteTest, AWrappedParagraphIsReadWhole)
 {
     // 300 letters in one paragraph, far beyond one line of the box.

@@ -2,6 +2,7 @@
 // the widest grid, a one-line byline, the launch logo's tagline.
 #include "AppFixture.h"
 #include "app/Pictures.h"
+#include "grid/AcrosticStrips.h"
 #include "grid/PuzzleBuilder.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -88,7 +89,7 @@ TEST_F(ScreenFitTest, TheWidestGridFitsTheScreen)
         int cx, cy, menu, cell;
     } cases[] = {
         {800, 460, 20, 19},     // the height rule
-        {1280, 1010, 20, 41},   // 5:4: the height rule gives 43, but 31 x 43 + 1 > 1274
+        {1280, 1010, 20, 40},   // 5:4: the height rule gives 43, but 31 x 43 + 1 > 1274, and 41 cuts the strip
         {1024, 740, 20, 31},    // 4:3 keeps the height rule
         {1920, 1050, 25, 44},   // wider than 4:3 keeps it too
         {1366, 740, 20, 31},
@@ -109,6 +110,34 @@ TEST_F(ScreenFitTest, TheWidestGridFitsTheScreen)
         const int y = gridTop + cellSize / 2;
         for (const int x : {gridLeft + cellSize / 2, gridLeft + 30 * cellSize + cellSize / 2})
             EXPECT_NE(img.pixelColor(x, y), QColor(0, 192, 192)) << x;
+    }
+}
+
+TEST_F(ScreenFitTest, ThirtyOneStripCellsAndTheirOutlinesFitThePanels)
+{
+    const QColor black(0, 0, 0);
+    for (const QSize screen : {QSize(1280, 1010), QSize(800, 460), QSize(1024, 740), QSize(1920, 1050)}) {
+        SCOPED_TRACE(screen.width());
+        startOn(screen.width(), screen.height());
+        solveWidest();
+        // The acrostic strip: both outer outlines of its 31 cells inside the box.
+        const QImage strip = win().AcrosticInputBox->image();
+        const int y = cellSize / 2;
+        EXPECT_GE(stripLeft, 0);
+        ASSERT_LT(stripLeft + 31 * cellSize, strip.width());
+        EXPECT_EQ(strip.pixelColor(stripLeft, y), black);
+        EXPECT_EQ(strip.pixelColor(stripLeft + 31 * cellSize, y), black);
+        EXPECT_NE(strip.pixelColor(stripLeft + 30 * cellSize + cellSize / 2, y), QColor(192, 192, 192));
+        // The answer strip of the same puzzle under construction: 31 slots.
+        seam->files.push_back(tempPath("WIDE.PLX"));
+        win().Open1->trigger();
+        ASSERT_EQ(PuzzleMode, EditingAcrostic);
+        const QImage answers = win().AcrosticInputBox2->image();
+        const int left = answerStripLeft(answers.width());
+        EXPECT_GE(left, 0);
+        ASSERT_LT(left + 31 * cellSize, answers.width());
+        EXPECT_EQ(answers.pixelColor(left, y), black);
+        EXPECT_EQ(answers.pixelColor(left + 31 * cellSize, y), black);
     }
 }
 

@@ -48,8 +48,12 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
         {win().Solve1, "&Solve...", "", {}, true},
         {win().New1, "&New...", "", {}, true},
         {win().Open1, "&Open...", "", {}, true},
+        {win().EditQuotation1, "Edit &Quotation...", "Correct the quotation and the acrostic, keeping the answers", {},
+         false},
+        {win().Import1, "&Import...", "Make a puzzle from an ipuz acrostic", {}, true},
         {win().Save1, "Sa&ve", "Save work so far", QKeySequence("Ctrl+S"), false},
         {win().Print1, "&Print...", "Print acrostic puzzle", QKeySequence("Ctrl+P"), false},
+        {win().Export1, "&Export...", "Save as ipuz, text or a web page", {}, false},
         {win().PrinterSetup1, "P&rinter Setup...", "Change printer settings", {}, true},
         {win().Exit1, "E&xit", "Quit Palimphrase", QKeySequence("Alt+F4"), true},
         {win().Dictionary1, "&Dictionary", "Launch linked dictionary", QKeySequence("Ctrl+D"), true},
@@ -77,9 +81,9 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
     for (QAction* a : win().menuBar()->actions())
         top << a->text();
     EXPECT_EQ(top.join('|'), "&Puzzle|&Options|&Help");
-    EXPECT_EQ(layout(win().Puzzle1), "&Solve...|&Construct|-|Sa&ve|-|&Print...|P&rinter Setup...|-|E&xit");
-    EXPECT_EQ(layout(win().Construct1), "&New...|&Open...");
-    EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...");
+    EXPECT_EQ(layout(win().Puzzle1), "&Solve...|&Construct|-|Sa&ve|-|&Print...|&Export...|P&rinter Setup...|-|E&xit");
+    EXPECT_EQ(layout(win().Construct1), "&New...|&Open...|Edit &Quotation...|&Import...");
+    EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...|Solving and &Editing Aids...");
     EXPECT_EQ(layout(win().Help1), "&Contents|-|&About...");
 }
 

@@ -133,24 +133,39 @@ TEST(Autofill, FillsAQuotationFromDebiansWordList)
     ASSERT_EQ(r.search.outcome, FillSearch::Outcome::Filled) << r.message.toStdString();
     expectSoundFill(before, rec, debianWords());
     EXPECT_EQ(int(r.search.answers.size()), 17);
-    // With definitions written, the filled puzzle passes the health check.
+    // With definitions written, all the health check finds are the two clues
+    // the acrostic's blanks left without a first letter.
     for (int clue : cluesWithFirstLetter(rec))
         rec.setClueDefinition(clue, QStringLiteral("a definition"));
-    EXPECT_EQ(checkHealth(rec, &debianWords()), QStringList());
+    EXPECT_EQ(checkHealth(rec, &debianWords()),
+              (QStringList{"Clue E has no first letter and can never be finished",
+                           "Clue K has no first letter and can never be finished"}));
 }
 
 namespace {
 
-// Whether some choice of distinct words, count[l] of them beginning with each
-// letter l, has rests that add up to pool exactly.
-bool fillExists(const std::vector<std::string>& words, std::map<char, int> count, LetterCounts pool,
-                std::size_t from = 0)
+// Two answers that may not stand together: a shared stem, or one holds the other.
+bool clash(const WordList& list, const std::string& a, const std::string& b)
+{
+    const auto sa = list.stemsOf(a), sb = list.stemsOf(b);
+    for (std::uint32_t x : sa)
+        for (std::uint32_t y : sb)
+            if (x != WordList::kNoStem && x == y)
+                return true;
+    return a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+}
+
+// Whether some choice of words, count[l] of them beginning with each letter
+// l and no two clashing, has rests that add up to pool exactly.
+bool fillExists(const WordList& list, const std::vector<std::string>& words, std::map<char, int> count,
+                LetterCounts pool, std::vector<std::string>& chosen, std::size_t from = 0)
 {
     if (std::all_of(count.begin(), count.end(), [](const auto& c) { return c.second == 0; }))
         return std::all_of(pool.begin(), pool.end(), [](std::uint8_t n) { return n == 0; });
     for (std::size_t i = from; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (count[w[0]] == 0)
+        if (count[w[0]] == 0
+            || std::any_of(chosen.begin(), chosen.end(), [&](const std::string& c) { return clash(list, c, w); }))
             continue;
         const LetterCounts rest = countLetters(std::string_view(w).substr(1));
         bool fits = true;
@@ -161,8 +176,10 @@ bool fillExists(const std::vector<std::string>& words, std::map<char, int> count
         for (std::size_t l = 0; l < 26; ++l)
             pool[l] = std::uint8_t(pool[l] - rest[l]);
         --count[w[0]];
-        if (fillExists(words, count, pool, i + 1))
+        chosen.push_back(w);
+        if (fillExists(list, words, count, pool, chosen, i + 1))
             return true;
+        chosen.pop_back();
         ++count[w[0]];
         for (std::size_t l = 0; l < 26; ++l)
             pool[l] = std::uint8_t(pool[l] + rest[l]);
@@ -173,8 +190,9 @@ bool fillExists(const std::vector<std::string>& words, std::map<char, int> count
 } // namespace
 
 // Small lists of short words made of five letters, so that many pools are
-// reached along several paths with different words used: "no fill" must be
-// said exactly when an exhaustive count finds none.
+// reached along several paths with different words used and many words
+// clash by stem or by holding another: "no fill" must be said exactly when
+// an exhaustive count finds none.
 TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
 {
     std::mt19937 random(3);
@@ -224,8 +242,10 @@ TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
                     return std::size_t((p.row - 1) * 10 + p.col - 1) == k;
                 }))
                 ++pool[std::size_t(letters[k] - 'A')];
-        const bool exists = fillExists(list, count, pool);
-        const FillSearch r = findFill(rec, smallList(lower));
+        const WordList small = smallList(lower);
+        std::vector<std::string> chosen;
+        const bool exists = fillExists(small, list, count, pool, chosen);
+        const FillSearch r = findFill(rec, small);
         ASSERT_NE(r.outcome, FillSearch::Outcome::TimedOut) << "trial " << trial;
         EXPECT_EQ(r.outcome == FillSearch::Outcome::Filled, exists) << "trial " << trial << ": " << letters;
         (exists ? filled : none)++;
@@ -233,4 +253,63 @@ TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
     // Both answers were asked for often.
     EXPECT_GT(filled, 50);
     EXPECT_GT(none, 50);
+}
+
+TEST(Autofill, ACancelledSearchChangesNothing)
+{
+    PuzzleRecord rec = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    const PuzzleRecord before = rec;
+    FillControl control;
+    control.cancel = true;
+    FillOptions options;
+    options.control = &control;
+    const AutofillResult r = autofill(rec, smallList({"cat", "ten"}), options);
+    EXPECT_EQ(r.search.outcome, FillSearch::Outcome::Cancelled);
+    EXPECT_TRUE(r.placed.empty());
+    EXPECT_TRUE(sameRecord(rec, before));
+    EXPECT_EQ(control.progress.load(), 1000) << "a finished search says so";
+}
+
+TEST(Autofill, RefusedWordsAndAnswerSetsAlreadyGivenAreNotUsed)
+{
+    // The free letters A T E N allow exactly two fills: CAT TEN and CAN TET.
+    PuzzleRecord rec = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    const WordList words = smallList({"cat", "ten", "can", "tet", "cnt:20"});
+    FillOptions options;
+    const FillSearch first = findFill(rec, words, options);
+    ASSERT_EQ(first.outcome, FillSearch::Outcome::Filled);
+
+    options.avoid.push_back({});
+    for (const FillAnswer& a : first.answers)
+        options.avoid.back().push_back(a.word);
+    const FillSearch second = findFill(rec, words, options);
+    ASSERT_EQ(second.outcome, FillSearch::Outcome::Filled);
+    EXPECT_NE(second.answers[0].word + second.answers[1].word, first.answers[0].word + first.answers[1].word);
+
+    options.avoid.push_back({second.answers[0].word, second.answers[1].word});
+    EXPECT_EQ(findFill(rec, words, options).outcome, FillSearch::Outcome::NoFill) << "both fills given already";
+
+    FillOptions refusing;
+    refusing.refused = {"CAT", "TET"};
+    EXPECT_EQ(findFill(rec, words, refusing).outcome, FillSearch::Outcome::NoFill);
+    refusing.refused = {"CAT"};
+    const FillSearch without = findFill(rec, words, refusing);
+    ASSERT_EQ(without.outcome, FillSearch::Outcome::Filled);
+    EXPECT_EQ(without.answers[0].word, "CAN");
+}
+
+TEST(Autofill, AFillAppliedToAPuzzleThatChangedMeanwhileChangesNothing)
+{
+    PuzzleRecord rec = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    const FillSearch search = findFill(rec, smallList({"cat", "ten"}), FillOptions{});
+    ASSERT_EQ(search.outcome, FillSearch::Outcome::Filled);
+    assignCellToClue(rec, 2, 6, 1);  // the E goes to clue B by hand
+    const PuzzleRecord before = rec;
+    const AutofillResult r = applyFill(rec, search);
+    EXPECT_TRUE(r.placed.empty());
+    EXPECT_TRUE(sameRecord(rec, before));
+
+    PuzzleRecord fresh = gridRecord({"CAT TEN"}, {{1, 1}, {5, 1}});
+    EXPECT_FALSE(applyFill(fresh, search).placed.empty()) << "the puzzle it was made for takes it";
+    EXPECT_EQ(answers(fresh), (QStringList{"A=CAT", "B=TEN"}));
 }

@@ -30,6 +30,21 @@ TEST(HealthCheck, NamesEveryKindOfFinding)
                                         }));
 }
 
+TEST(HealthCheck, NamesCluesWithoutAFirstLetterAndLettersTheQuotationLacked)
+{
+    // Clue B has no first letter (a blank in the acrostic); D wanted a J and got the H.
+    PuzzleRecord rec = gridRecord({"THE CAT"}, {{1, 1}, {6, 1}, {5, 1}, {2, 1}});
+    rec.setUse(6, 1, 0);
+    rec.setAnswer(102, 0);
+    const QStringList findings = checkHealth(rec, nullptr, "T CJ");
+    EXPECT_TRUE(findings.contains("Clue B has no first letter and can never be finished"));
+    EXPECT_TRUE(findings.contains("The quotation has no J: clue D begins with H instead."));
+    // A puzzle read from a file has no acrostic as typed: only the missing first letter shows.
+    const QStringList fromFile = checkHealth(rec, nullptr);
+    EXPECT_TRUE(fromFile.contains("Clue B has no first letter and can never be finished"));
+    EXPECT_FALSE(fromFile.join("|").contains("no J"));
+}
+
 TEST(HealthCheck, WithoutAWordListOnlyTheWordTestIsLeftOut)
 {
     PuzzleRecord rec = gridRecord({"TXQ"}, {{1, 1}});

@@ -34,6 +34,8 @@ TEST(Suggestions, FollowTheLettersAlreadyTakenAndSkipOtherAnswers)
     assignCellToClue(rec, 1, 3, 1);  // THE
     assignCellToClue(rec, 3, 6, 1);  // clue C reads SA
     EXPECT_EQ(texts(suggestWords(rec, words, 3)), (QStringList{"SAT"}));
+    // A refused word is never suggested.
+    EXPECT_EQ(texts(suggestWords(rec, words, 3, 60, {"SAT"})), QStringList());
     // A gap in the answer: nothing is suggested until it is filled.
     takeBackLetter(rec, 1, 2);
     EXPECT_TRUE(suggestWords(rec, words, 1).empty());

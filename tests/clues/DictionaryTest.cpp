@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "platform/CommandLine.h"
 #include "platform/ProgramLauncher.h"
+#include "puzzle/Preferences.h"
 #include "puzzle/SharedState.h"
 
 #include <QDir>
@@ -151,6 +152,40 @@ TEST_F(DictionaryTest, QuotedArgumentsArriveAsTheWordsAShellWouldMake)
     win().Dictionary1->trigger();
     ASSERT_TRUE(waitForRuns(1));
     EXPECT_EQ(argsOf(runs().first()), (QStringList{"two words", "say \"hi\"", "plain"}));
+}
+
+TEST_F(DictionaryTest, AQuotedPathWithSpacesStartsThatProgram)
+{
+    ASSERT_TRUE(QDir().mkpath(tempPath("My Dict")));
+    ASSERT_TRUE(QFile::link(PLX_RECORD_ARGS, tempPath("My Dict/plx rec")));
+    const QString quoted = "\"" + tempPath("My Dict/plx rec") + "\"";
+    ASSERT_LE(quoted.size() + 12, 79) << "the temporary folder's path is too long for the test";
+    // Alone, and followed by a quoted argument: both quotes at the ends of the value.
+    const struct {
+        QString value;
+        QStringList args;
+    } rows[] = {{quoted, {}}, {quoted + " \"two words\"", {"two words"}}};
+    QStringList seen;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value.toStdString());
+        configure(row.value);
+        windows.reset();
+        start();
+        win().Dictionary1->trigger();
+        ASSERT_TRUE(waitForRuns(int(seen.size()) + 1));
+        for (const QString& run : runs())
+            if (!seen.contains(run)) {
+                EXPECT_EQ(argsOf(run), row.args);
+                seen << run;
+            }
+        endRuns();
+    }
+    // Preferences shows the command with its quotes, so OK keeps it working.
+    seam->forms.push_back([&](Form& f) {
+        EXPECT_EQ(static_cast<TPreferences&>(f).DicPath->text(), rows[1].value);
+        f.close();
+    });
+    win().Preferences1->trigger();
 }
 
 TEST_F(DictionaryTest, ShellSyntaxStartsOnlyTheNamedProgramWithItAsPlainArguments)

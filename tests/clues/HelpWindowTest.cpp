@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
 
 #include <QApplication>
@@ -116,6 +117,79 @@ TEST_F(HelpWindowTest, AMissingHelpFileIsSaidInTheHelpWindowItself)
     HelpWindow* w = helpWindows().first();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->Browser->toPlainText().contains("The help file Plxwdemo.hlp was not found"));
+    EXPECT_TRUE(seam->messages.empty());
+}
+
+TEST(HelpFileDepth, CountsNestingAsABrowserDoes)
+{
+    const struct {
+        const char* html;
+        int depth;
+    } rows[] = {
+        {"<html><body><p>a</p><p>b</p></body></html>", 3},
+        {"<ul><li>one<li>two<li>three</ul>", 2},            // a li ends the one before
+        {"<p>one<p>two<p>three", 1},
+        {"<table><tr><td>a<td>b<tr><td>c</table>", 3},
+        {"<div><br><hr><img src='a>b'><br/><span/></div>", 1},  // void and self-closed hold nothing
+        {"<!-- <div><div><div> --><b>x</b>", 1},
+        {"<script>if (a<b) { '<div><div>' }</script><i>x</i>", 1},
+        {"<!DOCTYPE html><a href=\"#x\">y</a> 1 < 2", 1},
+        {"</b></i>text", 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(htmlNestingDepth(row.html), row.depth) << row.html;
+}
+
+// What the window shows for a help file it cannot show.
+QString shownFor(HelpViewer& viewer, const QString& folder, const QByteArray& content)
+{
+    QFile f(folder + "/plxwdemo.hlp");
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    viewer.open("Plxwdemo.hlp", 30);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(w)) {
+            const QString text = h->Browser->toPlainText();
+            h->close();
+            return text;
+        }
+    return {};
+}
+
+TEST_F(HelpWindowTest, AHelpFileTooDeepTooLargeOrEmptyIsSaidAtOnce)
+{
+    QByteArray deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "<table><tr><td>";
+    deep += "bottom";
+    QByteArray large = "<html><body><p>";
+    large += QByteArray(int(kMaxHelpFile), 'x');
+    // Long but shallow: thousands of paragraphs and items that never end.
+    QByteArray sloppy = "<html><body><ul>";
+    for (int i = 0; i < 3000; ++i)
+        sloppy += "<li><p>item " + QByteArray::number(i);
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString shown;
+    } rows[] = {
+        {"long and shallow", sloppy, "item 2999"},
+        {"20,000 nested tables", deep, "Help is not available"},
+        {"more than 8 MB", large, "Help is not available"},
+        {"empty", "", "The help is empty"},
+        {"only blanks", " \r\n\t\n", "The help is empty"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString text = shownFor(*viewer, dir.path(), row.file);
+        EXPECT_TRUE(text.contains(row.shown)) << text.left(200).toStdString();
+    }
+    // After a refusal the file is read afresh: the shipped one shows once it is back.
+    QFile::remove(tempPath("plxwdemo.hlp"));
+    ASSERT_TRUE(QFile::copy(kShippedHelp, tempPath("plxwdemo.hlp")));
+    viewer->open("Plxwdemo.hlp", 30);
+    EXPECT_TRUE(helpWindows().first()->Browser->toPlainText().contains("Contents"));
     EXPECT_TRUE(seam->messages.empty());
 }
 

@@ -10,11 +10,15 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "puzzle/SettingsKeys.h"
+#include "puzzle/ClueList.h"
 #include "puzzle/SharedState.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <cstring>
 
@@ -148,6 +152,23 @@ protected:
         });
     }
 
+    // The fill of a grid cell, read near its top left corner.
+    QColor cellColour(int c, int r)
+    {
+        return win().GridImage->image().pixelColor(gridLeft + (c - 1) * cellSize + 2, gridTop + (r - 1) * cellSize + 2);
+    }
+    // The colours inside an acrostic-strip cell.
+    QSet<QRgb> stripCell(int clue)
+    {
+        const QImage& img = win().AcrosticInputBox->image();
+        QSet<QRgb> out;
+        for (int y = 1; y < cellSize - 1; ++y)
+            for (int x = stripLeft + (clue - 1) * cellSize + 1; x < stripLeft + clue * cellSize; ++x)
+                out.insert(img.pixel(x, y));
+        return out;
+    }
+    bool stripShowsLetter(int clue) { return stripCell(clue).contains(QColor(0, 0, 128).rgb()); }
+
     // Grid cells with red in them, from the grid image.
     std::vector<CellPos> crossedCells()
     {
@@ -182,15 +203,17 @@ TEST_F(ScoringTest, AnIncompleteGridIsReportedAndNothingElseChanges)
     cursorRow = std::int16_t(first.row);
     win().HighlightRun(cursorCol, cursorRow, QColor(255, 255, 0));
     win().ClueList->setCurrentRow(1);
+    QColor runDuringBox;
+    seam->whileMessageShown = [&](const auto&) { runDuringBox = cellColour(first.col, first.row); };
     score();
     EXPECT_EQ(seam->messageTexts(), QStringList{"Puzzle is not completed!"});
     EXPECT_EQ(seam->messages.at(0).caption, "Palimphrase");
     EXPECT_EQ(seam->messages.at(0).icon, MsgIcon::Warning);
     EXPECT_EQ(seam->messages.at(0).buttons, MsgButtons::Ok);
-    // The cursor's run is white again, the cursor itself kept; the clue list has no selection.
-    EXPECT_EQ(win().GridImage->image().pixelColor(gridLeft + (first.col - 1) * cellSize + 2,
-                                                  gridTop + (first.row - 1) * cellSize + 2),
-              QColor(255, 255, 255));
+    // The cursor's run is white while the box is up, the cursor itself kept,
+    // and highlighted again once the box has closed; the clue list has no selection.
+    EXPECT_EQ(runDuringBox, QColor(255, 255, 255));
+    EXPECT_EQ(cellColour(first.col, first.row), QColor(255, 255, 0));
     EXPECT_EQ(cursorCol, first.col);
     EXPECT_TRUE(win().ClueList->selectedItems().isEmpty());
     EXPECT_EQ(win().ClueList->currentRow(), -1);
@@ -477,6 +500,105 @@ TEST_F(ScoringTest, TheSolvedDialogClosesOnlyByItsButtonsOrEscape)
     EXPECT_EQ(OkSolvedDlg->modalResult(), ModalResult::Cancel);
     EXPECT_EQ(PuzzleMode, Solving);
     EXPECT_EQ(readBytes(path), recordBytes(solved));
+}
+
+TEST_F(ScoringTest, ClearAlsoEmptiesTheClueListAndTheStrip)
+{
+    solve(path);
+    ASSERT_TRUE(stripShowsLetter(1));
+    answerSolved(&TOkSolvedDlg::ClearBtn);
+    score();
+    ASSERT_EQ(win().ClueList->count(), 3);
+    EXPECT_EQ(win().ClueList->item(0)->text(), clueListLine(puzzle, 1));
+    for (int i = 0; i < 3; ++i) {
+        const QString line = win().ClueList->item(i)->text();
+        EXPECT_FALSE(line.mid(line.indexOf("     ")).contains(QRegularExpression("[A-Z]"))) << line.toStdString();
+        EXPECT_FALSE(stripShowsLetter(i + 1)) << "strip cell " << i + 1;
+    }
+}
+
+TEST_F(ScoringTest, RevertTakesTheTypedLettersOffTheStripAndTheClueList)
+{
+    PuzzleRecord empty = solved;
+    clearEntries(empty);
+    solve(writePuzzle("EMPTY.PLX", empty));
+    const CellPos first = AnswerCell(puzzle, 101);
+    QTest::mouseClick(win().GridImage, Qt::LeftButton, {},
+                      QPoint(gridLeft + (first.col - 1) * cellSize + cellSize / 2,
+                             gridTop + (first.row - 1) * cellSize + cellSize / 2));
+    QTest::keyClick(&win(), Qt::Key_T);
+    ASSERT_EQ(puzzle.entry(first.col, first.row), 'T');
+    win().UpdateBtn->click();
+    ASSERT_TRUE(stripShowsLetter(1));
+    win().ReverttoSaved1->trigger();
+    EXPECT_EQ(puzzle.entry(first.col, first.row), 0);
+    EXPECT_FALSE(stripShowsLetter(1));
+    EXPECT_TRUE(win().ClueList->item(0)->text().endsWith("     __ "));
+}
+
+TEST_F(ScoringTest, TheCursorRunShowsAgainWhenTheVerdictHasBeenRead)
+{
+    PuzzleRecord wrong = solved;
+    const CellPos first = firstLetterCell(wrong);
+    wrong.setEntry(first.col, first.row, 'Q');
+    const QString wrongPath = writePuzzle("WRONG.PLX", wrong);
+    const QColor yellow(255, 255, 0);
+    // The cursor on the last letter cell of the first row, away from the wrong letter.
+    int last = puzzle.columnCount;
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> answer;
+        int crosses;  // -1: the celebration's letters are on the grid
+    } rows[] = {
+        {"mistakes, not shown", wrongPath, [&] { seam->answers.push_back(ModalResult::No); }, 0},
+        {"mistakes, shown", wrongPath, [&] { seam->answers.push_back(ModalResult::Yes); }, 1},
+        {"solved, Cancel", path, [&] { answerSolved(&TOkSolvedDlg::CancelBtn); }, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        solve(row.file);
+        while (puzzle.sol(last, 1) == kBlackCell)
+            --last;
+        cursorCol = std::int16_t(last);
+        cursorRow = 1;
+        win().HighlightRun(cursorCol, cursorRow, yellow);
+        row.answer();
+        score();
+        EXPECT_EQ(cellColour(last, 1), yellow);
+        if (row.crosses >= 0)
+            EXPECT_EQ(int(crossedCells().size()), row.crosses);
+    }
+    // A removed puzzle takes no more keys: no cursor is shown on it.
+    solve(path);
+    cursorCol = std::int16_t(last);
+    cursorRow = 1;
+    answerSolved(&TOkSolvedDlg::DeleteBtn);
+    score();
+    EXPECT_EQ(PuzzleMode, Deleted);
+    EXPECT_NE(cellColour(last, 1), yellow);
+}
+
+TEST_F(ScoringTest, AltCPressesClearAndEscCancels)
+{
+    solve(path);
+    // What the dialog holds is made when it is first shown; this looks before.
+    OkSolvedDlg->createControls();
+    EXPECT_EQ(OkSolvedDlg->ClearBtn->text(), "&Clear");
+    EXPECT_EQ(OkSolvedDlg->CancelBtn->text(), "Cancel");
+    seam->forms.push_back([](Form& f) {
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
+        // A mnemonic animates the click: the press lands a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.modalResult() != ModalResult::None; }, 2000));
+    });
+    score();
+    EXPECT_EQ(OkSolvedDlg->modalResult(), ModalResult::Clear);
+    PuzzleRecord expected = solved;
+    clearEntries(expected);
+    EXPECT_EQ(readBytes(path), recordBytes(expected));
 }
 
 } // namespace

@@ -6,15 +6,16 @@ set -euo pipefail
 build=$1
 source=$2
 cmake --build "$build" --target dist >/dev/null
-# The names between the braces of fileList, in copy order.
-mapfile -t names < <(sed -n '/fileList = {/,/};/p' "$source/src/setup/FileList.h" | grep -o '"[^"]*"' | tr -d '"')
-programs=$(sed -n 's/.*programFiles = \([0-9]*\);.*/\1/p' "$source/src/setup/FileList.h")
-size=$(sed -n 's/.*std::array<const char \*, \([0-9]*\)> fileList.*/\1/p' "$source/src/setup/FileList.h")
-[ "${#names[@]}" = "$size" ] || { echo "read ${#names[@]} names from the installer's file list of $size"; exit 1; }
+# The names of fileList, in copy order; the program's files end before the byline file.
+mapfile -t names < <(sed -n '/fileList = /,/});/p' "$source/src/setup/FileList.h" | grep -v '^ *//' | grep -o '"[^"]*"' | tr -d '"')
+programFiles=0
+while [ "$programFiles" -lt "${#names[@]}" ] && [ "${names[$programFiles]}" != palimpx.bys ]; do programFiles=$((programFiles + 1)); done
+[ "${#names[@]}" -ge 14 ] && [ "$((${#names[@]} - programFiles))" = 6 ] ||
+  { echo "read ${#names[@]} names from the installer's file list, $programFiles of the program"; exit 1; }
 expected=(setupplx)
 for i in "${!names[@]}"; do
   name=${names[$i]}
-  if [ "$i" -lt "$programs" ] || [ -e "$source/resources/$name" ]; then
+  if [ "$i" -lt "$programFiles" ] || [ -e "$source/resources/$name" ]; then
     expected+=("$name")
   else
     echo "note: $name is not in resources/ yet"

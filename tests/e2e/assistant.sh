@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end under Xvfb: Construct > New, the acrostic button, Options >
-# Construction Assistant..., Autofill, Save; the saved file passes the health
+# Construction Assistant (a panel of the main window), Autofill, Save; the saved file passes the health
 # check (the definitions are the clue writer's, so only they may be missing).
 # Usage: assistant.sh PLXWDEMO PLX_CHECK_HEALTH [SHOT_DIR]
 set -euo pipefail
@@ -38,6 +38,10 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   keys Tab
   type_text "KEATSENDYMION"
   keys Return
+  # The quotation has no D and no M: a notice names the clues that begin otherwise.
+  notice=$(window "^Palimphrase$")
+  focus "$notice"
+  keys Return
   window "Palimphrase - keats.plx" >/dev/null
   focus "$main"
   sleep 0.5
@@ -48,13 +52,16 @@ xvfb-run -a -n 170 -s "-screen 0 1280x800x24" bash -euo pipefail -c '
   toolY=$(( gy + H + 3 + 2 * (cs + 6) + 3 ))
   click $(( gx + 3 + W - 109 - 105 + 50 )) $(( toolY + cs + 16 ))
 
+  # The assistant opens in the main window, below the strips; Alt+A is its Autofill.
   keys alt+o a
-  assistant=$(window "Construction Assistant")
   sleep 0.5
-  focus "$assistant"
   keys alt+a
-  sleep 2
-  grab assistant
+  # The search runs in the background: done when its progress bar has gone.
+  for _ in $(seq 40); do
+    sleep 0.25
+    grab assistant
+    [ "$(progress_pixels assistant "${W}x$((800 - toolY))+$gx+$toolY")" -gt 0 ] || break
+  done
   focus "$main"
   keys ctrl+s
   sleep 1.5
@@ -66,6 +73,6 @@ if grep -v "has no definition" <<<"$findings" | grep -q .; then
   echo "the saved puzzle fails the health check"; exit 1
 fi
 grep -q "has no definition" <<<"$findings" || { echo "no clue found in the saved puzzle"; exit 1; }
-# The assistant window is on screen beside the grid.
+# The assistant's panel is on screen below the strips.
 [ -z "$shots" ] || cp "$work/assistant.png" "$shots/"
 echo "assistant autofill: passed"

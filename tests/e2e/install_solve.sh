@@ -36,6 +36,11 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   entry="$HOME/.local/share/applications/Plxwdemo.desktop"
   for _ in $(seq 100); do [ -s "$entry" ] && break; sleep 0.1; done
   [ -s "$entry" ] || { echo "no desktop entry after Install"; exit 1; }
+  # Its icon is the installed picture of the program.
+  icon=$(sed -n "s/^Icon=//p" "$entry")
+  [ "$icon" = "$HOME/PLXWDEMO/plxwdemo-256.png" ] || { echo "desktop entry Icon is $icon"; exit 1; }
+  [ "$(identify -format "%m %wx%h" "$icon")" = "PNG 256x256" ] || { echo "the icon is not a 256 x 256 PNG: $(identify "$icon")"; exit 1; }
+  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
   sleep 0.5
   shot installed
   # The completion box is the only other window of the installer; OK ends it.

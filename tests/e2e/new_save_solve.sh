@@ -40,6 +40,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   type_text "MOZART"
   shot new-puzzle-dialog
   keys Return
+  # The quotation has no Z: a notice says which letter clue C begins with instead.
+  notice=$(window "^Palimphrase$")
+  focus "$notice"
+  shot no-z-notice
+  keys Return
   window "Palimphrase - mozart.plx" >/dev/null
   sleep 0.5
   shot constructing

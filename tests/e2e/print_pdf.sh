@@ -13,6 +13,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/plxwdemo"
+# The printing module goes where the program looks for it: beside itself.
+cp "$(dirname "$program")/plxprint.so" "$work/"
 mkdir "$work/puzzles"
 "$make_puzzle" "$work/puzzles/QUOTE31.PLX"
 printf '[PalimpxWin]\r\nPrintOptions=11111\r\nName=Ann Setter\r\nAdd1=1 Grid Lane\r\nAdd2=Crossley\r\n' >"$work/plxwdemo.INI"

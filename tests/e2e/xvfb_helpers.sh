@@ -38,3 +38,11 @@ grid_box() {
   gx=$((bx - 1)) gy=$((by - 1)) W=$((bw + 2)) H=$((bh + 2))
   cs=$((H / 12))
 }
+
+# How many pixels of the crop (WxH+X+Y) of WORK/NAME.png are the bright blue of
+# a progress bar's chunk, which nothing else of the program is drawn in (a
+# focus frame is darker): above 0 while the assistant's search runs.
+progress_pixels() {
+  convert "$WORK/$1.png" -crop "$2" +repage -fx "b > 0.84 && r < 0.4 && g > 0.55 && g < 0.75 ? 1 : 0" \
+    -format "%[fx:int(mean*w*h+0.5)]" info:
+}

@@ -99,8 +99,35 @@ TEST_F(IniFileTest, TextIsUtf8WhenValidAndWindowsAnsiOtherwise)
         EXPECT_EQ(ini.readString("DeskTop", "ActivePlx", ""), cyrillic);
         EXPECT_EQ(ini.readString("PalimpxWin", "Name", ""), c.name);
         EXPECT_TRUE(readBytes(settingsPath()).contains("ActivePlx=" + cyrillic.toUtf8()));
-        EXPECT_TRUE(readBytes(settingsPath()).contains("Name=" + c.name.toUtf8()));
+        // The line not written stays as it was.
+        const QByteArray name = c.file.mid(c.file.indexOf("Name="));
+        EXPECT_TRUE(readBytes(settingsPath()).endsWith(name)) << readBytes(settingsPath()).toStdString();
     }
+}
+
+TEST_F(IniFileTest, MixedEncodingsAreReadLineByLineAndLinesNotWrittenKeepTheirBytes)
+{
+    // UTF-8 lines around one ANSI line, a mark first, mixed line ends and no
+    // line end at the close.
+    const QByteArray file = "\xef\xbb\xbf; J\xc3\xbcrgen's settings\r\n[PalimpxWin]\r\nName=J\xc3\xbcrgen\n"
+                            "Add1=Stra\xdf" "e 5\r\nAdd2=\xe2\x82\xac 9\r\n\r\n[DeskTop]\r\nActivePlx=/p/a.plx";
+    writeSettings(file);
+    IniFile ini(settingsPath());
+    EXPECT_EQ(ini.readString("PalimpxWin", "Name", ""), QString::fromUtf8("J\u00fcrgen"));
+    EXPECT_EQ(ini.readString("PalimpxWin", "Add1", ""), QString::fromUtf8("Stra\u00dfe 5"));
+    EXPECT_EQ(ini.readString("PalimpxWin", "Add2", ""), QString::fromUtf8("\u20ac 9"));
+    // Rewriting one value leaves every other byte.
+    ini.writeString("DeskTop", "ActivePlx", QString::fromUtf8("/p/\u00e9t\u00e9.plx"));
+    QByteArray expected = file;
+    expected.replace("ActivePlx=/p/a.plx", "ActivePlx=/p/\xc3\xa9t\xc3\xa9.plx");
+    EXPECT_EQ(readBytes(settingsPath()), expected);
+    // A new key after a last line without its end gives that line one.
+    ini.writeInteger("DeskTop", "Other", 1);
+    EXPECT_EQ(readBytes(settingsPath()), expected + "\r\nOther=1\r\n");
+    ini.writeString("PalimpxWin", "Name", "Ada");
+    expected.replace("Name=J\xc3\xbcrgen\n", "Name=Ada\n");
+    EXPECT_EQ(readBytes(settingsPath()), expected + "\r\nOther=1\r\n");
+    EXPECT_EQ(ini.readString("PalimpxWin", "Add1", ""), QString::fromUtf8("Stra\u00dfe 5"));
 }
 
 TEST_F(IniFileTest, AReadCutAt255KeepsACharacterWholeOrLeavesItOut)

@@ -20,6 +20,31 @@ protected:
         job.moreToPrint = false;
         PrintGridPage(prn, job, style);
     }
+    // The labels of the page: every text after the heading's five lines.
+    std::vector<PrintCall> labels() const
+    {
+        const std::vector<PrintCall> texts = prn.texts(1, 1);
+        return {texts.begin() + std::min<std::size_t>(5, texts.size()), texts.end()};
+    }
+    // The size the labels were printed in, checked to be the largest up to
+    // `largest` at which each label ends inside its cell.
+    int fittedSize(int largest = 12)
+    {
+        const std::vector<PrintCall> ls = labels();
+        if (ls.empty())
+            return 0;
+        const int size = ls.front().font.size;
+        auto allFit = [&](int s) {
+            return std::all_of(ls.begin(), ls.end(), [&](const PrintCall& l) {
+                return 5 + width(kArial, s, false, l.text) + 2 <= kCell && 4 + height(kArial, s) <= kCell;
+            });
+        };
+        EXPECT_TRUE(allFit(size)) << size;
+        if (size < largest) {
+            EXPECT_FALSE(allFit(size + 1)) << size << " is not the largest size that fits";
+        }
+        return size;
+    }
     const PrintCall* cellRect(int c, int r) const
     {
         for (const PrintCall& call : prn.calls)
@@ -67,9 +92,10 @@ TEST_F(GridPageTest, HeadingFrameAndCellsOfANumberedGrid)
     EXPECT_EQ(cellRect(3, 1)->brush, QColor(Qt::black));
 
     struct Row { QString label; int c, r; };
+    const int size = fittedSize();
     for (const Row& row : {Row{"1 A", 1, 1}, Row{"2 B", 2, 1}, Row{"3 C", 4, 1}, Row{"23 W", 1, 2},
                            Row{"31 e", 10, 2}, Row{"247 d", 1, 11}})
-        EXPECT_TRUE(textAt(prn.findText(1, 1, row.label), cellX(row.c) + 5, cellY(row.r) + 4, kArial, 12))
+        EXPECT_TRUE(textAt(prn.findText(1, 1, row.label), cellX(row.c) + 5, cellY(row.r) + 4, kArial, size))
             << row.label.toStdString();
     // Black cells get nothing: 272 labels for 272 letter cells, after the heading's five lines.
     EXPECT_EQ(prn.texts(1, 1).size(), 5u + 272u);
@@ -83,14 +109,14 @@ TEST_F(GridPageTest, MissingAddressPrintsEmptyLinesAndChangesNothingElse)
     printAlone(GridStyle::NumberedGrid);
     const QStringList texts = textsOf(1, 1);
     EXPECT_EQ(texts.mid(0, 5), QStringList({"QUOTE31", "Page 1", "", "", ""}));
-    EXPECT_TRUE(textAt(prn.findText(1, 1, "1 A"), cellX(1) + 5, cellY(1) + 4, kArial, 12));
+    EXPECT_TRUE(textAt(prn.findText(1, 1, "1 A"), cellX(1) + 5, cellY(1) + 4, kArial, fittedSize()));
 }
 
 TEST_F(GridPageTest, UntakenCellsShowTheirNumberAlone)
 {
     puzzle.setUse(2, 1, 0);
     printAlone(GridStyle::NumberedGrid);
-    EXPECT_TRUE(textAt(prn.findText(1, 1, "2"), cellX(2) + 5, cellY(1) + 4, kArial, 12));
+    EXPECT_TRUE(textAt(prn.findText(1, 1, "2"), cellX(2) + 5, cellY(1) + 4, kArial, fittedSize()));
 }
 
 TEST_F(GridPageTest, SolutionGridShowsTheSolversLettersWhileSolving)
@@ -144,8 +170,47 @@ TEST_F(GridPageTest, ManuscriptGridWhileSolvingIsANumberedGrid)
 {
     PuzzleMode = Solving;
     printAlone(GridStyle::ManuscriptGrid);
-    EXPECT_TRUE(textAt(prn.findText(1, 1, "1 A"), cellX(1) + 5, cellY(1) + 4, kArial, 12));
+    EXPECT_TRUE(textAt(prn.findText(1, 1, "1 A"), cellX(1) + 5, cellY(1) + 4, kArial, fittedSize()));
     EXPECT_EQ(prn.texts(1, 1).size(), 5u + 272u);
+}
+
+// At 300 dpi a 12-point "247 d" is wider than a cell of 95 pixels: the
+// labels of every labelled style shrink until the widest fits, and no label
+// reaches past its cell into the next one.
+TEST_F(GridPageTest, EveryLabelEndsInsideItsCell)
+{
+    struct Row { const char* what; GridStyle style; PuzzleModes mode; int largest; };
+    for (const Row& row : {Row{"numbered", GridStyle::NumberedGrid, EditingAcrostic, 12},
+                           Row{"manuscript grid, solving", GridStyle::ManuscriptGrid, Solving, 12},
+                           Row{"manuscript grid, constructing", GridStyle::ManuscriptGrid, EditingGrid, 7}}) {
+        SCOPED_TRACE(row.what);
+        prn.calls.clear();
+        prn.docs.clear();
+        PuzzleMode = row.mode;
+        printAlone(row.style);
+        const int size = fittedSize(row.largest);
+        EXPECT_LT(size, row.largest == 12 ? 12 : 8);
+        int inside = 0;
+        for (const PrintCall& l : labels()) {
+            if (l.font.size != size)
+                continue;  // the constructing grid's letters
+            const int c = (l.x - kGridLeft) / kCell + 1, r = (l.y - kGridTop) / kCell + 1;
+            EXPECT_LE(l.x + width(kArial, size, false, l.text), cellX(c) + kCell) << l.text.toStdString();
+            EXPECT_LE(l.y + height(kArial, size), cellY(r) + kCell) << l.text.toStdString();
+            ++inside;
+        }
+        EXPECT_EQ(inside, 272);
+    }
+}
+
+TEST_F(GridPageTest, ALongTitleStopsShortOfThePageLabel)
+{
+    job.printTitle = QString(120, 'W');
+    printAlone(GridStyle::NumberedGrid);
+    const PrintCall title = prn.texts(1, 1)[0];
+    const int pageLabelX = 3150 - kMargin - width(kArial, 12, true, "Page 9");
+    EXPECT_TRUE(title.text.endsWith(QChar(0x2026)));
+    EXPECT_LT(kMargin + width(kArial, 12, true, title.text), pageLabelX);
 }
 
 TEST_F(GridPageTest, MoreToPrintLeavesANewPageOfTheOpenDocument)
@@ -176,7 +241,7 @@ TEST_F(GridPageTest, SmallGridIsCentred)
     puzzle.rowCount = 8;
     printAlone(GridStyle::NumberedGrid);
     // (3150 - 950) div 2 = 1100; (2400 - 760) div 2 + 190 = 1010.
-    EXPECT_TRUE(textAt(prn.findText(1, 1, "1 A"), 1100 + 5, 1010 + 4, kArial, 12));
+    EXPECT_TRUE(textAt(prn.findText(1, 1, "1 A"), 1100 + 5, 1010 + 4, kArial, fittedSize()));
 }
 
 } // namespace

@@ -71,16 +71,70 @@ TEST_F(ManuscriptTest, LaterPagesCarryTheTitleLineAndBreakOnlyBeforeAnotherClue)
     EXPECT_FALSE(prn.findText(1, 2, "Address 1"));
 }
 
-TEST_F(ManuscriptTest, PageLengthShortensEveryPage)
+TEST_F(ManuscriptTest, PageLengthShortensEveryPageAndCountsAsTheDialogHoldsIt)
 {
-    settings->writeInteger("PalimpxWin", "PageLength", 9);
-    PrintManuscript(prn, job);
+    // Outside 0 to 9 it counts as the Preferences dialog would show it.
+    struct Row { int stored; int pages; int onPage1; };
+    for (const Row& row : {Row{9, 4, 7}, Row{15, 4, 7}, Row{-3, 3, 10}, Row{32767, 4, 7}}) {
+        SCOPED_TRACE(row.stored);
+        prn.docs.clear();
+        prn.calls.clear();
+        settings->writeInteger("PalimpxWin", "PageLength", row.stored);
+        PrintManuscript(prn, job);
+        EXPECT_EQ(job.manuscriptPageCount, row.pages);
+        EXPECT_EQ(cluesOnPage(1).size(), row.onPage1);
+    }
     // maxLines 37: 7 clues on page 1, then 9 a page.
-    EXPECT_EQ(job.manuscriptPageCount, 4);
-    EXPECT_EQ(cluesOnPage(1).size(), 7);
     EXPECT_EQ(cluesOnPage(2).size(), 9);
     EXPECT_EQ(cluesOnPage(3).size(), 9);
     EXPECT_EQ(cluesOnPage(4), QString("Zabcde").split("", Qt::SkipEmptyParts));
+}
+
+TEST_F(ManuscriptTest, ALongTitleOrNameStopsShortOfThePageLabel)
+{
+    const int room = labelX - width(kCourier, 12, false, "M");
+    // A long name after a short title, then a title that alone reaches the label.
+    settings->writeString("PalimpxWin", "Name", QString(70, 'n'));
+    PrintManuscript(prn, job);
+    const PrintCall* name = nullptr;
+    const std::vector<PrintCall> page2 = prn.texts(1, 2);
+    for (const PrintCall& c : page2)
+        if (c.text.startsWith("  /"))
+            name = &c;
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->text.endsWith(QChar(0x2026)));
+    EXPECT_LE(name->x + width(kCourier, 12, false, name->text), room);
+
+    prn.calls.clear();
+    job.printTitle = QString(70, 'T');
+    PrintManuscript(prn, job);
+    for (const int page : {1, 2}) {
+        const PrintCall title = prn.texts(2, page)[0];
+        EXPECT_TRUE(title.text.endsWith(QChar(0x2026)));
+        EXPECT_LE(left + width(kCourier, 12, true, title.text), room);
+    }
+    for (const PrintCall& c : prn.texts(2, 2))
+        EXPECT_FALSE(c.text.startsWith("  /")) << "no room is left for the name";
+}
+
+TEST_F(ManuscriptTest, AnAnswerLongerThanThePageGoesOnInASecondRow)
+{
+    // Clue A takes 31 letters: 20 fit from the indent to the page's edge.
+    for (int k = 1; k <= 31; ++k)
+        puzzle.setAnswer(1 + 100 * k, makeCellRef(k, 1));
+    PrintManuscript(prn, job);
+    std::vector<PrintCall> letters;
+    for (const PrintCall& c : prn.texts(1, 1)) {
+        EXPECT_LE(c.x + width(kCourier, c.font.size, c.font.bold, c.text), kPortraitWidth) << c.text.toStdString();
+        if (c.font.underline)
+            letters.push_back(c);
+    }
+    ASSERT_GE(letters.size(), 31u);
+    EXPECT_EQ(letters[19].y, 11 * lh + 1);
+    EXPECT_TRUE(textAt(&letters[20], indent(), 13 * lh + 1, kCourier, 10, false, true));
+    EXPECT_EQ(letters[30].x, indent() + 10 * step());
+    // The clue took two more lines, and the next one follows below them.
+    EXPECT_TRUE(textAt(prn.findText(1, 1, "B. Definition of clue B, a few words long"), left, 16 * lh, kCourier, 12));
 }
 
 TEST_F(ManuscriptTest, NoDefinitionOnTheFirstClueGivesOnePageWithoutClues)

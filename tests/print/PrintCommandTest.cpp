@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FullDisk.h"
 #include "PrintFixture.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
@@ -6,6 +7,8 @@
 #include "print/PrintPuzzle.h"
 #include "puzzle/SharedState.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -191,6 +194,75 @@ TEST_F(PrintCommandTest, TheHintPanelSaysWhereThePdfFilesWent)
     prn->written = {"/srv/pdf/QUOTE1 - manuscript.pdf", "/srv/pdf/QUOTE1 - puzzle.pdf"};
     print();
     EXPECT_EQ(win().ExtraPanel->caption(), "PDF files written to\n/srv/pdf");
+}
+
+TEST_F(PrintCommandTest, ExistingPdfFilesAreReplacedOnlyWhenTheUserSaysYes)
+{
+    openPuzzle("QUOTE1.PLX");
+    prn->portraitFile = dir.filePath("QUOTE1 - manuscript.pdf");
+    prn->landscapeFile = dir.filePath("QUOTE1 - puzzle.pdf");
+    auto numberedOnly = [](TPrintPuzzle& d) {
+        d.Manuscript->setChecked(false);
+        d.NumGrid->setChecked(true);
+    };
+    // Neither file there: no question.
+    print();
+    EXPECT_TRUE(seam->messages.empty());
+    EXPECT_EQ(prn->docs.size(), 2u);
+
+    // Only the manuscript's file is there, and no manuscript is printed.
+    writeBytes(prn->portraitFile, "older");
+    print(numberedOnly);
+    EXPECT_TRUE(seam->messages.empty());
+    EXPECT_EQ(prn->docs.size(), 3u);
+
+    // The manuscript's file is there: No prints nothing.
+    seam->answers.push_back(ModalResult::No);
+    print();
+    ASSERT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(seam->messages[0].text, "Replace the existing PDF files?");
+    EXPECT_EQ(seam->messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(seam->messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(prn->docs.size(), 3u);
+
+    // The puzzle document's file is there: Yes prints.
+    QFile::remove(prn->portraitFile);
+    writeBytes(prn->landscapeFile, "older");
+    seam->answers.push_back(ModalResult::Yes);
+    print(numberedOnly);
+    EXPECT_EQ(seam->messages.size(), 2u);
+    EXPECT_EQ(prn->docs.size(), 4u);
+    EXPECT_EQ(seam->unexpectedMessages, 0);
+}
+
+// The real PDF printer with its folder on a full disk: the error box says so,
+// nothing claims the files were written, and the next print to a healthy
+// folder is whole.
+TEST_F(PrintCommandTest, AFullDiskIsReportedAndTheNextPrintWorks)
+{
+    FullDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    openPuzzle("QUOTE1.PLX");
+    std::unique_ptr<Printer> recorder = installPrinter(makeSystemPrinter());
+    printer().setPrinterIndex(int(printer().printers().size()) - 1);
+    printer().setPdfFolder(disk.path());
+    disk.fill();
+    win().ExtraPanel->setCaption(QString());
+    print();
+    ASSERT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(seam->messages[0].text, "Disk full");
+    EXPECT_EQ(seam->messages[0].caption, "Plxwdemo");
+    EXPECT_FALSE(win().ExtraPanel->caption().startsWith("PDF files written")) << win().ExtraPanel->caption().toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler"}));
+
+    printer().setPdfFolder(dir.path());
+    print();
+    EXPECT_EQ(seam->messages.size(), 1u);
+    EXPECT_EQ(win().ExtraPanel->caption(), "PDF files written to\n" + dir.path());
+    for (const QString name : {"QUOTE1 - manuscript.pdf", "QUOTE1 - puzzle.pdf"})
+        EXPECT_TRUE(readBytes(dir.filePath(name)).trimmed().endsWith("%%EOF")) << name.toStdString();
+    installPrinter(std::move(recorder));
 }
 
 TEST_F(PrintCommandTest, SolvingPrintsTheSolversLetters)

@@ -57,6 +57,49 @@ TEST_F(PuzzlePageTest, HeadingGridAndClueRows)
     EXPECT_TRUE(textAt(prn.findText(1, 1, "B.  Definition of clue B, a few words long"), u, firstClueY + rowH, kArial, 9));
 }
 
+TEST_F(PuzzlePageTest, AnAnswerLongerThanTheHalfPageGoesOnInAnotherRow)
+{
+    for (int k = 1; k <= 31; ++k)
+        puzzle.setAnswer(1 + 100 * k, makeCellRef(k, 1));
+    PrintPuzzlePage(prn, job);
+    const int step = width(kArial, 9, false, "0000");
+    const int perRow = (3150 - 18 * u) / step;
+    ASSERT_LT(perRow, 31);
+    std::vector<PrintCall> blanks;
+    for (const PrintCall& c : prn.texts(1, 1)) {
+        EXPECT_LE(c.x + width(kArial, c.font.size, c.font.bold, c.text), 3150) << c.text.toStdString();
+        if (c.text == "___")
+            blanks.push_back(c);
+    }
+    ASSERT_GE(blanks.size(), 31u);
+    EXPECT_EQ(blanks[perRow - 1].y, firstClueY - 1);
+    EXPECT_TRUE(textAt(&blanks[perRow], 18 * u, firstClueY + rowH - 1, kArial, 9));
+    EXPECT_TRUE(textAt(prn.findText(1, 1, "B.  Definition of clue B, a few words long"), u, firstClueY + 2 * rowH,
+                       kArial, 9));
+}
+
+TEST_F(PuzzlePageTest, ALongTitleOrBylineStopsShortOfThePageLabel)
+{
+    settings->writeString("PalimpxWin", "Name", QString(80, 'n'));
+    PrintPuzzlePage(prn, job);
+    const PrintCall* byline = nullptr;
+    const std::vector<PrintCall> page1 = prn.texts(1, 1);
+    for (const PrintCall& c : page1)
+        if (c.text.startsWith("/ by "))
+            byline = &c;
+    ASSERT_TRUE(byline);
+    EXPECT_TRUE(byline->text.endsWith(QChar(0x2026)));
+    EXPECT_LE(byline->x + width(kArial, 10, false, byline->text), 18 * u - u);
+
+    prn.calls.clear();
+    job.printTitle = QString(80, 'T');
+    PrintPuzzlePage(prn, job);
+    const PrintCall title = prn.texts(2, 1)[0];
+    EXPECT_TRUE(title.text.endsWith(QChar(0x2026)));
+    EXPECT_LE(u + width(kArial, 10, true, title.text), 18 * u - u);
+    EXPECT_TRUE(prn.findText(2, 1, "Page 1"));
+}
+
 TEST_F(PuzzlePageTest, WithoutANameThePuzzleIsSimplyAPalimphrasePuzzle)
 {
     PrintPuzzlePage(prn, job);

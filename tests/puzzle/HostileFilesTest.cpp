@@ -1,6 +1,7 @@
 // Puzzle and byline files under faults: a full disk, special files in their
 // place, a folder that takes no new file.
 #include "FullDisk.h"
+#include "Litter.h"
 #include "SpecialFiles.h"
 #include "TestEnv.h"
 #include "platform/FileError.h"
@@ -51,6 +52,16 @@ TEST_F(HostileFilesTest, SaveAndNewOnAFullDiskReportItAndLeaveTheOldFileWhole)
     EXPECT_EQ(readBytes(created), old) << "New over a file never leaves it empty";
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{".filler", "NEW.PLX", "SAVED.PLX"}));
+}
+
+TEST_F(HostileFilesTest, ASaveRemovesWhatKilledSavesLeftAndNothingARunningOneWrites)
+{
+    const QString path = tempPath("LITTER.PLX");
+    writeBytes(path, recordBytes(samplePuzzle()));
+    ReadPuzzleFile(path);
+    puzzle.setEntry(1, 1, 'Q');
+    expectLitterCleared(path, [] { WritePuzzleFile(); });
+    EXPECT_EQ(readBytes(path), recordBytes(puzzle));
 }
 
 TEST_F(HostileFilesTest, SaveReplacesTheFileKeepingItsTailPermissionsAndLink)

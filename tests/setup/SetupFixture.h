@@ -52,7 +52,7 @@ public:
     DdeHandle client = 0;
 };
 
-// A distribution folder holding the 14 files: one empty, one several
+// A distribution folder holding the files of the list: one empty, one several
 // blocks long, the rest of assorted small sizes.
 class Distribution {
 public:

@@ -1,6 +1,8 @@
 // Install with a real distribution folder and real target folders.
 #include "FileList.h"
 #include "FullDisk.h"
+#include "Litter.h"
+#include "ReplacingFile.h"
 #include "SetupFixture.h"
 
 #include <QCheckBox>
@@ -105,7 +107,7 @@ TEST_F(SetupInstall, EveryFileToTheDefaultTarget)
     EXPECT_EQ(onlyBox()->text, QStringLiteral("Palimphrase Setup Complete !"));
 }
 
-TEST_F(SetupInstall, EightFilesWithoutPuzzlesStillMakeThePuzzlesFolder)
+TEST_F(SetupInstall, TheProgramsFilesWithoutPuzzlesStillMakeThePuzzlesFolder)
 {
     // Without the puzzles, their files need not even be on the disk.
     for (int i = programFiles; i < int(fileList.size()); ++i)
@@ -473,3 +475,23 @@ TEST_F(SetupInstall, CancellingDuringTheCopyStopsItAndKeepsFinishedFiles)
         EXPECT_TRUE(rig.messages.shown.isEmpty());
     }
 }
+
+namespace {
+
+TEST(ReplacingFileTest, ACopyRemovesWhatKilledInstallsLeftAndNothingARunningOneWrites)
+{
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("plxwdemo.hlp");
+    expectLitterCleared(destination, [&] {
+        plxsetup::ReplacingFile file(destination);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write("help", 4));
+        ASSERT_TRUE(file.flush(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ASSERT_TRUE(file.commit());
+    });
+    QFile copied(destination);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "help");
+}
+
+} // namespace

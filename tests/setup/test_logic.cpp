@@ -8,17 +8,27 @@
 #include "SetupMetrics.h"
 #include "TargetDirectory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace plxsetup;
 
-TEST(SetupFileList, FirstEightGoToTargetTheRestToPuzzles)
+TEST(SetupFileList, TheProgramsFilesGoToTargetTheSixPuzzleFilesToPuzzles)
 {
     EXPECT_EQ(fileCount(true), int(fileList.size()));
     EXPECT_EQ(fileCount(false), programFiles);
-    EXPECT_EQ(QLatin1String(fileList[programFiles]), QLatin1String("palimpx.bys"));
+    EXPECT_EQ(int(fileList.size()) - programFiles, 6);
+    EXPECT_STREQ(fileList[0], "plxwdemo");
+    EXPECT_STREQ(fileList[std::size_t(programFiles)], "palimpx.bys");
     for (int i = 0; i < int(fileList.size()); ++i)
         EXPECT_EQ(goesToPuzzles(QLatin1String(fileList[i])), i >= programFiles) << fileList[i];
+    // The printing module is one of the program's files.
+    const auto module = std::find(fileList.begin(), fileList.end(), std::string_view("plxprint.so"));
+    ASSERT_NE(module, fileList.end());
+    EXPECT_LT(module - fileList.begin(), programFiles);
+    EXPECT_NE(std::find(fileList.begin(), fileList.begin() + programFiles, std::string_view("plxsound.so")),
+              fileList.begin() + programFiles);
 }
 
 TEST(SetupFileList, DestinationGoesByNameCaseSensitively)

@@ -69,6 +69,39 @@ TEST_F(SetupServer, WritesALauncherThatNamesProgramFolderAndIcon)
     EXPECT_EQ(validate(entryPath()), QString());
 }
 
+TEST_F(SetupServer, TheIconIsTheLargestPictureBesideTheProgram)
+{
+    QTemporaryDir program;
+    const QStringList sizes = {"16", "22", "24", "32", "48", "64", "128", "256"};
+    for (const QString &size : sizes) {
+        const QString name = QStringLiteral("plxwdemo-%1.png").arg(size);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PLX_ICONS_DIR "/") + name, program.filePath(name))) << name.toStdString();
+        // Each picture is a PNG of the size its name gives, with an alpha channel.
+        const QByteArray png = readAll(program.filePath(name));
+        ASSERT_GE(png.size(), 33);
+        EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        EXPECT_EQ(png.mid(12, 4), "IHDR");
+        const auto be32 = [&](int at) {
+            return (quint32(quint8(png[at])) << 24) | (quint32(quint8(png[at + 1])) << 16)
+                | (quint32(quint8(png[at + 2])) << 8) | quint32(quint8(png[at + 3]));
+        };
+        EXPECT_EQ(be32(16), size.toUInt());
+        EXPECT_EQ(be32(20), size.toUInt());
+        EXPECT_EQ(int(png[25]), 6) << "RGBA";
+    }
+    const QString exe = program.filePath(QStringLiteral("plxwdemo"));
+    ProgramManagerServer server(channel, applications());
+    ASSERT_TRUE(server.execute(QStringLiteral("[CreateGroup(Plxwdemo)][AddItem(%1,Palimphrase Demo,%1,0,40,15,%2)]")
+                                   .arg(exe, program.path())
+                                   .toUtf8()));
+    const QByteArray entry = readAll(entryPath());
+    EXPECT_TRUE(entry.contains("\nIcon=" + program.filePath(QStringLiteral("plxwdemo-256.png")).toUtf8() + "\n"))
+        << entry.constData();
+    if (!haveValidator())
+        GTEST_SKIP() << "desktop-file-validate is not installed (Debian: desktop-file-utils)";
+    EXPECT_EQ(validate(entryPath()), QString());
+}
+
 TEST_F(SetupServer, PathsWithSpacesAndShellCharactersAreQuoted)
 {
     ProgramManagerServer server(channel, applications());

@@ -18,7 +18,6 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     PlxApplication app(argc, argv);
-    // The program finds its modules beside itself; a test's program lives in a temporary folder.
-    setBackEndFolders({QStringLiteral(PLX_BACK_END_DIR)});
+    setBackEndFolders({QStringLiteral(PLX_PROGRAM_DIR)});
     return RUN_ALL_TESTS();
 }

@@ -49,6 +49,7 @@ public:
     int printerIdx = 0, paperIdx = 0;
     QString folder, preparedTitle, preparedFallback;
     QStringList written;  // what writtenFiles() answers
+    QString portraitFile, landscapeFile;  // what outputFile() answers
 
     // The calls of one page, in order; texts only when textsOnly.
     std::vector<PrintCall> page(int doc, int page) const;
@@ -68,6 +69,10 @@ public:
     void setPdfFolder(const QString& f) override { folder = f; }
     void prepareOutput(const QString& title, const QString& fallbackFolder) override;
     QStringList writtenFiles() const override { return written; }
+    QString outputFile(Orientation o) const override
+    {
+        return o == Orientation::Portrait ? portraitFile : landscapeFile;
+    }
 
     bool printing() const override { return open_; }
     void beginDoc(const QString& title) override;

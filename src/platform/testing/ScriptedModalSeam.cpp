@@ -6,6 +6,8 @@ ModalResult ScriptedModalSeam::messageBox(const QString& text, const QString& ca
                                           MsgButtons buttons)
 {
     messages.push_back({text, caption, icon, buttons});
+    if (whileMessageShown)
+        whileMessageShown(messages.back());
     if (!answers.empty()) {
         const ModalResult r = answers.front();
         answers.pop_front();

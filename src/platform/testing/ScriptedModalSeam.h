@@ -32,6 +32,8 @@ public:
     // Cancel when it has no Ok button, and counts as unexpected.
     std::deque<ModalResult> answers;
     int unexpectedMessages = 0;
+    // Runs while each message box is up, to look at the screen behind it.
+    std::function<void(const Message&)> whileMessageShown;
     // Answers for the next file dialogs: a path, or nullopt for Cancel.
     std::deque<std::optional<QString>> files;
     // Scripts for the next forms shown: each acts on the form and sets its result.

@@ -1,26 +1,18 @@
-#include "Printer.h"
-#include "FileError.h"
+// The printer over QtPrintSupport: CUPS printers and the PDF printer.
+#include "PdfFile.h"
+#include "platform/FileError.h"
+#include "platform/Printer.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-QString pdfFileStem(const QString& title)
-{
-    QString stem = title.trimmed().left(100);
-    for (QChar& ch : stem)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(ch))
-            ch = u'_';
-    // A leading dot would hide the file.
-    if (stem.startsWith(u'.'))
-        stem[0] = u'_';
-    return stem.isEmpty() ? QStringLiteral("untitled") : stem;
-}
 
 namespace {
 
@@ -64,26 +56,26 @@ public:
             return;
         index_ = index;
         if (isPdf()) {
-            printer_.setOutputFormat(QPrinter::PdfFormat);
+            setup_.setOutputFormat(QPrinter::PdfFormat);
             // A laser printer's resolution, so that the layouts' pixel measures
             // (pen widths, offsets, nudges) have the size they were drawn for.
-            printer_.setResolution(kPdfResolution);
+            setup_.setResolution(kPdfResolution);
         } else {
-            printer_.setOutputFormat(QPrinter::NativeFormat);
-            printer_.setPrinterName(names_[index]);
+            setup_.setOutputFormat(QPrinter::NativeFormat);
+            setup_.setPrinterName(names_[index]);
         }
         sizes_ = pageSizesOf(index);
         setPaperSizeIndex(0);
     }
     Orientation orientation() const override
     {
-        return printer_.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+        return setup_.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
                                                                               : Orientation::Portrait;
     }
     void setOrientation(Orientation o) override
     {
         if (!printing())
-            printer_.setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+            setup_.setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     QStringList paperSizes(int printerIndex) const override
@@ -101,7 +93,7 @@ public:
         if (index < 0 || index >= sizes_.size() || printing())
             return;
         paperIndex_ = index;
-        printer_.setPageSize(sizes_[index]);
+        setup_.setPageSize(sizes_[index]);
     }
 
     QString pdfFolder() const override { return folder_; }
@@ -113,6 +105,10 @@ public:
         written_.clear();
     }
     QStringList writtenFiles() const override { return written_; }
+    QString outputFile(Orientation o) const override
+    {
+        return isPdf() ? QDir(outputFolder()).filePath(pdfFileName(stem_, o)) : QString();
+    }
 
     bool printing() const override { return painter_ != nullptr; }
 
@@ -120,29 +116,50 @@ public:
     {
         if (printing())
             throw AppError(QStringLiteral("A print job is already in progress."));
+        // Every document gets a paint device of its own: one that failed keeps
+        // its broken state to itself.
         if (isPdf()) {
-            const QString folder = !folder_.isEmpty() ? folder_ : !fallback_.isEmpty() ? fallback_ : QDir::currentPath();
+            const QString folder = outputFolder();
             if (!QFileInfo(folder).isDir())
                 throw AppError(QStringLiteral("The folder for PDF files does not exist: %1").arg(folder));
-            file_ = QDir(folder).filePath(pdfFileName(stem_, orientation()));
-            printer_.setOutputFileName(file_);
+            auto file = std::make_unique<PdfFile>(QDir(folder).filePath(pdfFileName(stem_, orientation())));
+            if (const int err = file->create())
+                throw AppError(pdfWriteErrorText(err, file->target()));
+            auto writer = std::make_unique<QPdfWriter>(file.get());
+            writer->setResolution(setup_.resolution());
+            writer->setPageLayout(setup_.pageLayout());
+            writer->setTitle(title);
+            pdf_ = std::move(file);
+            writer_ = std::move(writer);
+            device_ = writer_.get();
         } else {
-            printer_.setOutputFileName(QString());
+            auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            job->setPrinterName(names_[index_]);
+            job->setPageLayout(setup_.pageLayout());
+            job->setDocName(title);
+            job_ = std::move(job);
+            device_ = job_.get();
         }
-        printer_.setDocName(title);
         auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(&printer_)) {
-            if (isPdf())
-                throw AppError(QStringLiteral("Unable to write to %1").arg(file_));
-            throw AppError(QStringLiteral("The printer %1 cannot print.").arg(names_[index_]));
+        if (!painter->begin(device_)) {
+            const QString message = isPdf() ? pdfWriteErrorText(pdf_->writeError(), pdf_->target())
+                                            : QStringLiteral("The printer %1 cannot print.").arg(names_[index_]);
+            dropDevice();
+            throw AppError(message);
         }
         painter_ = std::move(painter);
-        canvas_ = std::make_unique<PainterCanvas>(*painter_, printer_.resolution());
+        canvas_ = std::make_unique<PainterCanvas>(*painter_, device_->logicalDpiX());
         page_ = 1;
     }
     void newPage() override
     {
-        if (!printing() || !printer_.newPage())
+        if (!printing())
+            throw AppError(QStringLiteral("The printer could not start a new page."));
+        // A disk that filled up shows on the pages written so far.
+        if (pdf_ && pdf_->writeError())
+            throw AppError(pdfWriteErrorText(pdf_->writeError(), pdf_->target()));
+        const bool ok = writer_ ? writer_->newPage() : job_->newPage();
+        if (!ok)
             throw AppError(QStringLiteral("The printer could not start a new page."));
         ++page_;
     }
@@ -153,32 +170,43 @@ public:
         canvas_.reset();
         const bool ok = painter_->end();
         painter_.reset();
-        if (!ok) {
-            dropPdfFile();
-            throw AppError(QStringLiteral("The printer could not finish the document."));
+        if (pdf_) {
+            const QString target = pdf_->target();
+            const int err = ok ? pdf_->commit() : (pdf_->writeError() ? pdf_->writeError() : EIO);
+            dropDevice();
+            if (err != 0)
+                throw AppError(pdfWriteErrorText(err, target));
+            written_ << target;
+            return;
         }
-        if (isPdf())
-            written_ << file_;
+        dropDevice();
+        if (!ok)
+            throw AppError(QStringLiteral("The printer could not finish the document."));
     }
     void abortDoc() override
     {
         if (!printing())
             return;
         canvas_.reset();
-        printer_.abort();
+        if (job_)
+            job_->abort();
         if (painter_->isActive())
             painter_->end();
         painter_.reset();
-        dropPdfFile();
+        dropDevice();
     }
     int pageNumber() const override { return page_; }
-    int pageWidth() const override { return printer_.width(); }
-    int pageHeight() const override { return printer_.height(); }
-    int resolution() const override { return printer_.resolution(); }
+    int pageWidth() const override { return device_ ? device_->width() : setup_.width(); }
+    int pageHeight() const override { return device_ ? device_->height() : setup_.height(); }
+    int resolution() const override { return device_ ? device_->logicalDpiX() : setup_.resolution(); }
     Canvas& canvas() override { return *canvas_; }
 
 private:
     bool isPdf() const { return index_ == names_.size() - 1; }
+    QString outputFolder() const
+    {
+        return !folder_.isEmpty() ? folder_ : !fallback_.isEmpty() ? fallback_ : QDir::currentPath();
+    }
 
     QList<QPageSize> pageSizesOf(int index) const
     {
@@ -201,47 +229,36 @@ private:
         return sizes;
     }
 
-    // A PDF that was not finished is no use to anyone.
-    void dropPdfFile()
+    // Writer before file: the writer may still write on its way out. A PDF
+    // that was not committed is taken away with its file.
+    void dropDevice()
     {
-        if (isPdf() && !file_.isEmpty())
-            QFile::remove(file_);
+        device_ = nullptr;
+        writer_.reset();
+        job_.reset();
+        pdf_.reset();
     }
 
-    QPrinter printer_{QPrinter::HighResolution};
+    // The chosen printer and paper; documents are printed on devices made from it.
+    QPrinter setup_{QPrinter::HighResolution};
     QStringList names_;
     QList<QPageSize> sizes_;
     int index_ = 0;
     int paperIndex_ = 0;
-    QString folder_, fallback_, stem_ = QStringLiteral("untitled"), file_;
+    QString folder_, fallback_, stem_ = QStringLiteral("untitled");
     QStringList written_;
+    std::unique_ptr<PdfFile> pdf_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPrinter> job_;
+    QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<PainterCanvas> canvas_;
     int page_ = 0;
 };
-
-std::unique_ptr<Printer>& current()
-{
-    static std::unique_ptr<Printer> p;
-    return p;
-}
 
 } // namespace
 
 std::unique_ptr<Printer> makeQtPrinter()
 {
     return std::make_unique<QtPrinter>();
-}
-
-Printer& printer()
-{
-    if (!current())
-        current() = makeQtPrinter();
-    return *current();
-}
-
-std::unique_ptr<Printer> installPrinter(std::unique_ptr<Printer> p)
-{
-    std::swap(current(), p);
-    return p;
 }

@@ -1,0 +1,98 @@
+#include "Checks.h"
+
+#include <QHash>
+#include <QSet>
+
+int tintedClue = 0;
+CellPos lastCursorCell;
+
+namespace {
+
+bool letterCell(const PuzzleRecord& rec, int c, int r)
+{
+    return c >= 1 && c <= rec.columnCount && r >= 1 && r <= rec.rowCount && rec.sol(c, r) != kBlackCell;
+}
+
+QHash<QString, QSet<int>>& revealed()
+{
+    static QHash<QString, QSet<int>> cells;
+    return cells;
+}
+
+} // namespace
+
+std::vector<CellPos> wordCells(const PuzzleRecord& rec, int c, int r)
+{
+    std::vector<CellPos> cells;
+    if (rec.columnCount < 1 || rec.columnCount > kMaxColumns || rec.rowCount < 1 || rec.rowCount > kMaxRows
+        || !letterCell(rec, c, r))
+        return cells;
+    // Back to the word's first cell.
+    while (true) {
+        int pc = c - 1, pr = r;
+        if (pc < 1) {
+            pc = rec.columnCount;
+            --pr;
+        }
+        if (!letterCell(rec, pc, pr))
+            break;
+        c = pc;
+        r = pr;
+    }
+    while (letterCell(rec, c, r)) {
+        cells.push_back({c, r});
+        if (++c > rec.columnCount) {
+            c = 1;
+            ++r;
+        }
+    }
+    return cells;
+}
+
+std::vector<CellPos> wrongLetters(const PuzzleRecord& rec, const std::vector<CellPos>& cells)
+{
+    std::vector<CellPos> wrong;
+    for (const CellPos& p : cells) {
+        const std::uint8_t e = rec.entry(p.col, p.row);
+        if (e != 0 && e != ' ' && e != rec.sol(p.col, p.row))
+            wrong.push_back(p);
+    }
+    return wrong;
+}
+
+void revealLetters(PuzzleRecord& rec, const std::vector<CellPos>& cells)
+{
+    for (const CellPos& p : cells)
+        rec.setEntry(p.col, p.row, rec.sol(p.col, p.row));
+}
+
+void markRevealed(const QString& puzzlePath, const CellPos& cell)
+{
+    revealed()[puzzlePath].insert(makeCellRef(cell.col, cell.row));
+}
+
+bool wasRevealed(const QString& puzzlePath, const CellPos& cell)
+{
+    const auto it = revealed().constFind(puzzlePath);
+    return it != revealed().constEnd() && it->contains(makeCellRef(cell.col, cell.row));
+}
+
+void forgetRevealed()
+{
+    revealed().clear();
+}
+
+void forgetRevealed(const QString& puzzlePath)
+{
+    revealed().remove(puzzlePath);
+}
+
+int clueOfCell(const PuzzleRecord& rec, int c, int r)
+{
+    if (!letterCell(rec, c, r))
+        return 0;
+    const int clue = rec.use(c, r) % 100;
+    // The cell must really be that clue's letter: cellUse and answerMap agree.
+    const int n = rec.use(c, r);
+    return clue >= 1 && clue <= kMaxClues && n > 100 && AnswerCell(rec, n) == CellPos{c, r} ? clue : 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "puzzle/PuzzleRecord.h"
+
+#include <vector>
+
+// Checking and revealing the solver's letters.
+
+// The word holding cell (c, r): the cells from the black cell (or grid start)
+// before it to the black cell (or grid end) after it, in reading order, so a
+// word that ends at the right edge goes on in the next row as the cursor does.
+// Empty for a black cell or one outside the grid.
+std::vector<CellPos> wordCells(const PuzzleRecord& record, int c, int r);
+
+// The cells among these that hold a letter that is not the solution's.
+std::vector<CellPos> wrongLetters(const PuzzleRecord& record, const std::vector<CellPos>& cells);
+
+// Puts the solution's letter into each of the cells.
+void revealLetters(PuzzleRecord& record, const std::vector<CellPos>& cells);
+
+// Cells whose letter was revealed, kept per puzzle file for the program's run.
+void markRevealed(const QString& puzzlePath, const CellPos& cell);
+bool wasRevealed(const QString& puzzlePath, const CellPos& cell);
+void forgetRevealed();
+void forgetRevealed(const QString& puzzlePath);
+
+// The clue whose answer holds cell (c, r) while solving; 0 for none.
+int clueOfCell(const PuzzleRecord& record, int c, int r);
+
+// The clue whose cells are tinted while solving (the one open in the clue
+// answer window, or the one the cursor's cell belongs to); 0 for none.
+extern int tintedClue;
+
+// The cell the grid cursor was last on, kept when typing drops the cursor at a
+// word's end, so that the arrows and the checks go on from there; (0, 0) for none.
+extern CellPos lastCursorCell;

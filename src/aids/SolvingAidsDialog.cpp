@@ -1,0 +1,79 @@
+#include "SolvingAidsDialog.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/Fonts.h"
+#include "platform/IniFile.h"
+#include "puzzle/SharedState.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("SolvingAids"));
+    setWindowTitle(QStringLiteral("Solving and Editing Aids"));
+    QFont system(kSystemFontFace);
+    system.setPixelSize(13);
+    system.setBold(true);
+    setFont(system);
+    QFont plain = system;
+    plain.setBold(false);
+    plain.setPixelSize(12);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(2);
+    for (int i = 0; i < static_cast<int>(Aid::Count); ++i) {
+        const Aid aid = static_cast<Aid>(i);
+        const AidInfo& info = aidInfo(aid);
+        auto* box = new QCheckBox(QString::fromLatin1(info.caption), this);
+        box->setObjectName(QString::fromLatin1(info.key));
+        auto* what = new QLabel(QString::fromLatin1(info.what), this);
+        what->setFont(plain);
+        what->setContentsMargins(22, 0, 0, 6);
+        QPalette p = what->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        what->setPalette(p);
+        layout->addWidget(box);
+        layout->addWidget(what);
+        AidBoxes[static_cast<size_t>(i)] = box;
+        connect(box, &QCheckBox::toggled, this, [this, aid] { guardEvent([this, aid] { AidBoxClick(aid); }); });
+    }
+    CloseBtn = new QPushButton(QStringLiteral("&Close"), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setDefault(true);
+    layout->addSpacing(6);
+    layout->addWidget(CloseBtn, 0, Qt::AlignRight);
+    connect(CloseBtn, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Ok); });
+    // As large as its lines, each on one line.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSolvingAids::FormShow()
+{
+    for (int i = 0; i < static_cast<int>(Aid::Count); ++i) {
+        const QSignalBlocker quiet(AidBoxes[static_cast<size_t>(i)]);
+        AidBoxes[static_cast<size_t>(i)]->setChecked(aidOn(static_cast<Aid>(i)));
+    }
+}
+
+void TSolvingAids::AidBoxClick(Aid aid)
+{
+    const bool on = box(aid)->isChecked();
+    if (on == aidOn(aid))
+        return;
+    if (settings) {
+        try {
+            storeAid(*settings, aid, on);
+        } catch (...) {
+            // Not stored: the box shows what is in force.
+            const QSignalBlocker quiet(box(aid));
+            box(aid)->setChecked(aidOn(aid));
+            throw;
+        }
+    } else {
+        setAidOn(aid, on);
+    }
+    if (aidChanged)
+        aidChanged(aid);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "AidSwitches.h"
+#include "platform/ModalSeam.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+// Options > "Solving and Editing Aids...": a check box for each aid with a line
+// saying what it does. A change is stored in the settings file and takes
+// effect at once.
+class TSolvingAids : public Form {
+    Q_OBJECT
+public:
+    explicit TSolvingAids(QWidget* parent = nullptr);
+
+    std::array<QCheckBox*, static_cast<size_t>(Aid::Count)> AidBoxes{};
+    QPushButton* CloseBtn;
+
+    // Told after an aid was switched, so that the windows show the change.
+    std::function<void(Aid)> aidChanged;
+
+    void FormShow() override;
+    void AidBoxClick(Aid aid);
+
+    QCheckBox* box(Aid aid) const { return AidBoxes[static_cast<size_t>(aid)]; }
+};

@@ -1,0 +1,146 @@
+#pragma once
+#include "Autofill.h"
+#include "WordList.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+// The depth-first search under autofill: words for open clues, grouped by
+// first letter, whose letters after the first use up a pool exactly.
+namespace filltree {
+
+using Clock = std::chrono::steady_clock;
+
+// Letter counts packed eight to a 64-bit word, so that "fits in the pool" is
+// four subtractions.
+struct Packed {
+    std::uint64_t lane[4] = {0, 0, 0, 0};
+};
+Packed pack(const LetterCounts& counts);
+// Every count of w is at most the pool's (all counts below 128).
+bool fits(const Packed& w, const Packed& pool);
+// Sets of letters hashed as sums of one random number per letter.
+std::uint64_t hashOf(const LetterCounts& counts);
+
+struct Candidate {
+    std::uint32_t word;  // index into the word list
+    Packed rest;         // the letters after the first
+    LetterCounts restCounts;
+    int restLength;
+    int level;
+    bool known;
+    std::uint32_t stems[2];
+    const std::string* text;
+    std::uint8_t distinct[26];  // the letters of rest, each once
+    int distinctCount;
+    std::uint64_t hash;  // of rest
+};
+Candidate makeCandidate(std::uint32_t index, const WordList::Word& word);
+
+// The clues that share a first letter are interchangeable: the search fills
+// groups, and the words of a group go to its clues in clue order at the end.
+struct Group {
+    std::vector<int> clues;
+    std::vector<Candidate> candidates;
+    std::vector<Packed> packed;             // candidates[i].rest
+    std::vector<std::uint32_t> wordOf;      // candidates[i].word
+    std::vector<std::uint8_t> restLengthOf; // candidates[i].restLength
+    // Candidates by the hash of their letters after the first, sorted, for
+    // the last clues.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byLetters;
+    // Most look-ups find nothing: a bit per hash and a bit per length of rest
+    // turn most of them away before the map is read.
+    std::vector<std::uint64_t> hashBits;
+    std::uint64_t lengths = 0;
+
+    void add(const Candidate& c);
+    void index();
+    bool mayHold(std::uint64_t hash, int restLength) const;
+};
+
+// What every search of one fill shares: the outer limit, the caller's
+// control and the answer sets not to give again.
+struct Limits {
+    Clock::time_point start, deadline;
+    FillControl* control = nullptr;
+    std::vector<std::vector<std::uint32_t>> avoid;  // word numbers, each set sorted
+    std::size_t stemCount = 0;                      // of the word list
+    // Steps done by all searches of the fill against those it may take at
+    // most, for the caller's progress figure.
+    mutable std::atomic<long> stepsDone{0};
+    long stepsPlanned = 1;
+};
+
+// Two words that may not both be answers: one holds the other whole.
+bool contains(const std::string& a, const std::string& b);
+
+class Search {
+public:
+    enum class Result { Found, Exhausted, OutOfSteps, Stopped };
+    struct Settings {
+        double levelWeight = 0.1;  // what a word's level weighs in the order of the branches
+        long stepLimit = 0;        // counted steps, so that the result never depends on the clock
+        // The search stops once foundAt names rank or a narrower one: a
+        // search of a narrower level has found a fill, which is taken.
+        const std::atomic<int>* foundAt = nullptr;
+        int rank = 0;
+        std::uint32_t seed = 1;
+    };
+
+    // fixed: answers that stay, whose stems and letters the words found may
+    // not share or hold.
+    Search(std::vector<Group>& groups, const LetterCounts& pool, const std::vector<Candidate>& fixed,
+           const Limits& limits, const Settings& settings);
+
+    Result run();
+    long steps() const { return steps_; }
+    // The words picked per group, in picking order.
+    const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
+
+private:
+    std::uint64_t key() const { return poolHash_ ^ remainingHash_; }
+    std::uint64_t usedKey() const;
+    bool clashes(const Candidate& c);
+    bool clashesWhole(const Candidate& c);
+    bool holdsOrHeld(const Candidate& c);
+    int node(int depth);
+    int nodeBody(int depth);
+    bool finish();
+    int finishThree(const std::vector<std::vector<std::uint32_t>>& lists, std::size_t g0);
+    bool complete(std::size_t g, std::size_t gOther, const Candidate* other);
+    bool acceptable();
+    bool stopped();
+    int fail(std::uint64_t k);
+    void take(std::size_t g, const Candidate& c, int sign);
+
+    std::vector<Group>& groups_;
+    const std::vector<Candidate>& fixed_;
+    const Limits& limits_;
+    Settings settings_;
+    LetterCounts pool_{};
+    int poolTotal_ = 0;
+    std::vector<int> remaining_;
+    int remainingTotal_ = 0;
+    std::vector<std::vector<std::uint32_t>> picked_;
+    std::vector<const Candidate*> pickedWords_;  // in picking order
+    std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
+    std::unordered_set<std::uint64_t> failed_, failedWithUsed_;
+    std::uint64_t usedHash_ = 0;  // sum of one number per word used
+    std::vector<int> stemOwner_;  // the pick that holds each stem, -1 none
+    int picks_ = 0;
+    int cutAt_ = 0;  // the earliest pick turned away below this node
+    std::uint64_t poolHash_ = 0, remainingHash_ = 0;
+    long steps_ = 0;
+    long roundLimit_ = 0;
+    long lastCounted_ = 0;
+    bool limited_ = false;
+    bool outOfSteps_ = false;
+    std::mt19937 random_;
+    double wordShare_[26] = {};
+};
+
+} // namespace filltree

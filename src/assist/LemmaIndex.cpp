@@ -1,0 +1,92 @@
+#include "LemmaIndex.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint64_t hashOf(std::string_view s)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (char ch : s)
+        h = (h ^ std::uint8_t(ch)) * 1099511628211ULL;
+    return h ^ (h >> 29);
+}
+
+} // namespace
+
+std::string_view LemmaIndex::name(std::uint32_t i) const
+{
+    const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : names_.size();
+    return std::string_view(names_).substr(starts_[i], end - starts_[i]);
+}
+
+std::uint32_t LemmaIndex::find(std::string_view lemma) const
+{
+    if (slots_.empty())
+        return kNone;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hashOf(lemma) & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = slots_[at];
+        if (slot == 0)
+            return kNone;
+        if (name(slot - 1) == lemma)
+            return slot - 1;
+    }
+}
+
+void LemmaIndex::grow()
+{
+    std::vector<std::uint32_t> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(1024, old.size() * 2), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint32_t slot : old)
+        if (slot) {
+            std::size_t at = hashOf(name(slot - 1)) & mask;
+            while (slots_[at])
+                at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+}
+
+void LemmaIndex::add(std::string_view lemma, Sense sense)
+{
+    std::uint32_t i = find(lemma);
+    if (i == kNone) {
+        if (2 * (starts_.size() + 1) > slots_.size())
+            grow();
+        i = std::uint32_t(starts_.size());
+        starts_.push_back(std::uint32_t(names_.size()));
+        names_ += lemma;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hashOf(lemma) & mask;
+        while (slots_[at])
+            at = (at + 1) & mask;
+        slots_[at] = i + 1;
+    }
+    pending_.push_back({i, sense});
+}
+
+void LemmaIndex::finish()
+{
+    std::stable_sort(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    first_.assign(starts_.size() + 1, 0);
+    senses_.clear();
+    senses_.reserve(pending_.size());
+    for (const auto& [lemma, sense] : pending_) {
+        ++first_[lemma + 1];
+        senses_.push_back(sense);
+    }
+    for (std::size_t i = 1; i < first_.size(); ++i)
+        first_[i] += first_[i - 1];
+    std::vector<std::pair<std::uint32_t, Sense>>().swap(pending_);
+    names_.shrink_to_fit();
+    starts_.shrink_to_fit();
+}
+
+std::span<const LemmaIndex::Sense> LemmaIndex::senses(std::string_view lemma) const
+{
+    const std::uint32_t i = find(lemma);
+    if (i == kNone || first_.size() <= i + 1)
+        return {};
+    return std::span<const Sense>(senses_).subspan(first_[i], first_[i + 1] - first_[i]);
+}

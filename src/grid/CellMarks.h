@@ -1,0 +1,26 @@
+#pragma once
+#include <QColor>
+
+class Canvas;
+struct Font;
+
+// What the solving aids add to a drawn cell: the active clue's tint, the
+// corner labels (the cell's number in the quotation and its clue letter), the
+// mark of a revealed letter, and the letter size. Each shows only with its aid on.
+
+// The fill a letter cell gets: the tint instead of white for the active clue's cells.
+QColor cellFill(int col, int row, const QColor& fill);
+
+// The corner labels and the revealed mark of grid cell (c, r), drawn on its
+// square; number is its place in the quotation (0: count it now).
+void decorateGridCell(Canvas& canvas, int col, int row, int number = 0);
+
+// Clue i's letter in the corner of its acrostic-strip cell at left.
+void decorateStripCell(Canvas& canvas, int left, int clue);
+
+// The letter font at the size the aids ask for: about 55% of the cell's
+// height with larger letters on, else the font's own 10 points.
+void applyLetterSize(Font& font);
+
+// The place of cell (c, r) among the quotation's letters, from 1; 0 for a black cell.
+int quotationNumber(int col, int row);

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# End to end under Xvfb: the window keeps answering while an autofill runs.
+# Construct > New with a quotation whose free letters no fill can use up in
+# the time allowed, Options > Construction Assistant, Autofill; while it
+# searches a click in the grid shows its cursor and the Puzzle menu opens,
+# each within 0.2 s; then Cancel. The saved puzzle still has every letter
+# free: a cancelled search changed nothing.
+# Usage: assistant_search.sh PLXWDEMO PLX_CHECK_HEALTH [SHOT_DIR]
+set -euo pipefail
+program=$1
+check=$2
+shots=${3:-}
+for tool in xvfb-run xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+[ -d /usr/share/dict/scowl ] || { echo "SKIP: the scowl word list is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/plxwdemo"
+mkdir "$work/puzzles"
+export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+
+xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+  . "$XVFB_HELPERS"
+  xvfb_session
+  cd "$WORK/puzzles"
+  file="$WORK/puzzles/jukebox.plx"
+  "$WORK/plxwdemo" & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+
+  now() { date +%s%N; }
+  ms_since() { echo $(( ($(now) - $1) / 1000000 )); }
+  # The colour of one pixel of the screen, as "R,G,B".
+  pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n "2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p"; }
+  # Grabs the screen until pixel X Y is the colour.
+  wait_pixel() {
+    local got
+    for _ in $(seq 40); do
+      got=$(pixel "$1" "$2")
+      [ "$got" = "$3" ] && return
+    done
+    echo "pixel $1,$2 never became $3 (last $got)" >&2; exit 1
+  }
+
+  main=$(window "Palimphrase Demo")
+  focus "$main"
+  keys alt+p c n
+  window "Construct new puzzle" >/dev/null
+  sleep 0.5
+  type_text "$file"; keys Return
+  window "Enter Text and Acrostic" >/dev/null
+  sleep 0.3
+  type_text "Pack my box with five dozen liquor jugs, jinxed wizards pluck ivy from the big quilt, fix problem quickly with galvanized jets; quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz"
+  keys Tab
+  type_text "JUKEBOXQUIZWIZARDS"
+  keys Return
+  window "Palimphrase - jukebox.plx" >/dev/null
+  focus "$main"
+  sleep 0.5
+  grab new
+  grid_box new
+
+  keys alt+o a
+  sleep 0.5
+  keys alt+a
+  start=$(now)
+  sleep 0.4
+  grab searching
+  # The panel is the area below the strips, left of the tool buttons.
+  top=$((gy + H + 2 * (cs + 6) + 9))
+  panel="$((W - 230))x$((768 - top))+$gx+$top"
+  [ "$(progress_pixels searching "$panel")" -gt 20 ] || { echo "no progress bar while the search runs"; exit 1; }
+
+  # A click in the grid, on its first cell: the cursor shows at once (yellow).
+  read -r cx cy <<<"$(convert "$WORK/new.png" -crop "${W}x${H}+$gx+$gy" +repage -fill black +opaque white \
+      -fill white -opaque white -format "%@" info: | sed "s/[x+]/ /g" | awk "{print \$3 + 4, \$4 + 4}")"
+  cx=$((gx + cx)) cy=$((gy + cy))
+  # Timed from the moment the click has been sent.
+  xdotool mousemove --sync "$cx" "$cy" click 1
+  t0=$(now)
+  wait_pixel "$cx" "$cy" "255,255,0"
+  click_ms=$(( ($(now) - t0) / 1000000 ))
+  echo "grid click answered in ${click_ms} ms"
+  grab clicked
+
+  # The Puzzle menu opens: a window of its own appears.
+  windows_before=$(xdotool search --onlyvisible --name "" 2>/dev/null | sort | tr "\n" " ")
+  xdotool key --clearmodifiers alt+p
+  t0=$(now)
+  menu_ms=
+  for _ in $(seq 400); do
+    if [ "$(xdotool search --onlyvisible --name "" 2>/dev/null | sort | tr "\n" " ")" != "$windows_before" ]; then
+      menu_ms=$(( ($(now) - t0) / 1000000 )); break
+    fi
+  done
+  [ -n "$menu_ms" ] || { echo "the Puzzle menu never opened"; exit 1; }
+  echo "Puzzle menu opened in ${menu_ms} ms"
+  grab menu
+  keys Escape Escape
+  sleep 0.2
+
+  elapsed=$(ms_since "$start")
+  grab still_searching
+  [ "$(progress_pixels still_searching "$panel")" -gt 20 ] || { echo "the search ended before Cancel (after ${elapsed} ms)"; exit 1; }
+  keys alt+c
+  sleep 0.5
+  grab cancelled
+  [ "$(progress_pixels cancelled "$panel")" -lt 5 ] || { echo "the progress bar stays after Cancel"; exit 1; }
+  keys ctrl+s
+  sleep 1.5
+  kill $pid
+
+  [ "$click_ms" -le 200 ] || { echo "a grid click took ${click_ms} ms while the search ran"; exit 1; }
+  [ "$menu_ms" -le 200 ] || { echo "the Puzzle menu took ${menu_ms} ms while the search ran"; exit 1; }
+'
+# Nothing was filled: every letter but the 18 first letters is still free.
+findings=$("$check" "$work/puzzles/jukebox.plx")
+echo "$findings" | head -1
+letters=$(printf %s "Pack my box with five dozen liquor jugs, jinxed wizards pluck ivy from the big quilt, fix problem quickly with galvanized jets; quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz" | tr -cd "A-Za-z" | wc -c)
+grep -q "^$((letters - 18)) letters left over" <<<"$findings" || { echo "the cancelled search changed the puzzle"; exit 1; }
+echo "assistant search: passed"

@@ -1,0 +1,78 @@
+#include "TestEnv.h"
+#include "exchange/IpuzImport.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+class CommandLineTest : public ProgramTest {
+protected:
+    struct Run {
+        int status;
+        QString err;
+    };
+    Run run(const QStringList& args)
+    {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(PLXWDEMO_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(20000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+    const QString amadeus = QStringLiteral(PLX_RESOURCES_DIR "/AMADEUS.PLX");
+};
+
+TEST_F(CommandLineTest, ExportsAndImportsWithoutAWindow)
+{
+    for (const char* name : {"a.ipuz", "a.txt", "a.html"}) {
+        const Run r = run({"--export", tempPath(name), amadeus});
+        EXPECT_EQ(r.status, 0) << name << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+        EXPECT_GT(QFile(tempPath(name)).size(), 1000) << name;
+    }
+    EXPECT_TRUE(readBytes(tempPath("a.txt")).startsWith("AMADEUS\nby William Shakespeare\n"));
+
+    const Run r = run({"--import", tempPath("a.ipuz"), tempPath("B.PLX")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(readBytes(tempPath("B.PLX")), readBytes(amadeus));
+}
+
+TEST_F(CommandLineTest, SaysWhatWentWrongWritesNothingAndFails)
+{
+    writeBytes(tempPath("bad.ipuz"), "{\"version\": ");
+    writeBytes(tempPath("cross.ipuz"), R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"]})");
+    writeBytes(tempPath("short.PLX"), QByteArray(100, 'x'));
+    writeBytes(tempPath("Kept.PLX"), "mine");
+    ASSERT_EQ(run({"--export", tempPath("a.ipuz"), amadeus}).status, 0);
+    struct Case {
+        QStringList args;
+        int status;
+        const char* message;
+        const char* notWritten;
+    } cases[] = {
+        {{"--export"}, 2, "usage: plxwdemo --export", nullptr},
+        {{"--export", "x.ipuz", "a", "b"}, 2, "usage:", nullptr},
+        {{"--export", tempPath("x.doc"), amadeus}, 2, "ending in .ipuz, .txt or .html", "x.doc"},
+        {{"--export", tempPath("x.ipuz"), tempPath("none.PLX")}, 1, "none.PLX is not a puzzle file", "x.ipuz"},
+        {{"--export", tempPath("x.ipuz"), tempPath("short.PLX")}, 1, "shorter than 9783 bytes", "x.ipuz"},
+        {{"--export", tempPath("no/such/x.ipuz"), amadeus}, 1, "cannot be written", nullptr},
+        {{"--import", tempPath("bad.ipuz"), tempPath("N.PLX")}, 1, "not valid JSON", "N.PLX"},
+        {{"--import", tempPath("cross.ipuz"), tempPath("N.PLX")}, 1, "holds a crossword puzzle", "N.PLX"},
+        {{"--import", tempPath("none.ipuz"), tempPath("N.PLX")}, 1, "does not exist", "N.PLX"},
+        {{"--import", tempPath("a.ipuz"), tempPath("N.txt")}, 2, "is not a PLX puzzle name", "N.txt"},
+        {{"--import", tempPath("a.ipuz"), tempPath("Kept.PLX")}, 1, "already exists", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Run r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        if (c.notWritten) {
+            EXPECT_FALSE(QFile::exists(tempPath(c.notWritten)));
+        }
+    }
+    EXPECT_EQ(readBytes(tempPath("Kept.PLX")), "mine");
+}
+
+} // namespace
