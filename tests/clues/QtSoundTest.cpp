@@ -109,7 +109,11 @@ TEST_F(QtSoundTest, ASyncSoundHoldsForTheLengthItsFileReallyHolds)
         real->playAsync("PLXSFX5.WAV");
         real->playLoop("PLXSFX5.WAV");
         real->stop();
-        EXPECT_EQ(holds, r.hold < 0 ? QList<int>{} : QList<int>{r.hold});
+        // Two empty lists are compared apart: Qt's comparison hands memcmp their null data.
+        if (r.hold < 0)
+            EXPECT_TRUE(holds.isEmpty()) << holds.size() << " holds";
+        else
+            EXPECT_EQ(holds, QList<int>{r.hold});
     }
     EXPECT_TRUE(seam->messages.empty());
 }
