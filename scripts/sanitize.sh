@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the tests and the fuzz target with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang), runs the tests, then fuzzes the puzzle-file loader and the ipuz importer for
+# (clang), runs the tests, drives the real program with random input under Xvfb for
+# PLX_RANDOM_SECONDS (default 60), then fuzzes the puzzle-file loader and the ipuz importer for
 # PLX_FUZZ_SECONDS each (default 60).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${PLX_SANITIZE_BUILD_DIR:-$here/build-sanitize}
 seconds=${PLX_FUZZ_SECONDS:-60}
 case $seconds in '' | *[!0-9]*) echo "PLX_FUZZ_SECONDS must be a whole number of seconds" >&2; exit 2 ;; esac
+random_seconds=${PLX_RANDOM_SECONDS:-60}
+case $random_seconds in '' | *[!0-9]*) echo "PLX_RANDOM_SECONDS must be a whole number of seconds" >&2; exit 2 ;; esac
 
 "$here/scripts/install-deps.sh" --with-sanitizers
 
@@ -21,6 +24,15 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DPLX_SANITIZE=ON -DPLX_FUZZ=ON ${PLX_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" ${PLX_CTEST_ARGS:-})
+
+# Clicks, keys, pastes and menu commands against the real program; it works in a temporary folder.
+if [ "$random_seconds" -gt 0 ]; then
+  echo "random input against plxwdemo for ${random_seconds} s"
+  rc=0
+  xvfb-run -a -s "-screen 0 1024x768x24" python3 "$here/tests/e2e/random_input.py" \
+    "$build/src/app" "$here/resources" --seconds "$random_seconds" || rc=$?
+  [ "$rc" = 0 ] || [ "$rc" = 77 ] || { echo "random input found a fault" >&2; exit 1; }
+fi
 
 # The seeds are made afresh; what the fuzzer finds on top of them stays in corpus/.
 seeds=$build/fuzz/seeds

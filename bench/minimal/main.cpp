@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -24,9 +26,11 @@ protected:
                 p.drawRect(cell);
                 p.drawText(cell, Qt::AlignCenter, QString(QChar('A' + (r * 14 + c) % 26)));
             }
+        // Ends as plxwdemo does: once the painted window has gone to the display,
+        // without the clean-up at the end of a run.
         static const bool quitAfterPaint = qEnvironmentVariableIsSet("PLXWDEMO_QUIT_AFTER_FIRST_PAINT");
         if (quitAfterPaint)
-            QCoreApplication::exit(0);
+            QMetaObject::invokeMethod(qApp, [] { std::fflush(nullptr); ::_exit(0); }, Qt::QueuedConnection);
     }
 };
 

@@ -11,9 +11,9 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent)
     setFixedSize(298, 180);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(programIcon());
-    icon->setGeometry(24, 24, 32, 32);
+    ProgramIcon = new QLabel(this);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(24, 24, 32, 32);
 
     auto* product = new QLabel(QStringLiteral("Palimphrase for Windows"), this);
     product->setObjectName(QStringLiteral("ProductName"));
@@ -32,4 +32,11 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent)
     OKButton->setDefault(true);
     OKButton->setGeometry(111, 132, 75, 28);
     connect(OKButton, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Ok); });
+}
+
+void TAboutBox::FormShow()
+{
+    // Drawn when first shown: start-up does not pay for it.
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(programIcon());
 }

@@ -65,7 +65,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Palimphrase"));
     setWindowTitle(QStringLiteral("Palimphrase Demo"));
-    setWindowIcon(QIcon(programIcon()));
+    // The window icon is drawn once the first grid is on screen.
     QFont system(kSystemFontFace);
     system.setBold(true);
     setFont(system);
@@ -74,6 +74,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     createAidControls();
     connectInput();
     connectToolButtons();
+    WatchFirstPaint();
     FormCreate();
 }
 
@@ -110,8 +111,8 @@ void TPalimphrase::createControls()
     LaunchLogo->setObjectName(QStringLiteral("LaunchLogo"));
     LaunchLogo->setBevel(Panel::Bevel::Lowered, 4, true);
     LaunchLogo->resize(360, 205);
+    // Its picture is drawn when the logo is first shown.
     LogoBMP = new QLabel(LaunchLogo);
-    LogoBMP->setPixmap(logoPicture(QSize(344, 160)));
     LogoBMP->setGeometry(8, 8, 344, 160);
     LogLbl2 = new QLabel(QStringLiteral("Version 2.0"), LaunchLogo);
     LogLbl2->setObjectName(QStringLiteral("LogLbl2"));
@@ -377,6 +378,8 @@ void TPalimphrase::showLaunchLogo()
 {
     const SystemMetrics& sm = systemMetrics();
     LaunchLogo->move((sm.cxScreen - LaunchLogo->width()) / 2, (sm.cyScreen - 305) / 2);
+    if (LogoBMP->pixmap().isNull())
+        LogoBMP->setPixmap(logoPicture(LogoBMP->size()));
     LaunchLogo->show();
 }
 

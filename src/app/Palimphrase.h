@@ -110,6 +110,10 @@ public:
 
     // Grid display.
     void GridImagePaint();
+    // Start-up work that the first paint does not need (the window icon) is
+    // done once the grid is first on screen.
+    void WatchFirstPaint();
+    void AfterFirstPaint();
     void HighlightRun(int col, int row, const QColor& fillColour);
     void ClearCursor();
 

@@ -15,7 +15,7 @@ void TPalimphrase::connectToolButtons()
     caption.setBold(true);
     for (QToolButton* b : {AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn, CheatBtn, UpdateBtn}) {
         auto* speed = static_cast<SpeedButton*>(b);
-        speed->setGlyph(toolButtonGlyph(b->objectName()));
+        speed->setGlyphMaker([name = b->objectName()] { return toolButtonGlyph(name); });
         speed->setFont(caption);
         QPalette pal = speed->palette();
         pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));

@@ -28,6 +28,14 @@ TAutoclue::TAutoclue(QWidget* parent) : Form(parent)
     paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
 
+    Timer1 = new Timer(this);
+    Timer1->onTimer = [this] { Timer1Timer(); };
+}
+
+void TAutoclue::createControls()
+{
+    if (EditDef)
+        return;
     const auto label = [this](const QString& name, int x, int w) {
         auto* l = new QLabel(this);
         l->setObjectName(name);
@@ -86,9 +94,6 @@ TAutoclue::TAutoclue(QWidget* parent) : Form(parent)
     InfoBox->setBevel(Panel::Bevel::Lowered, 2, true);
     InfoBox->hide();
 
-    Timer1 = new Timer(this);
-    Timer1->onTimer = [this] { Timer1Timer(); };
-
     setFocusProxy(EditDef);
 }
 
@@ -112,6 +117,7 @@ void TAutoclue::pause(int ms)
 
 void TAutoclue::FormShow()
 {
+    createControls();
     // 1. A clue out of range counts as none.
     if (currentClue < 1 || currentClue > kMaxClues)
         currentClue = 1;

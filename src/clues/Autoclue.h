@@ -17,16 +17,19 @@ class TAutoclue : public Form {
 public:
     explicit TAutoclue(QWidget* parent = nullptr);
 
-    QLabel* AcrosticWord;
-    QLabel* AcrosticPos;
-    QLineEdit* EditDef;
-    QPushButton* BackDef;
-    QPushButton* NextDef;
-    QPushButton* NextBlank;
-    QPushButton* CopyDef;
-    QPushButton* DoneBtn;
-    Panel* InfoBox;
-    Timer* Timer1;
+    // The controls are made when the writer is first shown (or asked for
+    // them): start-up does not pay for them.
+    void createControls();
+    QLabel* AcrosticWord = nullptr;
+    QLabel* AcrosticPos = nullptr;
+    QLineEdit* EditDef = nullptr;
+    QPushButton* BackDef = nullptr;
+    QPushButton* NextDef = nullptr;
+    QPushButton* NextBlank = nullptr;
+    QPushButton* CopyDef = nullptr;
+    QPushButton* DoneBtn = nullptr;
+    Panel* InfoBox = nullptr;
+    Timer* Timer1 = nullptr;
 
     std::int16_t currentClue = 0;  // set by the caller before each opening
     QString answerLetters;

@@ -72,7 +72,12 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
     setUpFixedForm(*this, QStringLiteral("OkSolvedDlg"), QStringLiteral("Congratulations!"), {317, 145}, CloseBox::No);
     paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
+}
 
+void TOkSolvedDlg::createControls()
+{
+    if (Image1)
+        return;
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::Box);
@@ -122,6 +127,7 @@ TOkSolvedDlg::TOkSolvedDlg(QWidget* parent) : Form(parent)
 
 void TOkSolvedDlg::setSolvingTime(const QString& text)
 {
+    createControls();
     TimeLbl->setText(text);
     TimeLbl->adjustSize();
     TimeLbl->setVisible(!text.isEmpty());
@@ -129,6 +135,7 @@ void TOkSolvedDlg::setSolvingTime(const QString& text)
 
 void TOkSolvedDlg::FormShow()
 {
+    createControls();
     centreOnScreen(*this);
 }
 

@@ -14,14 +14,17 @@ class TOkSolvedDlg : public Form {
 public:
     explicit TOkSolvedDlg(QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* ClearBtn;
-    QPushButton* DeleteBtn;
-    QPushButton* CancelBtn;
-    QLabel* TimeLbl;
+    // The controls and the picture are made when the dialog is first shown:
+    // start-up does not pay for them.
+    void createControls();
+    QLabel* Image1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* DeleteBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QLabel* TimeLbl = nullptr;
 
     // The time the solve took, under the two lines; "" shows none.
     void setSolvingTime(const QString& text);

@@ -13,7 +13,15 @@ TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
     setUpFixedForm(*this, QStringLiteral("EnterQuote"), QStringLiteral("Enter Text and Acrostic of New Puzzle"),
                    {417, 257}, CloseBox::Yes);
     paintSilver(*this);
+    centreOnScreen(*this);
 
+    FormCreate();
+}
+
+void TEnterQuote::createControls()
+{
+    if (QuoteBox)
+        return;
     QuoteBox = new QPlainTextEdit(this);
     QuoteBox->setObjectName(QStringLiteral("QuoteBox"));
     QuoteBox->setGeometry(8, 8, 401, 165);
@@ -56,10 +64,6 @@ TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
     OkBtn->setPalette(okPal);
     OkBtn->setFont(QFont(QStringLiteral("Arial")));
     connect(OkBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { OkBtnClick(); }); });
-
-    centreOnScreen(*this);
-
-    FormCreate();
 }
 
 void TEnterQuote::FormCreate()
@@ -81,6 +85,7 @@ void TEnterQuote::endEdit()
 
 void TEnterQuote::FormShow()
 {
+    createControls();
     if (edit_) {
         QuoteBox->setPlainText(edit_->quote);
         AcrosticEdit->setText(edit_->acrostic);

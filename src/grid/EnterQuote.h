@@ -17,11 +17,14 @@ class TEnterQuote : public Form {
 public:
     explicit TEnterQuote(QWidget* parent = nullptr);
 
-    QPlainTextEdit* QuoteBox;
-    QLineEdit* AcrosticEdit;
-    QPushButton* OkBtn;
-    QPushButton* CancelBtn;
-    QFrame* Bevel1;
+    // The controls are made when the dialog is first shown (or asked for
+    // them): start-up does not pay for them.
+    void createControls();
+    QPlainTextEdit* QuoteBox = nullptr;
+    QLineEdit* AcrosticEdit = nullptr;
+    QPushButton* OkBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QFrame* Bevel1 = nullptr;
 
     // The quotation's lines as the box holds them: each paragraph whole.
     QStringList quoteLines() const;

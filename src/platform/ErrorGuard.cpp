@@ -1,6 +1,7 @@
 #include "ErrorGuard.h"
 #include "FileError.h"
 #include "ModalSeam.h"
+#include "PasteGuard.h"
 
 #include <QTimer>
 
@@ -48,6 +49,8 @@ PlxApplication::PlxApplication(int& argc, char** argv) : QApplication(argc, argv
 
 bool PlxApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (isPasteOfNothing(receiver, event))
+        return true;
     bool result = false;
     guardEvent([&] { result = QApplication::notify(receiver, event); });
     return result;

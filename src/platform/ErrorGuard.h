@@ -18,7 +18,8 @@ void showErrorBoxLater(const QString& text);
 inline const QString kApplicationTitle = QStringLiteral("Plxwdemo");
 
 // The application object: its notify() enters every event through guardEvent,
-// so no exception crosses the event loop.
+// so no exception crosses the event loop, and drops a paste of nothing into an
+// edit (PasteGuard.h).
 class PlxApplication : public QApplication {
 public:
     PlxApplication(int& argc, char** argv);

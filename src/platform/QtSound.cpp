@@ -1,84 +1,74 @@
 #include "Sound.h"
+#include "BackEndModule.h"
 #include "Program.h"
-
-#include <QApplication>
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include "SoundBackEnd.h"
+#include "SoundHold.h"
+#include "WavHeader.h"
 
 namespace {
 
-// No effect of ours is longer than this; a sound that never reports its end
-// must not hold the program for ever.
-constexpr int kLongestSyncMs = 30000;
-
 class QtSound : public Sound {
 public:
-    ~QtSound() override
-    {
-        // The device made for the whole run goes after the application object;
-        // its player is then only left to the end of the process.
-        if (!QCoreApplication::instance())
-            (void)effect_.release();
-    }
+    explicit QtSound(const QString& module) : module_(module.isEmpty() ? kSoundModule : module) {}
+
+    // Holds the program while the sound plays, never longer than the samples
+    // the file holds last; as long as that also where nothing can play it, so
+    // that what waits for the sound (a notice) lasts the same.
     void playSync(const QString& name) override
     {
-        QSoundEffect* e = start(name, 1);
-        if (!e)
-            return;
-        // The windows keep painting while the sound plays; clicks and keys wait
-        // in the queue until it has ended, as with the blocking system call.
-        QEventLoop wait;
-        const auto checkEnd = [&] {
-            if (effect_.get() != e || (!e->isPlaying() && e->status() != QSoundEffect::Loading))
-                wait.quit();
-        };
-        QObject::connect(e, &QSoundEffect::playingChanged, &wait, checkEnd, Qt::QueuedConnection);
-        QObject::connect(e, &QSoundEffect::statusChanged, &wait, checkEnd, Qt::QueuedConnection);
-        // Another sound started meanwhile (by a timer) replaces this one and ends the wait.
-        QObject::connect(e, &QObject::destroyed, &wait, &QEventLoop::quit);
-        QTimer::singleShot(kLongestSyncMs, &wait, &QEventLoop::quit);
-        QTimer::singleShot(0, &wait, checkEnd);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        const WavSound wav = start(name, 1);
+        SoundBackEnd* playing = playing_;
+        holdForSound(wav.lengthMs, playing ? std::function<bool()>([playing] { return playing->isPlaying(); })
+                                           : std::function<bool()>());
     }
     void playAsync(const QString& name) override { start(name, 1); }
-    void playLoop(const QString& name) override { start(name, QSoundEffect::Infinite); }
+    void playLoop(const QString& name) override { start(name, -1); }
     void stop() override
     {
-        if (effect_)
-            effect_->stop();
+        if (backEnd_)
+            backEnd_->stop();
     }
     void beep() override
     {
-        if (hasOutput())
-            QApplication::beep();
+        if (SoundBackEnd* b = backEnd(); b && b->hasOutput())
+            b->beep();
     }
 
 private:
-    static bool hasOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
-
-    // A new sound replaces one still playing. A missing or unplayable file, or
-    // no audio device, is silent: the sound just does not play.
-    QSoundEffect* start(const QString& name, int loops)
+    // The module is loaded when the first sound plays; missing or unloadable,
+    // every sound is silent, as with no audio device.
+    SoundBackEnd* backEnd()
     {
-        stop();
-        if (!hasOutput())
-            return nullptr;
-        const QString path = findProgramFile(name);
-        if (path.isEmpty())
-            return nullptr;
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(path));
-        effect_->setLoopCount(loops);
-        effect_->play();
-        return effect_.get();
+        if (!looked_) {
+            looked_ = true;
+            backEnd_ = loadBackEnd<SoundBackEnd>(module_);
+        }
+        return backEnd_;
     }
 
-    std::unique_ptr<QSoundEffect> effect_;
+    // A new sound replaces one still playing. A missing file, or one whose
+    // header and size do not describe a playable sound, is silent at once.
+    WavSound start(const QString& name, int loops)
+    {
+        stop();
+        playing_ = nullptr;
+        const QString path = findProgramFile(name);
+        if (path.isEmpty())
+            return {};
+        const WavSound wav = readWav(path);
+        if (!wav.playable)
+            return wav;
+        if (SoundBackEnd* b = backEnd(); b && b->hasOutput()) {
+            b->play(path, loops);
+            playing_ = b;
+        }
+        return wav;
+    }
+
+    QString module_;
+    bool looked_ = false;
+    SoundBackEnd* backEnd_ = nullptr;
+    SoundBackEnd* playing_ = nullptr;
 };
 
 std::unique_ptr<Sound>& current()
@@ -89,9 +79,9 @@ std::unique_ptr<Sound>& current()
 
 } // namespace
 
-std::unique_ptr<Sound> makeQtSound()
+std::unique_ptr<Sound> makeQtSound(const QString& module)
 {
-    return std::make_unique<QtSound>();
+    return std::make_unique<QtSound>(module);
 }
 
 Sound& sound()

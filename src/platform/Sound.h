@@ -17,5 +17,7 @@ public:
 Sound& sound();
 std::unique_ptr<Sound> installSound(std::unique_ptr<Sound> s);
 
-// Plays through QtMultimedia; silent when the machine has no audio output.
-std::unique_ptr<Sound> makeQtSound();
+// Plays through QtMultimedia in the sound module (SoundBackEnd.h), loaded
+// when the first sound plays; silent when the module or an audio output is missing.
+// `module` names another module (tests); empty, the program's own.
+std::unique_ptr<Sound> makeQtSound(const QString& module = {});

@@ -16,10 +16,22 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 
 void SpeedButton::setGlyph(const QPixmap& up)
 {
+    glyphMaker_ = nullptr;
+    makePictures(up);
+    update();
+}
+
+void SpeedButton::setGlyphMaker(std::function<QPixmap()> make)
+{
+    glyphMaker_ = std::move(make);
+    update();
+}
+
+void SpeedButton::makePictures(const QPixmap& up)
+{
     glyph_ = up;
     for (State s : {State::Up, State::Disabled, State::Down, State::StayDown})
         pictures_[int(s)] = statePicture(up, s);
-    update();
 }
 
 SpeedButton::State SpeedButton::state() const
@@ -72,6 +84,11 @@ QPixmap SpeedButton::statePicture(const QPixmap& up, State state)
 
 void SpeedButton::paintEvent(QPaintEvent*)
 {
+    if (glyphMaker_) {
+        const auto make = std::move(glyphMaker_);
+        glyphMaker_ = nullptr;
+        makePictures(make());
+    }
     QPainter p(this);
     const State s = state();
     const QRect r = rect();

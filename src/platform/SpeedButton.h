@@ -14,6 +14,9 @@ public:
     explicit SpeedButton(QWidget* parent = nullptr);
 
     void setGlyph(const QPixmap& up);
+    // The up picture drawn when the button is first painted: a button that
+    // is never shown never pays for its picture.
+    void setGlyphMaker(std::function<QPixmap()> make);
     State state() const;
     // The picture shown in a state, made from the up picture.
     static QPixmap statePicture(const QPixmap& up, State state);
@@ -28,6 +31,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void makePictures(const QPixmap& up);
+
+    std::function<QPixmap()> glyphMaker_;
     QPixmap glyph_;
     QPixmap pictures_[4];
 };

@@ -14,6 +14,8 @@ inline constexpr auto fileList = std::to_array<const char *>({
     "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",
     // The printing back end, loaded by the program on its first print.
     "plxprint.so",
+    // The back end of the sounds, loaded when the first one plays.
+    "plxsound.so",
     // The desktop entry's icon, in the icon theme's sizes.
     "plxwdemo-16.png", "plxwdemo-22.png", "plxwdemo-24.png", "plxwdemo-32.png", "plxwdemo-48.png", "plxwdemo-64.png", "plxwdemo-128.png", "plxwdemo-256.png",
     "palimpx.bys",  "AMADEUS.PLX",

@@ -17,6 +17,8 @@ protected:
         puzzle = samplePuzzle();
         before = recordBytes(puzzle);
         dlg = EnterQuote;
+        // What the dialog holds is made when it is first shown; these tests look before.
+        dlg->createControls();
     }
 
     // Opens the dialog, types, presses OK; returns the modal result.

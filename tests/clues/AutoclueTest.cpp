@@ -4,10 +4,15 @@
 #include "clues/ClueWriter.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/Sound.h"
+#include "platform/SoundHold.h"
+#include "platform/WavHeader.h"
+#include "app/Windows.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/SharedState.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,3 +335,27 @@ TEST_F(AutoclueTest, EscapeAndTheCloseBoxStoreTheDefinitionToo)
 }
 
 } // namespace
+
+// With no audio device the notice still lasts as long as the chime would:
+// 10 ms, then the length the sound file's header and size give.
+TEST_F(AutoclueTest, WithNoAudioDeviceTheNoticeLastsTheChimesLength)
+{
+    ASSERT_TRUE(QFile::copy(PLX_RESOURCES_DIR "/sounds/plxsfx5.wav", tempPath("PLXSFX5.WAV")));
+    const WavSound chime = readWav(tempPath("PLXSFX5.WAV"));
+    ASSERT_TRUE(chime.playable);
+    installSound(makeQtSound());
+    QList<int> holds;
+    bool noticeWhileHeld = false;
+    const SoundHoldHook previous = installSoundHoldHook([&](int ms) {
+        holds << ms;
+        noticeWhileHeld = Autoclue->InfoBox->isVisible();
+    });
+    soundsOn = true;
+    openPuzzle(samplePuzzle());
+    activeClue = 3;
+    writeClues([&](TAutoclue& d) { d.NextDef->click(); });
+    installSoundHoldHook(previous);
+    EXPECT_EQ(pauses.intervals, QList<int>{10});
+    EXPECT_EQ(holds, QList<int>{chime.lengthMs});
+    EXPECT_TRUE(noticeWhileHeld);
+}

@@ -582,6 +582,8 @@ TEST_F(ScoringTest, TheCursorRunShowsAgainWhenTheVerdictHasBeenRead)
 TEST_F(ScoringTest, AltCPressesClearAndEscCancels)
 {
     solve(path);
+    // What the dialog holds is made when it is first shown; this looks before.
+    OkSolvedDlg->createControls();
     EXPECT_EQ(OkSolvedDlg->ClearBtn->text(), "&Clear");
     EXPECT_EQ(OkSolvedDlg->CancelBtn->text(), "Cancel");
     seam->forms.push_back([](Form& f) {

@@ -84,7 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(SetupInstall, AllFourteenFilesToTheDefaultTarget)
+TEST_F(SetupInstall, EveryFileToTheDefaultTarget)
 {
     rig.window->SetupWindow();
     rig.window->Install();

@@ -27,6 +27,8 @@ TEST(SetupFileList, TheProgramsFilesGoToTargetTheSixPuzzleFilesToPuzzles)
     const auto module = std::find(fileList.begin(), fileList.end(), std::string_view("plxprint.so"));
     ASSERT_NE(module, fileList.end());
     EXPECT_LT(module - fileList.begin(), programFiles);
+    EXPECT_NE(std::find(fileList.begin(), fileList.begin() + programFiles, std::string_view("plxsound.so")),
+              fileList.begin() + programFiles);
 }
 
 TEST(SetupFileList, DestinationGoesByNameCaseSensitively)
