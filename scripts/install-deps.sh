@@ -9,7 +9,7 @@ packages=(
   desktop-file-utils xdotool
   libxcb1-dev
   tesseract-ocr
-  scowl wordnet-base libstemmer-dev
+  scowl wordnet-base libstemmer-dev python3
   chromium
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
