@@ -348,7 +348,13 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             plans.push_back({50 + 10 * int(t), 0.1, kCommonSteps[t]});
     plans.push_back({widest, 0.1, kWidestSteps});
     plans.push_back({widest, 0.02, kRescueSteps});
-    limits.stepsPlanned = kCommonSteps[0] + kCommonSteps[1] + kImproveRounds * kImproveSteps / 4;
+    // The progress figure: the searches' steps, then the improving's.
+    long searchSteps = 0;
+    for (const Plan& plan : plans)
+        searchSteps += plan.steps;
+    const long improveSteps = kImproveTotal + kImproveSteps;
+    limits.stepsPlanned = searchSteps;
+    limits.progressTo = int(990 * searchSteps / (searchSteps + improveSteps));
     std::vector<PlanOutcome> outcomes(plans.size());
     std::atomic<int> foundAt{int(plans.size())};
     auto searchPlan = [&](std::size_t p) {
@@ -442,7 +448,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                                          [word](const Candidate& c) { return c.word == word; });
             fill.push_back({o.groups[g].clues[j], std::size_t((*it->text)[0] - 'A'), *it});
         }
-    limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
+    limits.progressFrom = options.control ? options.control->progress.load() : 0;  // on from where it stands
+    limits.progressTo = 990;
+    limits.stepsDone.store(0);
+    limits.stepsPlanned = improveSteps;
     result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
     if (options.control && options.control->cancel.load()) {
         result.outcome = FillSearch::Outcome::Cancelled;
