@@ -399,21 +399,22 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         // Joined on the way out too, should a search in this thread throw.
         std::vector<std::jthread> threads;
         const std::size_t allowed = usableThreads(options);
-        // Plan p goes to worker p % allowed; worker 0 is this thread.
-        auto worker = [&](std::size_t w) {
-            for (std::size_t p = w; p < plans.size(); p += allowed)
+        // Each worker takes the next plan not yet begun, this thread too:
+        // which worker runs a plan changes only when it ends, not what it
+        // finds, so a worker free early takes the next plan at once.
+        std::atomic<std::size_t> nextPlan{0};
+        auto worker = [&] {
+            for (std::size_t p = nextPlan++; p < plans.size(); p = nextPlan++)
                 searchPlan(p);
         };
-        std::vector<std::size_t> inHere{0};  // workers no thread could be had for
         for (std::size_t w = 1; w < std::min(allowed, plans.size()); ++w) {
             try {
-                threads.emplace_back(worker, w);
+                threads.emplace_back(worker);
             } catch (const std::system_error&) {
-                inHere.push_back(w);
+                break;  // the workers there are take every plan
             }
         }
-        for (std::size_t w : inHere)
-            worker(w);
+        worker();
         for (std::jthread& th : threads)
             th.join();
     }

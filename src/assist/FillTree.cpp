@@ -463,7 +463,9 @@ int Search::finishThree(const std::vector<std::vector<std::uint32_t>>& lists, st
     for (std::uint32_t i0 : lists[g0]) {
         if (stopped())
             return -1;
-        if (work > kFinishWork) {
+        // At the top of the search another round would try the same words
+        // in the same order again: nothing is gained by cutting it short.
+        if (work > kFinishWork && picks_ > 0) {
             limited_ = true;
             return 2;
         }
