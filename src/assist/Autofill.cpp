@@ -348,7 +348,13 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             plans.push_back({50 + 10 * int(t), 0.1, kCommonSteps[t]});
     plans.push_back({widest, 0.1, kWidestSteps});
     plans.push_back({widest, 0.02, kRescueSteps});
-    limits.stepsPlanned = kCommonSteps[0] + kCommonSteps[1] + kImproveRounds * kImproveSteps / 4;
+    // The progress figure: the searches' steps, then the improving's.
+    long searchSteps = 0;
+    for (const Plan& plan : plans)
+        searchSteps += plan.steps;
+    const long improveSteps = kImproveTotal + kImproveSteps;
+    limits.stepsPlanned = searchSteps;
+    limits.progressTo = int(990 * searchSteps / (searchSteps + improveSteps));
     std::vector<PlanOutcome> outcomes(plans.size());
     std::atomic<int> foundAt{int(plans.size())};
     auto searchPlan = [&](std::size_t p) {
@@ -393,21 +399,22 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         // Joined on the way out too, should a search in this thread throw.
         std::vector<std::jthread> threads;
         const std::size_t allowed = usableThreads(options);
-        // Plan p goes to worker p % allowed; worker 0 is this thread.
-        auto worker = [&](std::size_t w) {
-            for (std::size_t p = w; p < plans.size(); p += allowed)
+        // Each worker takes the next plan not yet begun, this thread too:
+        // which worker runs a plan changes only when it ends, not what it
+        // finds, so a worker free early takes the next plan at once.
+        std::atomic<std::size_t> nextPlan{0};
+        auto worker = [&] {
+            for (std::size_t p = nextPlan++; p < plans.size(); p = nextPlan++)
                 searchPlan(p);
         };
-        std::vector<std::size_t> inHere{0};  // workers no thread could be had for
         for (std::size_t w = 1; w < std::min(allowed, plans.size()); ++w) {
             try {
-                threads.emplace_back(worker, w);
+                threads.emplace_back(worker);
             } catch (const std::system_error&) {
-                inHere.push_back(w);
+                break;  // the workers there are take every plan
             }
         }
-        for (std::size_t w : inHere)
-            worker(w);
+        worker();
         for (std::jthread& th : threads)
             th.join();
     }
@@ -442,7 +449,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                                          [word](const Candidate& c) { return c.word == word; });
             fill.push_back({o.groups[g].clues[j], std::size_t((*it->text)[0] - 'A'), *it});
         }
-    limits.stepsPlanned = limits.stepsDone.load() + kImproveRounds * kImproveSteps / 8;
+    limits.progressFrom = options.control ? options.control->progress.load() : 0;  // on from where it stands
+    limits.progressTo = 990;
+    limits.stepsDone.store(0);
+    limits.stepsPlanned = improveSteps;
     result.steps += improve(fill, fitting, limits, result.outerLimit, 12345);
     if (options.control && options.control->cancel.load()) {
         result.outcome = FillSearch::Outcome::Cancelled;

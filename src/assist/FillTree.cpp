@@ -463,7 +463,9 @@ int Search::finishThree(const std::vector<std::vector<std::uint32_t>>& lists, st
     for (std::uint32_t i0 : lists[g0]) {
         if (stopped())
             return -1;
-        if (work > kFinishWork) {
+        // At the top of the search another round would try the same words
+        // in the same order again: nothing is gained by cutting it short.
+        if (work > kFinishWork && picks_ > 0) {
             limited_ = true;
             return 2;
         }
@@ -548,15 +550,10 @@ bool Search::acceptable()
 // costs microseconds at least.
 bool Search::stopped()
 {
-    if (steps_ % 64 == 0 && steps_ != lastCounted_) {
+    if (steps_ - lastCounted_ >= 64) {
+        limits_.stepsDone.fetch_add(steps_ - lastCounted_, std::memory_order_relaxed);
         lastCounted_ = steps_;
-        const long done = limits_.stepsDone.fetch_add(64, std::memory_order_relaxed) + 64;
-        if (limits_.control) {
-            const int now = int(std::min<long>(990, 1000 * done / std::max(1L, limits_.stepsPlanned)));
-            int was = limits_.control->progress.load(std::memory_order_relaxed);
-            while (was < now && !limits_.control->progress.compare_exchange_weak(was, now)) {
-            }
-        }
+        limits_.showProgress();
     }
     if (steps_ > settings_.stepLimit) {
         outOfSteps_ = true;
@@ -574,6 +571,23 @@ int Search::fail(std::uint64_t k)
     else
         failedWithUsed_.insert(usedKey());
     return 0;
+}
+
+// Never lowers the figure and never reaches 1000, which the end of the
+// search sets: threads and phases may each ask for less than is shown.
+void Limits::showProgress() const
+{
+    if (!control)
+        return;
+    const long planned = std::max(1L, stepsPlanned);
+    const long done = std::min(planned, stepsDone.load(std::memory_order_relaxed));
+    const int bySteps = progressFrom + int(long(progressTo - progressFrom) * done / planned);
+    const auto total = std::max<Clock::rep>(1, (deadline - start).count());
+    const int byTime = int(std::min<Clock::rep>(990, 1000 * (Clock::now() - start).count() / total));
+    const int now = std::min(990, std::max(bySteps, byTime));
+    int was = control->progress.load(std::memory_order_relaxed);
+    while (was < now && !control->progress.compare_exchange_weak(was, now)) {
+    }
 }
 
 // sign -1 takes the candidate's letters from the pool, +1 gives them back.

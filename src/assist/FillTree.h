@@ -81,10 +81,14 @@ struct Limits {
     FillControl* control = nullptr;
     std::vector<std::vector<std::uint32_t>> avoid;  // word numbers, each set sorted
     std::size_t stemCount = 0;                      // of the word list
-    // Steps done by all searches of the fill against those it may take at
-    // most, for the caller's progress figure.
+    // The caller's progress figure, for display only: steps done by all
+    // searches of the current phase against those it may take at most move
+    // it from progressFrom to progressTo, and the share of the outer limit
+    // used keeps it rising where steps are slow.
     mutable std::atomic<long> stepsDone{0};
     long stepsPlanned = 1;
+    int progressFrom = 0, progressTo = 990;
+    void showProgress() const;
 };
 
 // Two words that may not both be answers: one holds the other whole.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <random>
 #include <set>
@@ -414,4 +415,36 @@ TEST(Autofill, ASearchCancelledWhileItRunsChangesNothing)
     EXPECT_EQ(r.search.outcome, FillSearch::Outcome::Cancelled);
     EXPECT_TRUE(r.placed.empty());
     EXPECT_TRUE(sameRecord(rec, before));
+}
+
+TEST(Autofill, ProgressRisesWithoutFalling)
+{
+    if (debianWords().empty())
+        GTEST_SKIP() << "the scowl word list is not installed";
+    // A pool searched in several phases, whose figure must not fall back
+    // when the improving starts.
+    PuzzleRecord rec = builtRecord(
+        "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of "
+        "foolishness, it was the epoch of belief, it was the epoch of incredulity, it was the season of Light, it "
+        "was the season of Darkness",
+        "DICKENS TWO CITIES");
+    FillControl control;
+    FillOptions options;
+    options.control = &control;
+    std::atomic<bool> done{false};
+    std::vector<int> seen;
+    std::jthread watcher([&] {
+        while (!done.load()) {
+            seen.push_back(control.progress.load());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    const FillSearch s = findFill(rec, debianWords(), options);
+    done = true;
+    watcher.join();
+    EXPECT_EQ(s.outcome, FillSearch::Outcome::Filled);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(control.progress.load(), 1000);
+    EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 1000; }), 3)
+        << "the figure moves while the search runs";
 }
