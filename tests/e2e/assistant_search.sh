@@ -102,7 +102,14 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
   elapsed=$(ms_since "$start")
   grab still_searching
-  [ "$(progress_pixels still_searching "$panel")" -gt 20 ] || { echo "the search ended before Cancel (after ${elapsed} ms)"; exit 1; }
+  if [ "$(progress_pixels still_searching "$panel")" -le 20 ]; then
+    # Many cores spend the search'"'"'s counted steps sooner: Cancel stops a new one.
+    echo "the search gave up after ${elapsed} ms; Cancel stops a second one"
+    keys alt+a
+    sleep 0.4
+    grab still_searching
+    [ "$(progress_pixels still_searching "$panel")" -gt 20 ] || { echo "no progress bar in the second search"; exit 1; }
+  fi
   keys alt+c
   sleep 0.5
   grab cancelled
