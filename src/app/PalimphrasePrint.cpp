@@ -24,6 +24,7 @@ QString fileNameOnly(const QString& path)
 void TPalimphrase::Print1Click()
 {
     TPrintPuzzle& dlg = *PrintPuzzle;
+    dlg.createControls();
     Printer& prn = printer();
     // 1.
     QString title = settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle,

@@ -59,7 +59,13 @@ TPrintPuzzle::TPrintPuzzle(QWidget* parent) : Form(parent)
     setUpFixedForm(*this, QStringLiteral("PrintPuzzle"), QStringLiteral("Print Puzzle"), {335, 293}, CloseBox::No);
     paintSilver(*this);
     setFont(pixelFont(kSystemFontFace, 13, true));
+    centreOnScreen(*this);
+}
 
+void TPrintPuzzle::createControls()
+{
+    if (PuzzTitle)
+        return;
     auto label = [this](const QString& name, const QString& text, QRect place) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
@@ -127,12 +133,11 @@ TPrintPuzzle::TPrintPuzzle(QWidget* parent) : Form(parent)
     setTabOrder(NumGrid, SoluGrid);
     setTabOrder(SoluGrid, PuzzPage);
     setTabOrder(PuzzPage, PuzzTitle);
-
-    centreOnScreen(*this);
 }
 
 void TPrintPuzzle::setTitle(const QString& title)
 {
+    createControls();
     PuzzTitle->setMaxLength(qMax(kMaxTitle, int(title.size())));
     PuzzTitle->setText(title);
     PuzzTitle->setModified(false);
@@ -146,6 +151,7 @@ PrintChoice TPrintPuzzle::ticked() const
 
 void TPrintPuzzle::FormShow()
 {
+    createControls();
     const PrintChoice c = decodePrintOptions(printOptions);
     Manuscript->setChecked(c.manuscript);
     ManuGrid->setChecked(c.manuGrid);

@@ -18,19 +18,22 @@ public:
 
     static constexpr int kMaxTitle = 40;
 
-    QLabel* PrintSel;
-    QLabel* Label1;
-    QFrame* Bevel1;
-    QCheckBox* Manuscript;
-    QCheckBox* ManuGrid;
-    QCheckBox* NumGrid;
-    QCheckBox* SoluGrid;
-    QCheckBox* PuzzPage;
-    QLabel* Label2;
-    QLineEdit* PuzzTitle;
-    QPushButton* YesPrint;
-    QPushButton* NoPrint;
-    QCheckBox* DefCheck;
+    // The controls are made when first needed (Print, setTitle or a showing):
+    // start-up does not pay for them.
+    void createControls();
+    QLabel* PrintSel = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QCheckBox* Manuscript = nullptr;
+    QCheckBox* ManuGrid = nullptr;
+    QCheckBox* NumGrid = nullptr;
+    QCheckBox* SoluGrid = nullptr;
+    QCheckBox* PuzzPage = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* PuzzTitle = nullptr;
+    QPushButton* YesPrint = nullptr;
+    QPushButton* NoPrint = nullptr;
+    QCheckBox* DefCheck = nullptr;
 
     // The chosen styles as decimal digit flags.
     std::int16_t printOptions = kDefaultPrintOptions;

@@ -63,7 +63,13 @@ TPreferences::TPreferences(QWidget* parent) : Form(parent)
     QFont system(kSystemFontFace);
     system.setBold(true);
     setFont(system);
+    centreOnScreen(*this);
+}
 
+void TPreferences::createControls()
+{
+    if (Name)
+        return;
     Bevel1 = bevel(QRect(8, 16, 281, 117), this);
     // The caption sits on the frame's top edge, hiding the line behind it.
     Label1 = navyLabel(QStringLiteral(" Manuscript Heading "), this);
@@ -116,12 +122,11 @@ TPreferences::TPreferences(QWidget* parent) : Form(parent)
         });
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Cancel); });
-
-    centreOnScreen(*this);
 }
 
 void TPreferences::FormShow()
 {
+    createControls();
     // 1. setText leaves every edit marked as not modified.
     Name->setText(settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::Name, QStringLiteral("Inkwright")));
     Add1->setText(

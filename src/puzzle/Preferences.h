@@ -16,19 +16,22 @@ class TPreferences : public Form {
 public:
     explicit TPreferences(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QFrame* Bevel1;
-    QLineEdit* Name;
-    QLineEdit* Add1;
-    QLineEdit* Add2;
-    QLabel* Label2;
-    QLineEdit* DicPath;
-    QFrame* Bevel2;
-    QCheckBox* SoundON;
-    QLabel* Label3;
-    QSpinBox* PageLength;
-    QPushButton* OKPrefs;
-    QPushButton* BitBtn2;
+    // The controls are made when the dialog is first shown: start-up does
+    // not pay for them.
+    void createControls();
+    QLabel* Label1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLineEdit* Name = nullptr;
+    QLineEdit* Add1 = nullptr;
+    QLineEdit* Add2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* DicPath = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QCheckBox* SoundON = nullptr;
+    QLabel* Label3 = nullptr;
+    QSpinBox* PageLength = nullptr;
+    QPushButton* OKPrefs = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
     void FormShow() override;
     void OKPrefsClick();

@@ -73,6 +73,8 @@ TEST_F(PasteTest, WithNothingOnTheClipboardEveryEditPastesNothing)
     EnterQuote->createControls();
     Autoclue->createControls();
     OkSolvedDlg->createControls();
+    Preferences->createControls();
+    PrintPuzzle->createControls();
     QFileDialog fileDialog;
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
 

@@ -290,6 +290,7 @@ namespace {
 TEST(PrintPuzzleDialogTest, ControlsStandWhereTheDialogWasDrawn)
 {
     TPrintPuzzle d;
+    d.createControls();
     EXPECT_EQ(d.windowTitle(), "Print Puzzle");
     EXPECT_EQ(d.size(), QSize(335, 293));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -324,6 +325,7 @@ TEST(PrintPuzzleDialogTest, ControlsStandWhereTheDialogWasDrawn)
 TEST(PrintPuzzleDialogTest, FormShowTicksTheStoredStylesAndClearsDefault)
 {
     TPrintPuzzle d;
+    d.createControls();
     d.DefCheck->setChecked(true);
     d.Manuscript->setChecked(true);
     d.printOptions = 1011;

@@ -189,6 +189,7 @@ TEST_F(PreferencesTest, TheDialogHasItsDesignedPlaceAndLimits)
     EXPECT_EQ(Preferences->windowTitle(), "Preferences");
     EXPECT_EQ(Preferences->size(), QSize(435, 250));
     EXPECT_TRUE(Preferences->windowFlags() & Qt::WindowStaysOnTopHint);
+    Preferences->createControls();
     EXPECT_EQ(Preferences->DicPath->maxLength(), 79);
     EXPECT_EQ(Preferences->DicPath->geometry(), QRect(16, 172, 265, 25));
     EXPECT_EQ(Preferences->PageLength->geometry(), QRect(240, 212, 41, 26));
