@@ -65,12 +65,20 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   sleep 0.5
   keys alt+a
   start=$(now)
-  sleep 0.4
-  grab searching
   # The panel is the area below the strips, left of the tool buttons.
   top=$((gy + H + 2 * (cs + 6) + 9))
   panel="$((W - 230))x$((768 - top))+$gx+$top"
-  [ "$(progress_pixels searching "$panel")" -gt 20 ] || { echo "no progress bar while the search runs"; exit 1; }
+  # The bar shows once the search has made some progress: soon, but later in
+  # a slow (sanitizer) build. Grabs the screen as NAME until it does.
+  wait_bar() {
+    for _ in $(seq 40); do
+      sleep 0.2
+      grab "$1"
+      [ "$(progress_pixels "$1" "$panel")" -gt 20 ] && return 0
+    done
+    return 1
+  }
+  wait_bar searching || { echo "no progress bar while the search runs"; exit 1; }
 
   # A click in the grid, on its first cell: the cursor shows at once (yellow).
   read -r cx cy <<<"$(convert "$WORK/new.png" -crop "${W}x${H}+$gx+$gy" +repage -fill black +opaque white \
@@ -106,9 +114,7 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     # Many cores spend the search'"'"'s counted steps sooner: Cancel stops a new one.
     echo "the search gave up after ${elapsed} ms; Cancel stops a second one"
     keys alt+a
-    sleep 0.4
-    grab still_searching
-    [ "$(progress_pixels still_searching "$panel")" -gt 20 ] || { echo "no progress bar in the second search"; exit 1; }
+    wait_bar still_searching || { echo "no progress bar in the second search"; exit 1; }
   fi
   keys alt+c
   sleep 0.5
