@@ -196,6 +196,10 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (keyAt >= 0) {
         Line& l = lines[keyAt];
         const QByteArray end = l.raw.endsWith("\r\n") ? QByteArray("\r\n") : l.ended() ? QByteArray("\n") : QByteArray();
+        // The file already says exactly this: rewriting and syncing it would
+        // change no byte (the program writes the same values at every start).
+        if (l.raw == entry + end)
+            return;
         l = Line{entry + end, QString::fromUtf8(entry)};
     } else if (sectionAt >= 0) {
         // After the section's last non-blank line.

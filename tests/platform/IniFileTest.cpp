@@ -3,7 +3,9 @@
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -71,6 +73,29 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLine)
               QByteArray("; comment\r\n[DeskTop]\r\nactiveplx=/new/path.plx\r\nOther=1\r\n\r\n[PalimpxWin]\r\n"
                          "Name=Ada\r\nPageLength=3\r\n\r\n[Fresh]\r\nKey=v\r\n"));
     EXPECT_EQ(ini.readInteger("PALIMPXWIN", "pagelength", 0), 3);
+}
+
+TEST_F(IniFileTest, AValueWrittenAsTheFileAlreadyHoldsItLeavesTheFileAlone)
+{
+    writeSettings("[DeskTop]\r\nActivePlx=/a.plx\r\n");
+    const QDateTime old(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const auto stamp = [&] {
+        QFile f(settingsPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    const auto untouched = [&] { return QFileInfo(settingsPath()).lastModified() == old; };
+    IniFile ini(settingsPath());
+    stamp();
+    ini.writeString("DeskTop", "ActivePlx", "/a.plx");
+    EXPECT_TRUE(untouched()) << "the same bytes are not written again";
+    // Anything that would change a byte is written: another value, another case of the key.
+    ini.writeString("DeskTop", "activeplx", "/a.plx");
+    EXPECT_FALSE(untouched());
+    stamp();
+    ini.writeString("DeskTop", "activeplx", "/b.plx");
+    EXPECT_FALSE(untouched());
+    EXPECT_EQ(readBytes(settingsPath()), QByteArray("[DeskTop]\r\nactiveplx=/b.plx\r\n"));
 }
 
 TEST_F(IniFileTest, TextIsUtf8WhenValidAndWindowsAnsiOtherwise)
