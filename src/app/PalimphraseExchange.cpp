@@ -52,6 +52,8 @@ void TPalimphrase::Export1Click()
 
 void TPalimphrase::Import1Click()
 {
+    // A new puzzle takes the place of the one a search may be filling.
+    CancelAutofill();
     OpenDialog source;
     source.title = QStringLiteral("Import ipuz acrostic");
     source.filter = QStringLiteral("ipuz acrostic(*.ipuz)|*.ipuz");
@@ -78,18 +80,7 @@ void TPalimphrase::Import1Click()
     const PuzzleRecord previous = puzzle;
     const QString previousFile = puzzleFile;
     puzzle = result.record;
-    try {
-        CreatePuzzleFile(path);
-    } catch (const AppError&) {
-        puzzle = previous;
-        puzzleFile = previousFile;
-        RestoreDialogFileName();
-        throw;
-    }
-    if (PuzzleMode == Deleted)
-        ReenableControls();
-    PuzzleMode = EditingAcrostic;
-    ApplyConstructLayout(EditingAcrostic);
+    CreateNewPuzzle(path, previous, previousFile, EditingAcrostic);
     if (!result.warnings.isEmpty())
         modalSeam().messageBox(result.warnings.join(QStringLiteral("\n\n")), QStringLiteral("Puzzle imported"),
                                MsgIcon::Information, MsgButtons::Ok);

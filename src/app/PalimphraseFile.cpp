@@ -192,8 +192,13 @@ void TPalimphrase::New1Click()
             showLaunchLogo();
         return;
     }
-    // 7. A file that cannot be created leaves the previous puzzle in place, so
-    // that memory, screen and disk still agree.
+    // 7.
+    CreateNewPuzzle(path, previous, previousFile, EditingGrid);
+}
+
+void TPalimphrase::CreateNewPuzzle(const QString& path, const PuzzleRecord& previous, const QString& previousFile,
+                                   int mode)
+{
     try {
         CreatePuzzleFile(path);
     } catch (const AppError&) {
@@ -204,8 +209,8 @@ void TPalimphrase::New1Click()
     }
     if (PuzzleMode == Deleted)
         ReenableControls();
-    PuzzleMode = EditingGrid;
-    ApplyConstructLayout(EditingGrid);
+    PuzzleMode = std::int16_t(mode);
+    ApplyConstructLayout(mode);
 }
 
 void TPalimphrase::SetCaptionAndActivePlx()
