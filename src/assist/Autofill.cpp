@@ -94,15 +94,19 @@ struct Forbidden {
     }
 };
 
-// Two orders of the branches, which find the fills the other misses: one
-// weighs a word's length off the pool's need and its use of the letters the
-// pool has most to spare about evenly, the other lets the letters lead. The
-// classic order of the widest searches weighs both less.
+// Orders of the branches, each of which finds fills the others miss: the
+// even order weighs a word's length off the pool's need and its use of the
+// letters the pool has most to spare about evenly; the letter-led order lets
+// the letters lead; the long orders hold to the length the pool needs, with
+// the letters weighing more or much more. The classic order of the widest
+// searches weighs both less.
 struct Order {
     double length, rich;
 };
 constexpr Order kEven{3.0, 20.0};
 constexpr Order kLetterLed{4.0, 50.0};
+constexpr Order kLong{6.0, 30.0};
+constexpr Order kLongLetterLed{6.0, 80.0};
 constexpr Order kClassic{2.0, 10.0};
 constexpr int kAnyRare = INT_MAX;
 constexpr int kWidest = INT_MAX;  // a plan of every level the list has
@@ -124,19 +128,22 @@ struct Plan {
 // that does not seldom finds it later, so each has few steps, and the
 // others, with other orders and draws, try instead. Measured on the
 // benchmark's quotations, so that a fill of 250 letters takes well under a
-// second on two cores. The last search weighs the words' levels little:
-// some pools (one whose free letters lean to F and W) can only be finished
-// with many rare words, which the other orders reach too late.
+// second on two cores. The last search weighs the words' levels little and
+// takes many steps: some pools (one whose free letters lean to F and W) can
+// only be finished with many rare words, which the other orders reach too
+// late, and even this one only after some hundred thousand steps.
 constexpr Plan kPlans[] = {
     {50, kAnyRare, 0.1, kEven, 2, 3000},
     {50, kAnyRare, 0.1, kLetterLed, 1, 3000},
     {60, kAnyRare, 0.1, kEven, 1, 3000},
     {60, kAnyRare, 0.1, kLetterLed, 2, 3000},
-    {kWidest, 1, 0.1, kLetterLed, 2, 4000},
-    {kWidest, 1, 0.1, kEven, 1, 4000},
-    {kWidest, 2, 0.1, kLetterLed, 1, 4000},
-    {kWidest, kAnyRare, 0.1, kClassic, 1, 6000},
-    {kWidest, kAnyRare, 0.02, kClassic, 1, 40000},
+    {60, kAnyRare, 0.1, kLong, 2, 3000},
+    {60, kAnyRare, 0.1, kLongLetterLed, 1, 3000},
+    {kWidest, 1, 0.1, kLetterLed, 2, 3000},
+    {kWidest, 1, 0.1, kLongLetterLed, 2, 3000},
+    {kWidest, 2, 0.1, kLetterLed, 1, 3000},
+    {kWidest, kAnyRare, 0.1, kClassic, 1, 4000},
+    {kWidest, kAnyRare, 0.02, kClassic, 1, 150000},
 };
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
 constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
