@@ -125,7 +125,7 @@ struct Checker {
     }
     bool offensive(const std::string& upper)
     {
-        if (WordList::excludedWords().count(lower(upper)))
+        if (WordList::isExcluded(lower(upper)))
             return true;
         for (const std::string& l : data.glosses.lemmasOf(lower(upper)))
             if (data.glosses.offensive(l))

@@ -57,15 +57,29 @@ def read_words(folder, excluded):
     return words
 
 
+class Excluded:
+    """The program's exclusion list: words, *roots* held anywhere and starts*."""
+
+    def __init__(self):
+        path = os.path.join(HERE, "..", "..", "resources", "excluded-words.txt")
+        self.words, self.roots, self.starts = set(), [], []
+        with open(path) as f:
+            for line in f:
+                w = line.split("#")[0].strip().lower()
+                if len(w) > 2 and w.startswith("*") and w.endswith("*"):
+                    self.roots.append(w[1:-1])
+                elif len(w) > 1 and w.endswith("*"):
+                    self.starts.append(w[:-1])
+                elif w:
+                    self.words.add(w)
+
+    def __contains__(self, word):
+        return (word in self.words or any(r in word for r in self.roots)
+                or any(word.startswith(s) for s in self.starts))
+
+
 def read_excluded():
-    path = os.path.join(HERE, "..", "..", "resources", "excluded-words.txt")
-    out = set()
-    with open(path) as f:
-        for line in f:
-            w = line.split("#")[0].strip().lower()
-            if w:
-                out.add(w)
-    return out
+    return Excluded()
 
 
 def read_quotations(path):

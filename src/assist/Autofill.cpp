@@ -94,23 +94,62 @@ struct Forbidden {
     }
 };
 
-// The steps each search may take. Counted, not timed, so that the fill is
-// the same on any machine; the sizes are measured on the benchmark's
-// quotations, so that a fill of 250 letters takes about a second on two cores.
-constexpr long kCommonSteps[] = {50000, 8000, 5000};  // levels 50, 60 and 70: level 50 is worth most
-constexpr long kWidestSteps = 15000;  // the widest level, common words first
-constexpr long kRescueSteps = 40000;  // the widest level, the words' levels weighing little
+// Orders of the branches, each of which finds fills the others miss: the
+// even order weighs a word's length off the pool's need and its use of the
+// letters the pool has most to spare about evenly; the letter-led order lets
+// the letters lead; the long orders hold to the length the pool needs, with
+// the letters weighing more or much more. The classic order of the widest
+// searches weighs both less.
+struct Order {
+    double length, rich;
+};
+constexpr Order kEven{3.0, 20.0};
+constexpr Order kLetterLed{4.0, 50.0};
+constexpr Order kLong{6.0, 30.0};
+constexpr Order kLongLetterLed{6.0, 80.0};
+constexpr Order kClassic{2.0, 10.0};
+constexpr int kAnyRare = INT_MAX;
+constexpr int kWidest = INT_MAX;  // a plan of every level the list has
+
+// One search of the first fill: the words it may use, the order of its
+// branches and the steps it may take. Counted, not timed, so that the fill
+// is the same on any machine.
+struct Plan {
+    int maxLevel;
+    int maxRare;  // words rarer than level 60 it may use
+    double levelWeight;
+    Order order;
+    std::uint32_t seed;
+    long steps;
+};
+
+// In order of preference: the first that finds a fill gives it. A search
+// that will find a fill mostly finds it within a few hundred steps, and one
+// that does not seldom finds it later, so each has few steps, and the
+// others, with other orders and draws, try instead. Measured on the
+// benchmark's quotations, so that a fill of 250 letters takes well under a
+// second on two cores. The last search weighs the words' levels little and
+// takes many steps: some pools (one whose free letters lean to F and W) can
+// only be finished with many rare words, which the other orders reach too
+// late, and even this one only after some hundred thousand steps.
+constexpr Plan kPlans[] = {
+    {50, kAnyRare, 0.1, kEven, 2, 3000},
+    {50, kAnyRare, 0.1, kLetterLed, 1, 3000},
+    {60, kAnyRare, 0.1, kEven, 1, 3000},
+    {60, kAnyRare, 0.1, kLetterLed, 2, 3000},
+    {60, kAnyRare, 0.1, kLong, 2, 3000},
+    {60, kAnyRare, 0.1, kLongLetterLed, 1, 3000},
+    {kWidest, 1, 0.1, kLetterLed, 2, 3000},
+    {kWidest, 1, 0.1, kLongLetterLed, 2, 3000},
+    {kWidest, 2, 0.1, kLetterLed, 1, 3000},
+    {kWidest, kAnyRare, 0.1, kClassic, 1, 4000},
+    {kWidest, kAnyRare, 0.02, kClassic, 1, 150000},
+};
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
 constexpr int kIdleRounds = 40;       // the improvement stops after so many without gain
 constexpr long kImproveSteps = 1000;  // per replacement
 constexpr long kImproveTotal = 25000; // all replacements together
 const int kRareCost = wordCost(60, true);  // dearer is rarer than level 60
-
-struct Plan {
-    int maxLevel;
-    double levelWeight;
-    long steps;
-};
 
 struct PlanOutcome {
     Search::Result result = Search::Result::Stopped;
@@ -333,21 +372,14 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             limits.avoid.push_back(std::move(numbers));
     }
 
-    // First a fill: the common levels are searched first, each with a few
-    // steps, and the widest last with many; the searches run side by side in
-    // threads, and the narrowest that finds a fill wins. A thread only makes
-    // the answer come sooner: a search never depends on another's timing,
-    // only on whether a narrower one found a fill, and then its own is not
-    // taken anyway. The widest level is searched a second time with the
-    // words' levels weighing little: some pools (one whose free letters lean
-    // to F and W) can only be finished with many rare words, which the
-    // common-first order reaches too late.
-    std::vector<Plan> plans;
-    for (std::size_t t = 0; t < 3; ++t)
-        if (50 + 10 * int(t) < widest)
-            plans.push_back({50 + 10 * int(t), 0.1, kCommonSteps[t]});
-    plans.push_back({widest, 0.1, kWidestSteps});
-    plans.push_back({widest, 0.02, kRescueSteps});
+    // First a fill: the searches of kPlans run side by side in threads, and
+    // the first in the table that finds a fill wins. A thread only makes the
+    // answer come sooner: a search never depends on another's timing, only
+    // on whether one before it found a fill, and then its own is not taken
+    // anyway. On a list of fewer levels a search may take every word.
+    std::vector<Plan> plans(std::begin(kPlans), std::end(kPlans));
+    for (Plan& plan : plans)
+        plan.maxLevel = std::min(plan.maxLevel, widest);
     // The progress figure: the searches' steps, then the improving's.
     long searchSteps = 0;
     for (const Plan& plan : plans)
@@ -377,6 +409,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         }
         Search::Settings settings;
         settings.levelWeight = plans[p].levelWeight;
+        settings.lengthWeight = plans[p].order.length;
+        settings.richWeight = plans[p].order.rich;
+        settings.seed = plans[p].seed;
+        settings.maxRare = plans[p].maxRare;
         settings.stepLimit = plans[p].steps;
         settings.foundAt = &foundAt;
         settings.rank = int(p);
@@ -386,13 +422,15 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         out.steps = search.steps();
         // A search of the widest level that ends without a fill proves there
         // is none: every other search can stop.
-        if (out.result == Search::Result::Exhausted && plans[p].maxLevel == widest)
+        if (out.result == Search::Result::Exhausted && plans[p].maxLevel == widest && plans[p].maxRare == kAnyRare)
             foundAt.store(-1);
         if (out.result == Search::Result::Found) {
             out.picked = search.picked();
             int was = foundAt.load();
             while (int(p) < was && !foundAt.compare_exchange_weak(was, int(p))) {
             }
+        } else {
+            std::vector<Group>().swap(out.groups);  // only a fill's words are read again
         }
     };
     {
@@ -401,20 +439,30 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         const std::size_t allowed = usableThreads(options);
         // Each worker takes the next plan not yet begun, this thread too:
         // which worker runs a plan changes only when it ends, not what it
-        // finds, so a worker free early takes the next plan at once.
+        // finds, so a worker free early takes the next plan at once. The
+        // last plan is much the longest: with a second worker, that one
+        // begins with it, so that it does not run on alone after the others.
         std::atomic<std::size_t> nextPlan{0};
-        auto worker = [&] {
-            for (std::size_t p = nextPlan++; p < plans.size(); p = nextPlan++)
+        std::atomic<bool> longestTaken{false};
+        auto takeLongest = [&] {
+            if (!longestTaken.exchange(true))
+                searchPlan(plans.size() - 1);
+        };
+        auto worker = [&](bool longestFirst) {
+            if (longestFirst)
+                takeLongest();
+            for (std::size_t p = nextPlan++; p + 1 < plans.size(); p = nextPlan++)
                 searchPlan(p);
+            takeLongest();
         };
         for (std::size_t w = 1; w < std::min(allowed, plans.size()); ++w) {
             try {
-                threads.emplace_back(worker);
+                threads.emplace_back(worker, w == 1);
             } catch (const std::system_error&) {
                 break;  // the workers there are take every plan
             }
         }
-        worker();
+        worker(false);
         for (std::jthread& th : threads)
             th.join();
     }

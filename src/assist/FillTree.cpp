@@ -21,7 +21,6 @@ void bytesOf(const Packed& p, Bytes& low, Bytes& high)
     std::memcpy(&high, p.lane + 2, sizeof high);
 }
 
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
 
 std::uint64_t splitMix(std::uint64_t x)
 {
@@ -54,12 +53,7 @@ long luby(long i)
     return luby(i - (1L << (k - 1)) + 1);
 }
 
-// Weights of the branch order (measured on the benchmark's quotations):
-// with the usual level weight of 0.1, a letter of length off the target
-// costs as much as two levels of rarity, and the letters' surplus weighs
-// most. A word WordNet does not know weighs as ten levels more.
-constexpr double kLength = 2.0;
-constexpr double kRich = 10.0;
+// A word WordNet does not know weighs in the branch order as ten levels more.
 constexpr int kUnknownLevels = 10;
 // Most pairs of words the last three clues try before the round moves on.
 constexpr long kFinishWork = 50000;
@@ -76,14 +70,6 @@ Packed pack(const LetterCounts& counts)
     for (std::size_t i = 0; i < 26; ++i)
         p.lane[i / 8] |= std::uint64_t(std::min<int>(counts[i], 127)) << (8 * (i % 8));
     return p;
-}
-
-bool fits(const Packed& w, const Packed& pool)
-{
-    for (int i = 0; i < 4; ++i)
-        if ((((pool.lane[i] | kHigh) - w.lane[i]) & kHigh) != kHigh)
-            return false;
-    return true;
 }
 
 std::uint64_t hashOf(const LetterCounts& counts)
@@ -110,6 +96,8 @@ void Group::add(const Candidate& c)
     packed.push_back(c.rest);
     wordOf.push_back(c.word);
     restLengthOf.push_back(std::uint8_t(c.restLength));
+    stemsOf.push_back({c.stems[0], c.stems[1]});
+    rareOf.push_back(isRare(c));
 }
 
 void Group::share(std::span<const Candidate> all)
@@ -120,6 +108,8 @@ void Group::share(std::span<const Candidate> all)
         packed.push_back(c.rest);
         wordOf.push_back(c.word);
         restLengthOf.push_back(std::uint8_t(c.restLength));
+        stemsOf.push_back({c.stems[0], c.stems[1]});
+        rareOf.push_back(isRare(c));
     }
 }
 
@@ -226,7 +216,7 @@ std::uint64_t Search::usedKey() const
 
 // A word whose stem an answer already has; notes how far up the search that
 // answer was picked, as the failures of the nodes below depend on it.
-bool Search::clashes(const Candidate& c)
+bool Search::clashesFound(const Candidate& c)
 {
     bool clash = false;
     for (std::uint32_t s : c.stems)
@@ -299,6 +289,60 @@ int Search::nodeBody(int depth)
     if (remainingTotal_ <= 2)
         return finish() ? 1 : fail(k);
 
+    // The top of the search is the same node in every round: its lists and
+    // branches are made once.
+    std::vector<std::pair<std::size_t, std::uint32_t>> ownBranches;
+    std::vector<double> ownBase;
+    if (depth != 0 || !rootReady_) {
+        const int r = branchesOf(depth, k, ownBranches, ownBase);
+        if (r != kBranching)
+            return r;
+        if (depth == 0) {
+            rootBranches_ = std::move(ownBranches);
+            rootBase_ = std::move(ownBase);
+            rootReady_ = true;
+        }
+    } else if (steps_ > roundLimit_) {
+        limited_ = true;
+        return 2;
+    }
+    const auto& branches = depth == 0 ? rootBranches_ : ownBranches;
+    const auto& base = depth == 0 ? rootBase_ : ownBase;
+    std::uniform_real_distribution<double> noise(0.0, 1.0);
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(branches.size());
+    for (std::size_t b = 0; b < branches.size(); ++b)
+        order.push_back({base[b] + noise(random_), b});
+    std::sort(order.begin(), order.end());
+
+    bool limited = false;
+    for (const auto& [score, b] : order) {
+        const auto [g, i] = branches[b];
+        const Candidate& c = groups_[g].candidates[i];
+        if (tooDear(c) || holdsOrHeld(c))
+            continue;
+        take(g, c, -1);
+        const int r = node(depth + 1);
+        if (r == 1)
+            return 1;
+        take(g, c, +1);
+        if (r < 0)
+            return -1;
+        if (r == 2) {
+            limited = true;
+            break;
+        }
+    }
+    // A subtree cut short by the step limit has not failed for good.
+    return limited ? 2 : fail(k);
+}
+
+// Makes the lists of the node below and the node's branches, each with its
+// score before the draw that breaks near-ties; gives kBranching, or what the
+// node gives when it ends here.
+int Search::branchesOf(int depth, std::uint64_t k, std::vector<std::pair<std::size_t, std::uint32_t>>& branches,
+                       std::vector<double>& base)
+{
     const Packed pool = pack(pool_);
     auto& lists = lists_[std::size_t(depth) + 1];
     std::array<int, 26> takers{};  // candidates that can take each letter
@@ -306,6 +350,9 @@ int Search::nodeBody(int depth)
     long maxRest = 0;
     std::size_t tightestGroup = 0;
     std::size_t tightestCount = SIZE_MAX;
+    // Once the fill holds as many rare words as it may, the rare words left
+    // can take no letter.
+    const bool rareBarred = rare_ >= settings_.maxRare;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         lists[g].clear();
         if (remaining_[g] == 0)
@@ -319,12 +366,14 @@ int Search::nodeBody(int depth)
         int longest = 0;
         std::size_t fresh = 0;
         for (std::uint32_t i : lists_[std::size_t(depth)][g]) {
-            if (!fits(group.packed[i], pool))
+            // A rare word barred here is barred below too: the failures
+            // remembered below count the rare words they hold.
+            if (!fits(group.packed[i], pool) || (rareBarred && group.rareOf[i]))
                 continue;
             // Words that clash stay in the list, so that the nodes below
             // see them turned away too.
             lists[g].push_back(i);
-            if (clashes(group.candidates[i]))
+            if (clashes(group.stemsOf[i][0], group.stemsOf[i][1]) && clashesFound(group.candidates[i]))
                 continue;
             ++fresh;
             longest = std::max<int>(longest, group.restLengthOf[i]);
@@ -375,15 +424,15 @@ int Search::nodeBody(int depth)
 
     // Branch on the letter that the fewest words can take, or on the clue
     // with the fewest words when that is narrower.
-    std::vector<std::pair<std::size_t, std::uint32_t>> branches;
     if (letter < 0 || tightestCount <= std::size_t(takers[std::size_t(letter)])) {
         for (std::uint32_t i : lists[tightestGroup])
             if (!clashes(groups_[tightestGroup].candidates[i]))
                 branches.push_back({tightestGroup, i});
     } else {
+        const std::size_t lane = std::size_t(letter) / 8, shift = 8 * (std::size_t(letter) % 8);
         for (std::size_t g = 0; g < groups_.size(); ++g)
             for (std::uint32_t i : lists[g])
-                if (groups_[g].candidates[i].restCounts[std::size_t(letter)] && !clashes(groups_[g].candidates[i]))
+                if ((groups_[g].packed[i].lane[lane] >> shift & 0xFF) && !clashes(groups_[g].candidates[i]))
                     branches.push_back({g, i});
     }
     // Common words of about the length the pool calls for, and words that
@@ -394,42 +443,18 @@ int Search::nodeBody(int depth)
     double surplus[26];
     for (std::size_t l = 0; l < 26; ++l)
         surplus[l] = std::log(std::max(0.05, double(pool_[l]) / poolTotal_ / wordShare_[l]));
-    std::uniform_real_distribution<double> noise(0.0, 1.0);
-    std::vector<std::pair<double, std::size_t>> order;
-    order.reserve(branches.size());
-    for (std::size_t b = 0; b < branches.size(); ++b) {
-        const Candidate& c = groups_[branches[b].first].candidates[branches[b].second];
+    base.reserve(branches.size());
+    for (const auto& [g, i] : branches) {
+        const Candidate& c = groups_[g].candidates[i];
         double rich = 0;
         for (std::size_t l = 0; l < 26; ++l)
             rich += c.restCounts[l] * surplus[l];
         rich /= c.restLength;
         const double level = c.level + (c.known ? 0 : kUnknownLevels);
-        const double score = settings_.levelWeight * level + kLength * std::abs(c.restLength - target) - kRich * rich
-            + noise(random_);
-        order.push_back({score, b});
+        base.push_back(settings_.levelWeight * level + settings_.lengthWeight * std::abs(c.restLength - target)
+                       - settings_.richWeight * rich);
     }
-    std::sort(order.begin(), order.end());
-
-    bool limited = false;
-    for (const auto& [score, b] : order) {
-        const auto [g, i] = branches[b];
-        const Candidate& c = groups_[g].candidates[i];
-        if (tooDear(c) || holdsOrHeld(c))
-            continue;
-        take(g, c, -1);
-        const int r = node(depth + 1);
-        if (r == 1)
-            return 1;
-        take(g, c, +1);
-        if (r < 0)
-            return -1;
-        if (r == 2) {
-            limited = true;
-            break;
-        }
-    }
-    // A subtree cut short by the step limit has not failed for good.
-    return limited ? 2 : fail(k);
+    return kBranching;
 }
 
 // The last one or two open clues: words that use up the pool exactly are
@@ -482,9 +507,12 @@ int Search::finishThree(const std::vector<std::vector<std::uint32_t>>& lists, st
         // A pass over the second clue's words counts as steps too, so that
         // the steps measure the work done.
         steps_ += long(lists[g1].size()) / kPairsPerStep;
+        const Group& second = groups_[g1];
         for (std::uint32_t i1 : lists[g1]) {
-            const Candidate& c1 = groups_[g1].candidates[i1];
-            if (c1.restLength + 2 > poolTotal_ || tooDear(c1) || !fits(c1.rest, pool) || clashes(c1))
+            if (!fits(second.packed[i1], pool) || second.restLengthOf[i1] + 2 > poolTotal_)
+                continue;
+            const Candidate& c1 = second.candidates[i1];
+            if (tooDear(c1) || clashes(c1))
                 continue;
             if (complete(g2, g1, &c1))
                 return 1;
@@ -602,6 +630,7 @@ void Search::take(std::size_t g, const Candidate& c, int sign)
     remainingTotal_ += sign;
     usedHash_ += std::uint64_t(std::int64_t(sign)) * splitMix(c.word + (std::uint64_t(1) << 40));
     cost_ -= sign * c.cost;
+    rare_ -= sign * int(isRare(c));
     if (sign < 0) {
         for (std::uint32_t s : c.stems)
             if (s < stemOwner_.size())

@@ -2,6 +2,7 @@
 #include "Autofill.h"
 #include "WordList.h"
 
+#include <array>
 #include <atomic>
 #include <climits>
 #include <chrono>
@@ -23,8 +24,16 @@ struct Packed {
     std::uint64_t lane[4] = {0, 0, 0, 0};
 };
 Packed pack(const LetterCounts& counts);
-// Every count of w is at most the pool's (all counts below 128).
-bool fits(const Packed& w, const Packed& pool);
+// Every count of w is at most the pool's (all counts below 128): a lane's
+// high bits survive the subtraction only where no count goes below zero.
+inline bool fits(const Packed& w, const Packed& pool)
+{
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    std::uint64_t ok = high;
+    for (int i = 0; i < 4; ++i)
+        ok &= (pool.lane[i] | high) - w.lane[i];
+    return ok == high;
+}
 // Sets of letters hashed as sums of one random number per letter.
 std::uint64_t hashOf(const LetterCounts& counts);
 
@@ -59,6 +68,8 @@ struct Group {
     std::vector<Packed> packed;             // candidates[i].rest
     std::vector<std::uint32_t> wordOf;      // candidates[i].word
     std::vector<std::uint8_t> restLengthOf; // candidates[i].restLength
+    std::vector<std::array<std::uint32_t, 2>> stemsOf;  // candidates[i].stems
+    std::vector<std::uint8_t> rareOf;       // isRare(candidates[i])
     // Candidates by the hash of their letters after the first, sorted, for
     // the last clues.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> byLetters;
@@ -94,11 +105,23 @@ struct Limits {
 // Two words that may not both be answers: one holds the other whole.
 bool contains(const std::string& a, const std::string& b);
 
+// A word rarer than level 60, of which a fill should hold as few as it can.
+inline bool isRare(const Candidate& c)
+{
+    return c.level > 60;
+}
+
 class Search {
 public:
     enum class Result { Found, Exhausted, OutOfSteps, Stopped };
     struct Settings {
         double levelWeight = 0.1;  // what a word's level weighs in the order of the branches
+        // What a word's length off the pool's need and its use of the
+        // letters the pool has more of weigh in that order.
+        double lengthWeight = 2.0;
+        double richWeight = 10.0;
+        // Most words rarer than level 60 the fill may hold.
+        int maxRare = INT_MAX;
         long stepLimit = 0;        // counted steps, so that the result never depends on the clock
         // The search stops once foundAt names rank or a narrower one: a
         // search of a narrower level has found a fill, which is taken.
@@ -121,15 +144,35 @@ public:
 
 private:
     // With a bound on the cost, what the words picked so far cost is part of
-    // what a node can still reach.
-    std::uint64_t key() const { return poolHash_ ^ remainingHash_ ^ (bounded_ ? std::uint64_t(cost_) * 0x9E3779B97F4A7C15ULL : 0); }
-    bool tooDear(const Candidate& c) const { return cost_ + c.cost >= settings_.costBound; }
+    // what a node can still reach, and so, with a bound on the rare words,
+    // how many of them it holds.
+    std::uint64_t key() const
+    {
+        return poolHash_ ^ remainingHash_ ^ (bounded_ ? std::uint64_t(cost_) * 0x9E3779B97F4A7C15ULL : 0)
+            ^ (settings_.maxRare != INT_MAX ? std::uint64_t(rare_ + 1) * 0xC2B2AE3D27D4EB4FULL : 0);
+    }
+    bool tooDear(const Candidate& c) const
+    {
+        return cost_ + c.cost >= settings_.costBound || (isRare(c) && rare_ >= settings_.maxRare);
+    }
     std::uint64_t usedKey() const;
-    bool clashes(const Candidate& c);
+    // The busiest question of the search, asked of every word that fits:
+    // most words clash with nothing, which is answered here at once.
+    bool clashes(const Candidate& c) { return clashes(c.stems[0], c.stems[1]) && clashesFound(c); }
+    // Whether a word of these stems may clash; only then is clashesFound asked.
+    bool clashes(std::uint32_t s0, std::uint32_t s1) const
+    {
+        return s0 == WordList::kNoStem || (s0 < stemOwner_.size() && stemOwner_[s0] >= 0)
+            || (s1 < stemOwner_.size() && stemOwner_[s1] >= 0);
+    }
+    bool clashesFound(const Candidate& c);
     bool clashesWhole(const Candidate& c);
     bool holdsOrHeld(const Candidate& c);
     int node(int depth);
     int nodeBody(int depth);
+    static constexpr int kBranching = 3;
+    int branchesOf(int depth, std::uint64_t k, std::vector<std::pair<std::size_t, std::uint32_t>>& branches,
+                   std::vector<double>& base);
     bool finish();
     int finishThree(const std::vector<std::vector<std::uint32_t>>& lists, std::size_t g0);
     bool complete(std::size_t g, std::size_t gOther, const Candidate* other);
@@ -154,6 +197,7 @@ private:
     std::vector<int> stemOwner_;  // the pick that holds each stem, -1 none
     int picks_ = 0;
     long cost_ = 0;  // of the words picked
+    int rare_ = 0;   // words picked rarer than level 60
     bool bounded_ = false;
     int cutAt_ = 0;  // the earliest pick turned away below this node
     std::uint64_t poolHash_ = 0, remainingHash_ = 0;
@@ -163,6 +207,9 @@ private:
     bool limited_ = false;
     bool outOfSteps_ = false;
     std::mt19937 random_;
+    bool rootReady_ = false;
+    std::vector<std::pair<std::size_t, std::uint32_t>> rootBranches_;
+    std::vector<double> rootBase_;
     double wordShare_[26] = {};
 };
 

@@ -50,7 +50,7 @@ WordList WordList::read(const QString& folder)
             }
         }
     list.finish();
-    list.exclude(excludedWords());
+    list.dropExcluded();
     return list;
 }
 
@@ -137,14 +137,14 @@ std::string lower(std::string_view upper)
 
 } // namespace
 
-void WordList::exclude(const std::unordered_set<std::string>& lowerWords)
+void WordList::dropExcluded()
 {
-    std::erase_if(words_, [&](const Word& w) { return lowerWords.count(lower(w.text)) != 0; });
+    std::erase_if(words_, [](const Word& w) { return isExcluded(lower(w.text)); });
 }
 
 void WordList::applyWordNet(const Glosses& glosses)
 {
-    exclude(excludedWords());
+    dropExcluded();
     // The stems as text first, numbered once all are known; the words are
     // shared out over a few threads, each with a stemmer of its own.
     std::vector<std::array<std::string, 2>> text(words_.size());
@@ -214,10 +214,18 @@ std::array<std::uint32_t, 2> WordList::stemsOf(std::string_view word) const
     return {it != stems_.end() && *it == s ? std::uint32_t(it - stems_.begin()) : kNoStem, kNoStem};
 }
 
-const std::unordered_set<std::string>& WordList::excludedWords()
+namespace {
+
+struct ExclusionList {
+    std::unordered_set<std::string> words;
+    std::vector<std::string> roots;   // *root*: no word may hold one
+    std::vector<std::string> starts;  // start*: no word may begin with one
+};
+
+const ExclusionList& exclusionList()
 {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> out;
+    static const ExclusionList list = [] {
+        ExclusionList out;
         std::string_view rest(kExcludedWords);
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
@@ -226,10 +234,36 @@ const std::unordered_set<std::string>& WordList::excludedWords()
             line = line.substr(0, line.find('#'));
             while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
                 line.pop_back();
-            if (!line.empty())
-                out.insert(lower(line));
+            line = lower(line);
+            if (line.size() > 2 && line.front() == '*' && line.back() == '*')
+                out.roots.push_back(line.substr(1, line.size() - 2));
+            else if (line.size() > 1 && line.back() == '*')
+                out.starts.push_back(line.substr(0, line.size() - 1));
+            else if (!line.empty())
+                out.words.insert(line);
         }
         return out;
     }();
-    return words;
+    return list;
+}
+
+} // namespace
+
+const std::unordered_set<std::string>& WordList::excludedWords()
+{
+    return exclusionList().words;
+}
+
+bool WordList::isExcluded(std::string_view word)
+{
+    const ExclusionList& list = exclusionList();
+    if (list.words.count(std::string(word)))
+        return true;
+    for (const std::string& root : list.roots)
+        if (word.find(root) != std::string_view::npos)
+            return true;
+    for (const std::string& start : list.starts)
+        if (word.starts_with(start))
+            return true;
+    return false;
 }

@@ -56,14 +56,18 @@ public:
     // exclusion list, marks the words WordNet knows and gives every word its
     // stems. Without WordNet (glosses empty) the stems are Snowball's alone.
     void applyWordNet(const class Glosses& glosses);
-    // Drops the given words (any case).
-    void exclude(const std::unordered_set<std::string>& lowerWords);
+    // Drops the words of the exclusion list kept with the program.
+    void dropExcluded();
     // The stem numbers of any upper-case word, in the list or not (a word of
     // the quotation), so that it can be compared with the list's words.
     std::array<std::uint32_t, 2> stemsOf(std::string_view word) const;
     std::size_t stemCount() const { return stems_.size(); }
-    // The words of the exclusion list kept with the program, lower case.
+    // The words the exclusion list kept with the program names, lower case.
     static const std::unordered_set<std::string>& excludedWords();
+    // Whether a lower-case word is left out by that list: a word it names,
+    // or one that holds a root it writes as *root* or begins with a start
+    // it writes as start*.
+    static bool isExcluded(std::string_view lowerWord);
 
 private:
     void add(std::string_view line, int level);

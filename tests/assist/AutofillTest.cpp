@@ -334,6 +334,21 @@ TEST(Autofill, ARareWordOnlyWhereNeededAndThenOnlyOne)
     EXPECT_GT(wordCost(70, true), 31 * wordCost(50, false));
 }
 
+TEST(Autofill, AFillThatNeedsSeveralRareWordsIsStillFound)
+{
+    // The free letters A X O X: only TAX and BOX, both rare, use them. The
+    // searches that may hold one rare word at most try every word and find
+    // nothing, which proves nothing about the search without that bound.
+    PuzzleRecord rec = builtRecord("TAX BOX", "TB");
+    const WordList words = smallList({"tax:70", "box:80", "tao", "bob"});
+    const FillSearch r = findFill(rec, words, FillOptions{});
+    ASSERT_EQ(r.outcome, FillSearch::Outcome::Filled);
+    ASSERT_EQ(r.answers.size(), 2u);
+    EXPECT_EQ(r.answers[0].word, "TAX");
+    EXPECT_EQ(r.answers[1].word, "BOX");
+    EXPECT_EQ(r.widestLevel, 80);
+}
+
 TEST(Autofill, NoAnswerSharesAStemOrHoldsAnotherOrAQuotationWord)
 {
     struct Case {

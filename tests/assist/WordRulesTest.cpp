@@ -70,6 +70,21 @@ TEST_F(WordRulesTest, TheExclusionListKeepsWordsFromSuggestionsAndFills)
     const WordList list = smallList({"shit", "shot:70", "sot"});
     EXPECT_FALSE(list.levelOf("shit")) << "out of the list itself";
 
+    // Roots left out wherever they stand, starts only at the beginning.
+    const struct {
+        const char* word;
+        bool excluded;
+    } rules[] = {
+        {"motherfucking", true}, {"bullshitter", true}, {"pornography", true}, {"niggers", true},
+        {"snigger", false}, {"pissant", true}, {"inspissate", false}, {"swank", false},
+        {"cockpit", false}, {"dickens", false}, {"scunthorpe", true},
+    };
+    for (const auto& r : rules)
+        EXPECT_EQ(WordList::isExcluded(r.word), r.excluded) << r.word;
+    const WordList roots = smallList({"motherfucking", "snigger"});
+    EXPECT_FALSE(roots.levelOf("motherfucking"));
+    EXPECT_TRUE(roots.levelOf("snigger"));
+
     PuzzleRecord rec = gridRecord({"SHIT"}, {{1, 1}});
     const AutofillResult r = autofill(rec, list);
     ASSERT_EQ(r.search.outcome, FillSearch::Outcome::NoFill) << "SHIT was the only fill";
