@@ -5,7 +5,7 @@
 # each under one Xvfb. Prints the medians of the time and of the peak memory (the largest resident
 # set, reached by the first paint as both end there) and the ratios ours / minimal.
 # With --libraries it lists instead the shared objects plxwdemo has mapped by its first paint, and
-# fails if QtMultimedia, PulseAudio or QtPrintSupport is among them.
+# fails if QtMultimedia, PulseAudio, QtPrintSupport or the stemming library is among them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${PLX_BENCH_BUILD_DIR:-$here/build-bench}
@@ -37,11 +37,11 @@ if [ "$mode" = libraries ]; then
   cat "$work"/ld.* | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*file=\([^ ]*\) .*/\1/p' | sort -u >"$work/libraries"
   echo "shared objects mapped by the first paint: $(wc -l <"$work/libraries")"
   sed 's/^/  /' "$work/libraries"
-  if grep -Ei 'Qt6Multimedia|libpulse|Qt6PrintSupport' "$work/libraries" >"$work/unwanted"; then
+  if grep -Ei 'Qt6Multimedia|libpulse|Qt6PrintSupport|libstemmer' "$work/libraries" >"$work/unwanted"; then
     echo "mapped at start but needed only later: $(tr '\n' ' ' <"$work/unwanted")"
     exit 1
   fi
-  echo "QtMultimedia, PulseAudio and QtPrintSupport: not mapped"
+  echo "QtMultimedia, PulseAudio, QtPrintSupport and libstemmer: not mapped"
   exit 0
 fi
 

@@ -161,22 +161,6 @@ void TPalimphrase::createControls()
     EditGroup->addButton(GridBtn);
     AcrosticBtn->setChecked(true);
 
-    ClueList = new QListWidget(ToolPanel);
-    ClueList->setObjectName(QStringLiteral("ClueList"));
-    QFont clueFont(QStringLiteral("Times New Roman"));
-    clueFont.setPixelSize(16);
-    clueFont.setBold(true);
-    ClueList->setFont(clueFont);
-    ClueList->setItemDelegate(new ClueItemDelegate(ClueList));
-    ClueList->setUniformItemSizes(true);
-    ClueList->setFocusPolicy(Qt::ClickFocus);
-    ClueList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette lp = ClueList->palette();
-    lp.setColor(QPalette::Base, Qt::white);
-    lp.setColor(QPalette::Text, Qt::black);
-    ClueList->setPalette(lp);
-    ClueList->hide();
-
     ExtraPanel = new Panel(ToolPanel);
     ExtraPanel->setObjectName(QStringLiteral("ExtraPanel"));
     ExtraPanel->setFont(arial());
@@ -206,6 +190,31 @@ void TPalimphrase::createControls()
     Timer1->setInterval(25);
     Timer1->onTimer = [this] { Timer1Timer(); };
     Timer1->setEnabled(true);
+}
+
+QListWidget* TPalimphrase::makeClueList()
+{
+    auto* list = new QListWidget(ToolPanel);
+    list->setObjectName(QStringLiteral("ClueList"));
+    QFont clueFont(QStringLiteral("Times New Roman"));
+    clueFont.setPixelSize(16);
+    clueFont.setBold(true);
+    list->setFont(clueFont);
+    list->setItemDelegate(new ClueItemDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette lp = list->palette();
+    lp.setColor(QPalette::Base, Qt::white);
+    lp.setColor(QPalette::Text, Qt::black);
+    list->setPalette(lp);
+    list->hide();
+    // Where it stood when it was made with the other controls.
+    list->stackUnder(ExtraPanel);
+    // What FormCreate and connectInput give the other controls.
+    list->setCursor(Qt::PointingHandCursor);
+    connect(list, &QListWidget::itemClicked, this, [this] { guardEvent([this] { ClueListClick(); }); });
+    return list;
 }
 
 QAction* TPalimphrase::addItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
@@ -338,7 +347,8 @@ void TPalimphrase::FormCreate()
                                 AcrosticPanel->height());
     AcrosticInputBox2->setGeometry(3, 3, AcrosticPanel2->width() - 6, cellSize);
     // 8.
-    for (QWidget* w : std::initializer_list<QWidget*>{ClueList, ExtraPanel, BylinePanel, CheatBtn, UpdateBtn,
+    // The clue list gets its cursor when it is made.
+    for (QWidget* w : std::initializer_list<QWidget*>{ExtraPanel, BylinePanel, CheatBtn, UpdateBtn,
                                                       AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->setCursor(Qt::PointingHandCursor);
     // 9: ApplicationHint is what the menus and controls report their hints to.

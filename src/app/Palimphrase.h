@@ -2,6 +2,7 @@
 #include "aids/UndoHistory.h"
 #include "clues/Dictionary.h"
 #include "grid/InputViews.h"
+#include "platform/LazyControl.h"
 #include "platform/OpenDialog.h"
 
 #include <QAction>
@@ -49,7 +50,8 @@ public:
     QToolButton* CheatBtn;
     QToolButton* UpdateBtn;
     QButtonGroup* EditGroup;
-    QListWidget* ClueList;
+    // Made when first used: a start that opens a puzzle to construct never shows it.
+    LazyControl<TPalimphrase, QListWidget> ClueList{this, &TPalimphrase::makeClueList};
     Panel* ExtraPanel;
     Panel* BylinePanel;
     Panel* InfoBox;
@@ -209,6 +211,7 @@ protected:
 
 private:
     void createControls();
+    QListWidget* makeClueList();
     void createMenu();
     QToolButton* makeToolButton(const QString& name, const QString& caption, const QString& hint);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,

@@ -311,8 +311,9 @@ void TPalimphrase::ApplyConstructLayout(int mode)
         a->setEnabled(true);
     ScorePuzzle1->setEnabled(false);
     // 6.
-    for (QWidget* w : std::initializer_list<QWidget*>{BylinePanel, CheatBtn, UpdateBtn, ClueList})
+    for (QWidget* w : std::initializer_list<QWidget*>{BylinePanel, CheatBtn, UpdateBtn})
         w->hide();
+    ClueList.hide();
     // 7.
     WritePrintTitle();
     // 8.
@@ -342,8 +343,9 @@ void TPalimphrase::ApplyConstructLayout(int mode)
 
 void TPalimphrase::ReenableControls()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{CheatBtn, UpdateBtn, ClueList, AcrosticPanel})
+    for (QWidget* w : std::initializer_list<QWidget*>{CheatBtn, UpdateBtn, AcrosticPanel})
         w->setEnabled(true);
+    ClueList.setEnabled(true);
 }
 
 void TPalimphrase::FillClueList()

@@ -42,7 +42,6 @@ void TPalimphrase::connectInput()
     AcrosticInputBox2->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
         AcrosticInputBox2MouseDown(x);
     };
-    connect(ClueList, &QListWidget::itemClicked, this, [this] { guardEvent([this] { ClueListClick(); }); });
     keyPreview_ = new KeyPreview(this, [this](int key) { FormKeyPress(key); });
 }
 

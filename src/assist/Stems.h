@@ -2,13 +2,16 @@
 #include <string>
 #include <string_view>
 
+class StemmerLibrary;
 struct sb_stemmer;
 
 // Snowball's English stemmer. A stemmer keeps state between calls, so each
 // thread that stems makes its own.
 class Stemmer {
 public:
+    // From the program's stemming library, opened by the first stemmer made.
     Stemmer();
+    explicit Stemmer(const StemmerLibrary& library);
     ~Stemmer();
     Stemmer(const Stemmer&) = delete;
     Stemmer& operator=(const Stemmer&) = delete;
@@ -17,5 +20,6 @@ public:
     std::string stem(std::string_view lowerWord);
 
 private:
+    const StemmerLibrary& library_;
     sb_stemmer* stemmer_ = nullptr;
 };

@@ -152,6 +152,34 @@ TEST_F(StartupTest, ACommandLinePuzzleOpensForConstructionAndIsReadAgainAtTheFir
     EXPECT_EQ(win().GridImage->image().pixelColor(1, 1), QColor(0, 192, 192));
 }
 
+// The clue list is made when first used: constructing never shows it, so a
+// start that opens a puzzle to construct does not pay for it. Made for solving,
+// it is the list it always was, where it always stood.
+TEST_F(StartupTest, TheClueListIsMadeWhenSolvingFirstNeedsIt)
+{
+    const QString path = writePuzzle("amadeus.plx", samplePuzzle());
+    program().arguments = {path};
+    start();
+    win().show();
+    ASSERT_EQ(PuzzleMode, EditingAcrostic);
+    EXPECT_FALSE(win().ClueList.made());
+    open(path);
+    EXPECT_FALSE(win().ClueList.made()) << "construction hid and enabled it without making it";
+
+    solve(path);
+    ASSERT_EQ(PuzzleMode, Solving);
+    ASSERT_TRUE(win().ClueList.made());
+    QListWidget* list = win().ClueList;
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->parentWidget(), win().ToolPanel);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
+    const QObjectList& stack = win().ToolPanel->children();
+    EXPECT_EQ(stack.indexOf(list) + 1, stack.indexOf(win().ExtraPanel)) << "stacked just under ExtraPanel";
+    open(path);
+    EXPECT_TRUE(list->isHidden());
+}
+
 TEST_F(StartupTest, AnUnreadableCommandLinePuzzleIsReportedAndTheLogoShows)
 {
     writeBytes(tempPath("short.plx"), QByteArray(100, 'x'));
