@@ -37,9 +37,13 @@ std::size_t usableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Each search holds lists of its own, and a fill seldom needs more than the
+// first few searches: more threads than this would cost memory for little.
+constexpr std::size_t kMostThreads = 4;
+
 std::size_t usableThreads(const FillOptions& options)
 {
-    return options.threads > 0 ? std::size_t(options.threads) : usableCores();
+    return std::min(kMostThreads, options.threads > 0 ? std::size_t(options.threads) : usableCores());
 }
 
 // The free letters, counted exactly (no 127 cap).
@@ -140,9 +144,8 @@ constexpr Plan kPlans[] = {
     {60, kAnyRare, 0.1, kLong, 2, 3000},
     {60, kAnyRare, 0.1, kLongLetterLed, 1, 3000},
     {kWidest, 1, 0.1, kLetterLed, 2, 3000},
-    {kWidest, 1, 0.1, kLongLetterLed, 2, 3000},
     {kWidest, 2, 0.1, kLetterLed, 1, 3000},
-    {kWidest, kAnyRare, 0.1, kClassic, 1, 4000},
+    {kWidest, kAnyRare, 0.1, kClassic, 1, 3000},
     {kWidest, kAnyRare, 0.02, kClassic, 1, 150000},
 };
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
