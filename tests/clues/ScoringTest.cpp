@@ -566,8 +566,9 @@ TEST_F(ScoringTest, TheCursorRunShowsAgainWhenTheVerdictHasBeenRead)
         row.answer();
         score();
         EXPECT_EQ(cellColour(last, 1), yellow);
-        if (row.crosses >= 0)
+        if (row.crosses >= 0) {
             EXPECT_EQ(int(crossedCells().size()), row.crosses);
+        }
     }
     // A removed puzzle takes no more keys: no cursor is shown on it.
     solve(path);
