@@ -36,6 +36,9 @@ namespace {
 struct Quotation {
     QString acrostic;
     QString text;
+    // What the integer program of ilp_compare.py has proven of it, if
+    // anything: a third field after another bar.
+    QString proven;
 };
 
 std::vector<Quotation> readQuotations(const QString& path)
@@ -49,8 +52,13 @@ std::vector<Quotation> readQuotations(const QString& path)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const qsizetype bar = line.indexOf('|');
-        if (bar > 0)
-            all.push_back({line.left(bar), line.mid(bar + 1)});
+        if (bar <= 0)
+            continue;
+        const qsizetype second = line.indexOf('|', bar + 1);
+        if (second < 0)
+            all.push_back({line.left(bar), line.mid(bar + 1), {}});
+        else
+            all.push_back({line.left(bar), line.mid(bar + 1, second - bar - 1), line.mid(second + 1).trimmed()});
     }
     return all;
 }
@@ -292,6 +300,8 @@ int main(int argc, char** argv)
                         widest, common, r.levels.size(), rare, r.shared, r.offensive, r.peakMB, r.outcome.c_str());
             for (const std::string& pair : r.sharedPairs)
                 std::printf("    shared: %s\n", pair.c_str());
+            if (!q.proven.isEmpty())
+                std::printf("    proven: %s\n", q.proven.toUtf8().constData());
             std::fflush(stdout);
             results.back().push_back(r);
         }
@@ -301,12 +311,14 @@ int main(int argc, char** argv)
     // The quality bar, judged on the two-core run (the one-core run when
     // that is all there is).
     const std::vector<Result>& judged = results[runs.size() > 1 ? 1 : 0];
-    int answers = 0, common = 0, rareFills = 0, shared = 0, offensive = 0, unfilled = 0, slow = 0;
+    int answers = 0, common = 0, rareFills = 0, rareWhereProven = 0, shared = 0, offensive = 0, unfilled = 0, slow = 0;
     double worstShort = 0, worstLong = 0;
     for (const Result& r : judged) {
         answers += int(r.levels.size());
         common += int(std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l <= 50; }));
-        rareFills += std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l > 60; }) > 1;
+        const bool rare = std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l > 60; }) > 1;
+        rareFills += rare;
+        rareWhereProven += rare && !all[std::size_t(&r - judged.data())].proven.isEmpty();
         shared += r.shared;
         offensive += r.offensive;
         unfilled += r.answers.empty();
@@ -331,7 +343,9 @@ int main(int argc, char** argv)
                 worstShort, worstLong, slow);
     std::printf("answers of level 50 or commoner: %d of %d = %.1f%% (bar 95%%)\n", common, answers,
                 answers ? 100.0 * common / answers : 0.0);
-    std::printf("fills with more than one answer rarer than level 60: %d (bar 0)\n", rareFills);
+    std::printf("fills with more than one answer rarer than level 60: %d (bar 0), %d of them where the integer program "
+                "proves that no fill of level 50 or commoner exists\n",
+                rareFills, rareWhereProven);
     std::printf("shared stems: %d (bar 0); offensive words: %d (bar 0)\n", shared, offensive);
     std::printf("answers identical on 1, 2 and all cores: %s\n", same ? "yes" : "NO");
     return same && shared == 0 && offensive == 0 && unfilled == 0 ? 0 : 2;

@@ -88,7 +88,7 @@ def read_quotations(path):
         for line in f:
             line = line.strip()
             if line and not line.startswith("#") and "|" in line:
-                acrostic, text = line.split("|", 1)
+                acrostic, text = line.split("|", 2)[:2]
                 out[acrostic] = text
     return out
 
@@ -104,8 +104,13 @@ def rough_stem(word):
     return word
 
 
-def solve(acrostic, text, words, max_level, seconds, workdir, stems):
-    """The least rarity of a fill using words up to max_level: (status, cost, words)."""
+def rare(level):
+    """1 for a word rarer than level 60: the objective that counts them."""
+    return 1 if level > 60 else 0
+
+
+def solve(acrostic, text, words, max_level, seconds, workdir, stems, cost_of=rarity):
+    """The least cost of a fill using words up to max_level: (status, cost, words)."""
     pool = collections.Counter(letters(text))
     firsts = collections.Counter(letters(acrostic))
     pool.subtract(firsts)
@@ -116,7 +121,7 @@ def solve(acrostic, text, words, max_level, seconds, workdir, stems):
         rest = collections.Counter(w[1:].upper())
         if all(pool[c] >= n for c, n in rest.items()):
             names.append(w)
-            costs.append(rarity(level))
+            costs.append(cost_of(level))
             rests.append(rest)
     lp = os.path.join(workdir, "fill.lp")
     sol = os.path.join(workdir, "fill.sol")
@@ -204,6 +209,12 @@ def main():
             if status == "infeasible":
                 print("CBC, words of level 50 or commoner only: proven infeasible, so no fill of level 50 or "
                       "commoner exists; the claim is about the fewest rare words")
+                status, cost, chosen = solve(a, quotations[a], words, 80, args.seconds, workdir, True, rare)
+                print(f"CBC, all levels, rough stems, fewest answers rarer than level 60: {status}"
+                      + (f", {cost:g} of them" if cost is not None else "")
+                      + f"; autofill has {sum(l > 60 for l in levels)}")
+                if chosen:
+                    print("  " + " ".join(sorted(w.upper() for w in chosen)))
                 max_level, label = 80, "CBC, all levels, rough stems"
             else:
                 print(f"CBC, words of level 50 or commoner only, no stem rule: {status}"
