@@ -8,6 +8,19 @@
 #include <system_error>
 #include <thread>
 
+namespace {
+
+std::string lower(std::string_view upper)
+{
+    std::string out(upper);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return out;
+}
+
+} // namespace
+
 LetterCounts countLetters(std::string_view text)
 {
     LetterCounts counts{};
@@ -50,7 +63,6 @@ WordList WordList::read(const QString& folder)
             }
         }
     list.finish();
-    list.dropExcluded();
     return list;
 }
 
@@ -89,6 +101,7 @@ void WordList::finish()
     });
     words_.erase(std::unique(words_.begin(), words_.end(), [](const Word& a, const Word& b) { return a.text == b.text; }),
                  words_.end());
+    std::erase_if(words_, [](const Word& w) { return isExcluded(lower(w.text)); });
 }
 
 std::optional<int> WordList::levelOf(std::string_view word) const
@@ -124,27 +137,8 @@ std::optional<std::size_t> WordList::find(std::string_view word) const
     return std::size_t(it - words_.begin());
 }
 
-namespace {
-
-std::string lower(std::string_view upper)
-{
-    std::string out(upper);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = char(ch - 'A' + 'a');
-    return out;
-}
-
-} // namespace
-
-void WordList::dropExcluded()
-{
-    std::erase_if(words_, [](const Word& w) { return isExcluded(lower(w.text)); });
-}
-
 void WordList::applyWordNet(const Glosses& glosses)
 {
-    dropExcluded();
     // The stems as text first, numbered once all are known; the words are
     // shared out over a few threads, each with a stemmer of its own.
     std::vector<std::array<std::string, 2>> text(words_.size());
@@ -248,11 +242,6 @@ const ExclusionList& exclusionList()
 }
 
 } // namespace
-
-const std::unordered_set<std::string>& WordList::excludedWords()
-{
-    return exclusionList().words;
-}
 
 bool WordList::isExcluded(std::string_view word)
 {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <array>
-#include <unordered_set>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,25 +51,23 @@ public:
     // The index of word (upper case), or nothing.
     std::optional<std::size_t> find(std::string_view word) const;
 
-    // Drops the words WordNet marks as offensive and those of the
-    // exclusion list, marks the words WordNet knows and gives every word its
-    // stems. Without WordNet (glosses empty) the stems are Snowball's alone.
+    // Drops the words WordNet marks as offensive, marks the words WordNet
+    // knows and gives every word its stems. Without WordNet (glosses empty)
+    // the stems are Snowball's alone.
     void applyWordNet(const class Glosses& glosses);
-    // Drops the words of the exclusion list kept with the program.
-    void dropExcluded();
     // The stem numbers of any upper-case word, in the list or not (a word of
     // the quotation), so that it can be compared with the list's words.
     std::array<std::uint32_t, 2> stemsOf(std::string_view word) const;
     std::size_t stemCount() const { return stems_.size(); }
-    // The words the exclusion list kept with the program names, lower case.
-    static const std::unordered_set<std::string>& excludedWords();
-    // Whether a lower-case word is left out by that list: a word it names,
+    // Whether a lower-case word is left out by the exclusion list kept with
+    // the program, which every list is made without: a word it names,
     // or one that holds a root it writes as *root* or begins with a start
     // it writes as start*.
     static bool isExcluded(std::string_view lowerWord);
 
 private:
     void add(std::string_view line, int level);
+    // Sorts the words, keeps each once and drops the excluded ones.
     void finish();
 
     std::vector<Word> words_;  // sorted by text, each text once

@@ -39,6 +39,17 @@ bool sameRecord(const PuzzleRecord& a, const PuzzleRecord& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// A pool whose searches take a second or more and run through every phase:
+// free letters that lean to F and W.
+PuzzleRecord twoCitiesRecord()
+{
+    return builtRecord(
+        "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of "
+        "foolishness, it was the epoch of belief, it was the epoch of incredulity, it was the season of Light, it "
+        "was the season of Darkness",
+        "DICKENS TWO CITIES");
+}
+
 } // namespace
 
 TEST(Autofill, FillsEveryFreeLetterAndKeepsEarlierAnswers)
@@ -412,11 +423,7 @@ TEST(Autofill, ASearchCancelledWhileItRunsChangesNothing)
     if (debianWords().empty())
         GTEST_SKIP() << "the scowl word list is not installed";
     // A pool that takes the search a second or more, cancelled early on.
-    PuzzleRecord rec = builtRecord(
-        "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of "
-        "foolishness, it was the epoch of belief, it was the epoch of incredulity, it was the season of Light, it "
-        "was the season of Darkness",
-        "DICKENS TWO CITIES");
+    PuzzleRecord rec = twoCitiesRecord();
     const PuzzleRecord before = rec;
     FillControl control;
     FillOptions options;
@@ -438,11 +445,7 @@ TEST(Autofill, ProgressRisesWithoutFalling)
         GTEST_SKIP() << "the scowl word list is not installed";
     // A pool searched in several phases, whose figure must not fall back
     // when the improving starts.
-    PuzzleRecord rec = builtRecord(
-        "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of "
-        "foolishness, it was the epoch of belief, it was the epoch of incredulity, it was the season of Light, it "
-        "was the season of Darkness",
-        "DICKENS TWO CITIES");
+    PuzzleRecord rec = twoCitiesRecord();
     FillControl control;
     FillOptions options;
     options.control = &control;

@@ -58,15 +58,16 @@ TEST_F(WordRulesTest, WordsWordNetMarksOffensiveLeaveTheListAndSoDoTheirForms)
     for (const Case& c : cases) {
         const auto at = list.find(c.word);
         EXPECT_EQ(at.has_value(), c.kept) << c.word;
-        if (at)
+        if (at) {
             EXPECT_EQ(list.words()[*at].known, c.known) << c.word;
+        }
     }
     EXPECT_EQ(list.stemsOf("GEESE")[1], list.stemsOf("GOOSE")[0]) << "a base form shares its stem";
 }
 
 TEST_F(WordRulesTest, TheExclusionListKeepsWordsFromSuggestionsAndFills)
 {
-    ASSERT_TRUE(WordList::excludedWords().count("shit"));
+    ASSERT_TRUE(WordList::isExcluded("shit"));
     const WordList list = smallList({"shit", "shot:70", "sot"});
     EXPECT_FALSE(list.levelOf("shit")) << "out of the list itself";
 
