@@ -2,6 +2,7 @@
 #include "Answers.h"
 #include "CellChoice.h"
 #include "FillTree.h"
+#include "GuidedFill.h"
 #include "LetterPool.h"
 #include "grid/Acrostic.h"
 
@@ -125,6 +126,7 @@ struct Plan {
     Order order;
     std::uint32_t seed;
     long steps;
+    bool guided = false;  // led by the linear relaxation
 };
 
 // In order of preference: the first that finds a fill gives it. A search
@@ -132,10 +134,11 @@ struct Plan {
 // that does not seldom finds it later, so each has few steps, and the
 // others, with other orders and draws, try instead. Measured on the
 // benchmark's quotations, so that a fill of 250 letters takes well under a
-// second on two cores. The last search weighs the words' levels little and
-// takes many steps: some pools (one whose free letters lean to F and W) can
-// only be finished with many rare words, which the other orders reach too
-// late, and even this one only after some hundred thousand steps.
+// second on two cores. Some pools (one whose free letters lean to F, H and
+// W) hold no fill of level 50 and no fill that a word-by-word order finds
+// with few rare words: the search led by the linear relaxation finds one
+// with one rare word. The last search weighs the words' levels little
+// and takes many steps, for pools the relaxation cannot finish.
 constexpr Plan kPlans[] = {
     {50, kAnyRare, 0.1, kEven, 2, 3000},
     {50, kAnyRare, 0.1, kLetterLed, 1, 3000},
@@ -146,6 +149,7 @@ constexpr Plan kPlans[] = {
     {kWidest, 1, 0.1, kLetterLed, 2, 3000},
     {kWidest, 2, 0.1, kLetterLed, 1, 3000},
     {kWidest, kAnyRare, 0.1, kClassic, 1, 3000},
+    {kWidest, 1, 0.1, kLetterLed, 2, 60000, true},
     {kWidest, kAnyRare, 0.02, kClassic, 1, 150000},
 };
 constexpr int kImproveRounds = 300;   // replacements tried on the fill found
@@ -222,10 +226,12 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         std::sort(chosen.begin(), chosen.end());
         LetterCounts pool{};
         long before = 0;
+        int rareBefore = 0;
         for (std::size_t i : chosen) {
             for (std::size_t l = 0; l < 26; ++l)
                 pool[l] = std::uint8_t(pool[l] + fill[i].word.restCounts[l]);
             before += wordCost(fill[i].word.level, fill[i].word.known);
+            rareBefore += int(isRare(fill[i].word));
         }
         std::vector<Candidate> fixed;
         for (std::size_t i = 0; i < fill.size(); ++i)
@@ -260,6 +266,9 @@ long improve(std::vector<Slot>& fill, const std::vector<std::vector<Candidate>>&
         settings.stepLimit = kImproveSteps;
         settings.seed = seed + std::uint32_t(round + 1);
         settings.costBound = before;  // the words given back cost this
+        // Two words of level 70 cost less than one of 80, but a fill is to
+        // hold as few rare words as it can: a change never adds one.
+        settings.maxRare = rareBefore;
         Search search(groups, pool, fixed, limits, settings);
         const Search::Result r = search.run();
         steps += search.steps();
@@ -420,15 +429,24 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         settings.foundAt = &foundAt;
         settings.rank = int(p);
         const std::vector<Candidate> none;
-        Search search(out.groups, pool, none, limits, settings);
-        out.result = search.run();
-        out.steps = search.steps();
+        if (plans[p].guided) {
+            GuidedFill guided(out.groups, pool, limits, settings);
+            out.result = guided.run();
+            out.steps = guided.steps();
+            if (out.result == Search::Result::Found)
+                out.picked = guided.picked();
+        } else {
+            Search search(out.groups, pool, none, limits, settings);
+            out.result = search.run();
+            out.steps = search.steps();
+            if (out.result == Search::Result::Found)
+                out.picked = search.picked();
+        }
         // A search of the widest level that ends without a fill proves there
         // is none: every other search can stop.
         if (out.result == Search::Result::Exhausted && plans[p].maxLevel == widest && plans[p].maxRare == kAnyRare)
             foundAt.store(-1);
         if (out.result == Search::Result::Found) {
-            out.picked = search.picked();
             int was = foundAt.load();
             while (int(p) < was && !foundAt.compare_exchange_weak(was, int(p))) {
             }
@@ -443,20 +461,27 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         // Each worker takes the next plan not yet begun, this thread too:
         // which worker runs a plan changes only when it ends, not what it
         // finds, so a worker free early takes the next plan at once. The
-        // last plan is much the longest: with a second worker, that one
-        // begins with it, so that it does not run on alone after the others.
+        // search led by the relaxation is much the longest of those that
+        // may be needed: with a second worker, that one begins with it, so
+        // that it does not start only after the short ones.
+        const std::size_t early = std::size_t(std::find_if(plans.begin(), plans.end(), [](const Plan& plan) {
+                                                   return plan.guided;
+                                               }) - plans.begin());
         std::atomic<std::size_t> nextPlan{0};
-        std::atomic<bool> longestTaken{false};
-        auto takeLongest = [&] {
-            if (!longestTaken.exchange(true))
-                searchPlan(plans.size() - 1);
+        std::atomic<bool> earlyTaken{false};
+        auto takeEarly = [&] {
+            if (!earlyTaken.exchange(true))
+                searchPlan(early);
         };
-        auto worker = [&](bool longestFirst) {
-            if (longestFirst)
-                takeLongest();
-            for (std::size_t p = nextPlan++; p + 1 < plans.size(); p = nextPlan++)
-                searchPlan(p);
-            takeLongest();
+        auto worker = [&](bool earlyFirst) {
+            if (earlyFirst && early < plans.size())
+                takeEarly();
+            for (std::size_t p = nextPlan++; p < plans.size(); p = nextPlan++) {
+                if (p == early)
+                    takeEarly();
+                else
+                    searchPlan(p);
+            }
         };
         for (std::size_t w = 1; w < std::min(allowed, plans.size()); ++w) {
             try {

@@ -587,9 +587,13 @@ bool Search::stopped()
         outOfSteps_ = true;
         return true;
     }
-    return (settings_.foundAt && settings_.foundAt->load(std::memory_order_relaxed) <= settings_.rank)
-        || Clock::now() > limits_.deadline
-        || (limits_.control && limits_.control->cancel.load(std::memory_order_relaxed));
+    return settings_.othersStop(limits_);
+}
+
+bool Search::Settings::othersStop(const Limits& limits) const
+{
+    return (foundAt && foundAt->load(std::memory_order_relaxed) <= rank) || Clock::now() > limits.deadline
+        || (limits.control && limits.control->cancel.load(std::memory_order_relaxed));
 }
 
 int Search::fail(std::uint64_t k)

@@ -130,6 +130,9 @@ public:
         std::uint32_t seed = 1;
         // Only fills whose words cost less than this in all are taken.
         long costBound = LONG_MAX;
+        // Cancelled, past the outer limit, or a narrower search has found
+        // a fill.
+        bool othersStop(const Limits& limits) const;
     };
 
     // fixed: answers that stay, whose stems and letters the words found may
