@@ -461,8 +461,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         // Each worker takes the next plan not yet begun, this thread too:
         // which worker runs a plan changes only when it ends, not what it
         // finds, so a worker free early takes the next plan at once. The
-        // search led by the relaxation is much the longest of those that
-        // may be needed: with a second worker, that one begins with it, so
+        // search led by the relaxation is long and gives the fill where the
+        // short ones fail: with a second worker, that one begins with it, so
         // that it does not start only after the short ones.
         const std::size_t early = std::size_t(std::find_if(plans.begin(), plans.end(), [](const Plan& plan) {
                                                    return plan.guided;

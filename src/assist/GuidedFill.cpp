@@ -137,9 +137,8 @@ GuidedFill::Step GuidedFill::fixNext(const std::vector<Fix>& banned)
             rootHint_ = hintWords_;
     }
     count(lp.pivots() + 1);
-    if (status != Relaxation::Status::Optimal) {
+    if (status != Relaxation::Status::Optimal)
         return Step::Failed;
-    }
     // The word the optimum holds most; on a tie the first, so that the
     // order of the list decides, never chance.
     std::size_t best = columns.size();
@@ -242,9 +241,10 @@ void GuidedFill::complete(const std::vector<std::size_t>& openGroups, std::size_
     }
     const Packed packed = pack(pool);
     for (std::uint32_t i : lists[g]) {
-        if (i < from || work > kMostWork)
+        if (i < from)
             continue;
-        ++work;
+        if (++work > kMostWork)
+            break;
         if (fits(group.packed[i], packed))
             tryWord(i);
     }
@@ -305,8 +305,7 @@ void GuidedFill::take(const Fix& f, int sign)
 void GuidedFill::count(long steps)
 {
     steps_ += steps;
-    limits_.stepsDone.fetch_add(steps_ - lastCounted_, std::memory_order_relaxed);
-    lastCounted_ = steps_;
+    limits_.stepsDone.fetch_add(steps, std::memory_order_relaxed);
     limits_.showProgress();
 }
 

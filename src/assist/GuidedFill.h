@@ -63,7 +63,6 @@ private:
     int rare_ = 0;
     int dive_ = 0;
     long steps_ = 0;
-    long lastCounted_ = 0;
     bool outOfSteps_ = false;
     std::vector<std::vector<std::uint32_t>> picked_;
 };

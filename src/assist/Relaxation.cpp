@@ -73,7 +73,7 @@ double Relaxation::objective() const
 Relaxation::Status Relaxation::solve(long maxPivots, std::span<const std::size_t> hint)
 {
     const std::size_t all = words_ + std::size_t(rows_);
-    if (cost_.size() < all) {
+    if (cost_.size() < all)
         for (int r = 0; r < rows_; ++r) {
             cost_.push_back(0);
             upper_.push_back(kInfinity);
@@ -81,7 +81,8 @@ Relaxation::Status Relaxation::solve(long maxPivots, std::span<const std::size_t
             entryValue_.push_back(1.0);
             begin_.push_back(std::uint32_t(entryRow_.size()));
         }
-    }
+    // Phase two of an earlier solve held the artificials at zero.
+    std::fill(upper_.begin() + std::ptrdiff_t(words_), upper_.end(), kInfinity);
     for (int r = 0; r < rows_; ++r)
         if (rhs_[std::size_t(r)] < 0)
             return Status::Infeasible;

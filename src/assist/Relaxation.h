@@ -21,7 +21,8 @@ public:
     enum class Status { Optimal, Infeasible, OutOfPivots };
 
     explicit Relaxation(std::vector<double> rhs);
-    // entries: (row, value) pairs, each row at most once.
+    // entries: (row, value) pairs, each row at most once. Every column is
+    // added before the first solve.
     void addColumn(double cost, std::span<const std::pair<int, int>> entries);
     // hint: columns likely in the optimum (those of a like problem's),
     // priced before the others, so that few pivots find it again.

@@ -360,6 +360,19 @@ TEST(Autofill, AFillThatNeedsSeveralRareWordsIsStillFound)
     EXPECT_EQ(r.widestLevel, 80);
 }
 
+TEST(Autofill, MakingTheFillCommonerNeverAddsARareWord)
+{
+    // The free letters A X O B: TAX and BOB hold one rare word, TAO and BXB
+    // two that cost less together than TAX and BOB.
+    PuzzleRecord rec = builtRecord("TAX BOB", "TB");
+    const WordList words = smallList({"tax:80", "bob:55", "tao:70", "bxb:70"});
+    const FillSearch r = findFill(rec, words, FillOptions{});
+    ASSERT_EQ(r.outcome, FillSearch::Outcome::Filled);
+    ASSERT_EQ(r.answers.size(), 2u);
+    EXPECT_EQ(r.answers[0].word, "TAX");
+    EXPECT_EQ(r.answers[1].word, "BOB");
+}
+
 TEST(Autofill, NoAnswerSharesAStemOrHoldsAnotherOrAQuotationWord)
 {
     struct Case {
