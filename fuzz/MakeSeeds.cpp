@@ -1,6 +1,6 @@
 // Writes the fuzz target's seed corpus into the folder given: puzzles built
 // from quotations, finished constructions, and records at the grid's limits.
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/SharedState.h"
 

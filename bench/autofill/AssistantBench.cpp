@@ -1,14 +1,14 @@
 // What the construction assistant costs: reading the word list and the
 // glosses when it is first opened, and the refresh after a click (letter
 // pool, words for the active clue, health check, definition ideas).
-#include "assist/Answers.h"
+#include "puzzle/Answers.h"
 #include "assist/AssistData.h"
 #include "assist/Glosses.h"
 #include "assist/HealthCheck.h"
 #include "assist/LetterPool.h"
 #include "assist/Suggestions.h"
-#include "grid/Acrostic.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/Acrostic.h"
+#include "puzzle/PuzzleBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

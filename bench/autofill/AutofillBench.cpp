@@ -11,12 +11,12 @@
 //                      in clue order (ACROSTIC|MS|none), one run only
 //   --words=FOLDER     another scowl folder; --glosses=FOLDER another WordNet
 //   --budget=MS        another outer limit than the program's 5 s
-#include "assist/Answers.h"
+#include "puzzle/Answers.h"
 #include "assist/AssistData.h"
 #include "assist/Autofill.h"
 #include "assist/LetterPool.h"
 #include "assist/Stems.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 #include <QFile>
 #include <QString>

@@ -3,8 +3,8 @@
 // their ratio; the grid paint should cost at most 1.5 times the baseline. The
 // same paint with the solving aids' corner labels should cost at most 1.5
 // times the plain one.
-#include "aids/AidSwitches.h"
-#include "aids/Checks.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/Checks.h"
 #include "grid/GridDisplay.h"
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"

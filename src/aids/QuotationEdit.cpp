@@ -1,5 +1,5 @@
 #include "QuotationEdit.h"
-#include "assist/CellChoice.h"
+#include "puzzle/CellChoice.h"
 
 #include <climits>
 #include <map>

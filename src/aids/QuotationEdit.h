@@ -1,5 +1,5 @@
 #pragma once
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "puzzle/PuzzleRecord.h"
 
 #include <QString>

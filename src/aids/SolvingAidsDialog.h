@@ -1,5 +1,5 @@
 #pragma once
-#include "AidSwitches.h"
+#include "puzzle/AidSwitches.h"
 #include "platform/ModalSeam.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "TypeAnswer.h"
-#include "AidSwitches.h"
-#include "assist/CellChoice.h"
-#include "grid/Acrostic.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/CellChoice.h"
+#include "puzzle/Acrostic.h"
 #include "grid/AcrosticStrips.h"
 #include "puzzle/SharedState.h"
 

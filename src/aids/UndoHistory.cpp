@@ -1,14 +1,5 @@
 #include "UndoHistory.h"
 
-#include <cstring>
-
-EntriesSnapshot snapshotEntries(const PuzzleRecord& record)
-{
-    EntriesSnapshot s;
-    std::memcpy(s.data(), record.entries, s.size());
-    return s;
-}
-
 void UndoHistory::reset()
 {
     steps_.clear();

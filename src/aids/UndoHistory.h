@@ -1,13 +1,8 @@
 #pragma once
-#include "puzzle/PuzzleRecord.h"
+#include "puzzle/EntriesSnapshot.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
-
-// The solver's letters as they were before a change, to compare with after it.
-using EntriesSnapshot = std::array<std::uint8_t, sizeof(PuzzleRecord::entries)>;
-EntriesSnapshot snapshotEntries(const PuzzleRecord& record);
 
 // Undo and redo of the solver's letters, one step per action (a key, a
 // revealed word, a cleared grid), back to the puzzle's loading.

@@ -6,7 +6,7 @@
 #include "clues/RemovedPuzzle.h"
 #include "clues/Scoring.h"
 #include "clues/SoundTable.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "grid/ScreenColours.h"
 #include "platform/FileError.h"
 #include "platform/IniFile.h"

@@ -1,6 +1,6 @@
 #include "Palimphrase.h"
 #include "Windows.h"
-#include "aids/AidSwitches.h"
+#include "puzzle/AidSwitches.h"
 #include "exchange/ExchangeCommand.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Program.h"

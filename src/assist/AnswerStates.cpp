@@ -1,5 +1,5 @@
 #include "AnswerStates.h"
-#include "Answers.h"
+#include "puzzle/Answers.h"
 
 std::vector<AnswerLine> answerLines(const PuzzleRecord& rec, const WordList& words)
 {

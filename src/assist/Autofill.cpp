@@ -1,10 +1,10 @@
 #include "Autofill.h"
-#include "Answers.h"
-#include "CellChoice.h"
+#include "puzzle/Answers.h"
+#include "puzzle/CellChoice.h"
 #include "FillTree.h"
 #include "GuidedFill.h"
 #include "LetterPool.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #include "HealthCheck.h"
 #include "platform/AnsiText.h"
-#include "Answers.h"
+#include "puzzle/Answers.h"
 #include "LetterPool.h"
-#include "grid/AcrosticCheck.h"
+#include "puzzle/AcrosticCheck.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 #include "LetterPool.h"
-#include "Answers.h"
+#include "puzzle/Answers.h"
 
 LetterPool letterPoolOf(const PuzzleRecord& record)
 {

@@ -1,7 +1,7 @@
 #include "Suggestions.h"
-#include "grid/Acrostic.h"
-#include "Answers.h"
-#include "CellChoice.h"
+#include "puzzle/Acrostic.h"
+#include "puzzle/Answers.h"
+#include "puzzle/CellChoice.h"
 #include "LetterPool.h"
 
 #include <algorithm>

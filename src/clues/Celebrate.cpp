@@ -1,6 +1,6 @@
 #include "Celebrate.h"
 #include "platform/AnsiText.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"
 

@@ -1,5 +1,5 @@
 #include "GridPlacement.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 namespace {
 constexpr int kMaxKeptCharacters = 341;  // what the builder lays out

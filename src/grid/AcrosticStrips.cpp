@@ -1,5 +1,5 @@
 #include "AcrosticStrips.h"
-#include "Acrostic.h"
+#include "puzzle/Acrostic.h"
 #include "CellMarks.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"

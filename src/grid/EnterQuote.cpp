@@ -1,5 +1,5 @@
 #include "EnterQuote.h"
-#include "AcrosticCheck.h"
+#include "puzzle/AcrosticCheck.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FixedForm.h"
 #include "platform/ModalSeam.h"

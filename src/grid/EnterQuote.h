@@ -1,5 +1,5 @@
 #pragma once
-#include "PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "platform/ModalSeam.h"
 
 #include <QFrame>

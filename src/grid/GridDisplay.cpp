@@ -32,11 +32,6 @@ void drawCell(Canvas& cv, int c, int r, bool withLetter, int number = 0)
 
 } // namespace
 
-QString letterText(std::uint8_t code)
-{
-    return code ? QString(ansiChar(code)) : QString();
-}
-
 void drawLetterBox(Canvas& cv, int left, int top, int bottom, const QString& letter)
 {
     cv.pen = Pen{ScreenColours::Black, 1, PenStyle::Solid};

@@ -22,9 +22,6 @@ void HighlightRun(Canvas& canvas, int col, int row, const QColor& fillColour);
 // Takes the grid cursor away, repainting its run white.
 void ClearCursor(Canvas& canvas);
 
-// The one-letter text of a record byte ("" for 0).
-QString letterText(std::uint8_t code);
-
 // A square from (left, top) cellSize + 1 wide and (bottom - top) high, in the
 // brush colour with a black outline, and the letter centred on it at glyphTop.
 void drawLetterBox(Canvas& canvas, int left, int top, int bottom, const QString& letter);

@@ -3,8 +3,8 @@
 #include "AcrosticStrips.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
-#include "aids/AidSwitches.h"
-#include "aids/Checks.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/Checks.h"
 #include "platform/Canvas.h"
 #include "puzzle/SharedState.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "aids/UndoHistory.h"
+#include "puzzle/EntriesSnapshot.h"
 #include "platform/ModalSeam.h"
 
 #include <QLabel>

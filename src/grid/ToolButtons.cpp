@@ -1,5 +1,5 @@
 #include "ToolButtons.h"
-#include "Acrostic.h"
+#include "puzzle/Acrostic.h"
 #include "AcrosticStrips.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"

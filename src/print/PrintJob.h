@@ -1,5 +1,4 @@
 #pragma once
-#include "grid/GridDisplay.h"
 #include "puzzle/SharedState.h"
 
 #include <QString>

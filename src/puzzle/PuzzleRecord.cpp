@@ -70,3 +70,8 @@ bool recordFitsGrid(const PuzzleRecord& rec)
     }
     return true;
 }
+
+QString letterText(std::uint8_t code)
+{
+    return code ? QString(ansiChar(code)) : QString();
+}

@@ -78,3 +78,6 @@ int clueCountOf(const PuzzleRecord& record);
 // True when every size and reference lies inside the grid, so that code that
 // walks the grid can trust the record.
 bool recordFitsGrid(const PuzzleRecord& record);
+
+// The one-letter text of a record byte ("" for 0).
+QString letterText(std::uint8_t code);

@@ -12,6 +12,10 @@ QString typedAcrostic;
 std::int16_t gridLeft = 0, gridTop = 0, glyphTop = 0;
 std::int16_t stripLeft = 0;
 std::int16_t cursorCol = 0, cursorRow = 0, activeClue = 0;
+std::array<bool, static_cast<std::size_t>(Aid::Count)> aidSwitches{};
+int tintedClue = 0;
+CellPos lastCursorCell;
+QHash<QString, QSet<int>> revealedCells;
 
 void resetSharedState()
 {
@@ -25,4 +29,8 @@ void resetSharedState()
     typedAcrostic.clear();
     gridLeft = gridTop = glyphTop = stripLeft = 0;
     cursorCol = cursorRow = activeClue = 0;
+    aidSwitches.fill(false);
+    tintedClue = 0;
+    lastCursorCell = {};
+    revealedCells.clear();
 }

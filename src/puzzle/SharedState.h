@@ -1,7 +1,11 @@
 #pragma once
+#include "AidSwitches.h"
 #include "PuzzleRecord.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +39,19 @@ extern std::int16_t stripLeft;
 
 // The selection: the grid cursor (0, 0 = none) and the current clue (0 = none).
 extern std::int16_t cursorCol, cursorRow, activeClue;
+
+// What the solving aids lay over the classic views. The aids' controller is
+// the only writer; the grid and the strips read them as they draw.
+// Each aid's switch, all off until the settings are read.
+extern std::array<bool, static_cast<std::size_t>(Aid::Count)> aidSwitches;
+// The clue whose cells are tinted while solving (the one open in the clue
+// answer window, or the one the cursor's cell belongs to); 0 for none.
+extern int tintedClue;
+// The cell the grid cursor was last on, kept when typing drops the cursor at a
+// word's end, so that the arrows and the checks go on from there; (0, 0) for none.
+extern CellPos lastCursorCell;
+// The cells whose letter was revealed (cell references), per puzzle file, for the run.
+extern QHash<QString, QSet<int>> revealedCells;
 
 // Back to the state at program start (tests do this between cases).
 void resetSharedState();

@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 #include "aids/QuotationEdit.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 
 namespace {
 

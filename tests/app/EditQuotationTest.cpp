@@ -1,5 +1,5 @@
 #include "InputFixture.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 #include "grid/EnterQuote.h"
 
 

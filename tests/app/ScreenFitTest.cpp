@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "app/Pictures.h"
 #include "grid/AcrosticStrips.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/SystemMetrics.h"

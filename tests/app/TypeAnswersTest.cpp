@@ -1,6 +1,6 @@
 #include "InputFixture.h"
-#include "aids/AidSwitches.h"
-#include "assist/CellChoice.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/CellChoice.h"
 
 namespace {
 

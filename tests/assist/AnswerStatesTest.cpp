@@ -1,6 +1,6 @@
 #include "AssistFixture.h"
 #include "assist/AnswerStates.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "AssistFixture.h"
-#include "assist/Answers.h"
+#include "puzzle/Answers.h"
 #include "assist/AssistData.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 PuzzleRecord gridRecord(const QStringList& rows, const std::vector<CellPos>& firstLetters)
 {

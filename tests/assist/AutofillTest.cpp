@@ -1,6 +1,6 @@
 #include "AssistFixture.h"
-#include "grid/Acrostic.h"
-#include "assist/Answers.h"
+#include "puzzle/Acrostic.h"
+#include "puzzle/Answers.h"
 #include "assist/Autofill.h"
 #include "assist/HealthCheck.h"
 #include "assist/LetterPool.h"

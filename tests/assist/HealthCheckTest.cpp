@@ -1,5 +1,5 @@
 #include "AssistFixture.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 #include "assist/HealthCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "AssistFixture.h"
-#include "grid/Acrostic.h"
-#include "assist/Answers.h"
-#include "assist/CellChoice.h"
+#include "puzzle/Acrostic.h"
+#include "puzzle/Answers.h"
+#include "puzzle/CellChoice.h"
 #include "assist/LetterPool.h"
 
 #include <gtest/gtest.h>

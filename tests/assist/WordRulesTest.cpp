@@ -5,7 +5,7 @@
 #include "assist/Glosses.h"
 #include "assist/Suggestions.h"
 #include "assist/Autofill.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 
 class WordRulesTest : public ProgramTest {
 protected:

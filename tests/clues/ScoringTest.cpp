@@ -4,7 +4,7 @@
 #include "clues/OkSolved.h"
 #include "clues/RemovedPuzzle.h"
 #include "clues/Scoring.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "platform/IniFile.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"

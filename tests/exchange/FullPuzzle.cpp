@@ -1,5 +1,5 @@
 #include "FullPuzzle.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 PuzzleRecord fullPuzzle()
 {

@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 #include <deque>
 

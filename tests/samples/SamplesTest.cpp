@@ -3,7 +3,7 @@
 #include "QuotationWords.h"
 #include "SampleSource.h"
 #include "TestEnv.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "puzzle/Byline.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/SharedState.h"

@@ -1,7 +1,7 @@
 // Writes a puzzle built from a quotation to the path given, the way the
 // new-puzzle dialog builds one, with a fixed draw so the file is always the same.
 #include "../support/WritePuzzleMain.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 int main(int argc, char** argv)
 {

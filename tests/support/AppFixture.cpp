@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include "aids/SolvingTimer.h"
+#include "aids/UndoHistory.h"
 #include "grid/EnterQuote.h"
 #include "puzzle/SharedState.h"
 
@@ -7,6 +9,9 @@
 void AppTest::TearDown()
 {
     windows.reset();
+    solvingHistory().reset();
+    solvingTimer().stop();
+    installSolvingClock(nullptr);
     ProgramTest::TearDown();
 }
 

@@ -1,6 +1,6 @@
 #include "TestEnv.h"
-#include "aids/AidSwitches.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "platform/HelpViewer.h"
 #include "platform/Program.h"
 #include "platform/ProgramLauncher.h"

@@ -1,5 +1,5 @@
 #include "SampleSource.h"
-#include "grid/PuzzleBuilder.h"
+#include "puzzle/PuzzleBuilder.h"
 
 #include <QSet>
 #include <algorithm>

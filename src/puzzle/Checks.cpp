@@ -1,22 +1,11 @@
 #include "Checks.h"
-
-#include <QHash>
-#include <QSet>
-
-int tintedClue = 0;
-CellPos lastCursorCell;
+#include "SharedState.h"
 
 namespace {
 
 bool letterCell(const PuzzleRecord& rec, int c, int r)
 {
     return c >= 1 && c <= rec.columnCount && r >= 1 && r <= rec.rowCount && rec.sol(c, r) != kBlackCell;
-}
-
-QHash<QString, QSet<int>>& revealed()
-{
-    static QHash<QString, QSet<int>> cells;
-    return cells;
 }
 
 } // namespace
@@ -68,23 +57,23 @@ void revealLetters(PuzzleRecord& rec, const std::vector<CellPos>& cells)
 
 void markRevealed(const QString& puzzlePath, const CellPos& cell)
 {
-    revealed()[puzzlePath].insert(makeCellRef(cell.col, cell.row));
+    revealedCells[puzzlePath].insert(makeCellRef(cell.col, cell.row));
 }
 
 bool wasRevealed(const QString& puzzlePath, const CellPos& cell)
 {
-    const auto it = revealed().constFind(puzzlePath);
-    return it != revealed().constEnd() && it->contains(makeCellRef(cell.col, cell.row));
+    const auto it = revealedCells.constFind(puzzlePath);
+    return it != revealedCells.constEnd() && it->contains(makeCellRef(cell.col, cell.row));
 }
 
 void forgetRevealed()
 {
-    revealed().clear();
+    revealedCells.clear();
 }
 
 void forgetRevealed(const QString& puzzlePath)
 {
-    revealed().remove(puzzlePath);
+    revealedCells.remove(puzzlePath);
 }
 
 int clueOfCell(const PuzzleRecord& rec, int c, int r)

@@ -1,5 +1,5 @@
 #include "Answers.h"
-#include "grid/Acrostic.h"
+#include "puzzle/Acrostic.h"
 
 std::string answerText(const PuzzleRecord& record, int clue)
 {

@@ -1,8 +1,5 @@
 #include "AidSwitches.h"
-
-#include "Checks.h"
-#include "SolvingTimer.h"
-#include "UndoHistory.h"
+#include "SharedState.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -32,8 +29,6 @@ constexpr std::array<AidInfo, static_cast<size_t>(Aid::Count)> kAids{{
      "A typed letter adds a free cell holding it to the active clue's answer; Backspace gives the last one back."},
 }};
 
-std::array<bool, static_cast<size_t>(Aid::Count)> current{};
-
 } // namespace
 
 const AidInfo& aidInfo(Aid aid)
@@ -43,18 +38,18 @@ const AidInfo& aidInfo(Aid aid)
 
 bool aidOn(Aid aid)
 {
-    return current[static_cast<size_t>(aid)];
+    return aidSwitches[static_cast<size_t>(aid)];
 }
 
 void setAidOn(Aid aid, bool on)
 {
-    current[static_cast<size_t>(aid)] = on;
+    aidSwitches[static_cast<size_t>(aid)] = on;
 }
 
 void loadAids(const IniFile& file)
 {
     for (size_t i = 0; i < kAids.size(); ++i)
-        current[i] = file.readInteger(AidsSection, QString::fromLatin1(kAids[i].key),
+        aidSwitches[i] = file.readInteger(AidsSection, QString::fromLatin1(kAids[i].key),
                                       kAids[i].onByDefault ? 1 : 0) != 0;
 }
 
@@ -66,11 +61,8 @@ void storeAid(IniFile& file, Aid aid, bool on)
 
 void resetAids()
 {
-    current.fill(false);
+    aidSwitches.fill(false);
     tintedClue = 0;
     lastCursorCell = {};
-    solvingHistory().reset();
-    forgetRevealed();
-    solvingTimer().stop();
-    installSolvingClock(nullptr);
+    revealedCells.clear();
 }

@@ -25,11 +25,3 @@ void forgetRevealed(const QString& puzzlePath);
 
 // The clue whose answer holds cell (c, r) while solving; 0 for none.
 int clueOfCell(const PuzzleRecord& record, int c, int r);
-
-// The clue whose cells are tinted while solving (the one open in the clue
-// answer window, or the one the cursor's cell belongs to); 0 for none.
-extern int tintedClue;
-
-// The cell the grid cursor was last on, kept when typing drops the cursor at a
-// word's end, so that the arrows and the checks go on from there; (0, 0) for none.
-extern CellPos lastCursorCell;
