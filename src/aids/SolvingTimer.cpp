@@ -70,12 +70,6 @@ qint64 SolvingTimer::elapsedMs() const
     return banked_ + (running_ ? std::max<qint64>(0, now() - since_) : 0);
 }
 
-SolvingTimer& solvingTimer()
-{
-    static SolvingTimer timer;
-    return timer;
-}
-
 QString clockText(qint64 ms)
 {
     const qint64 s = std::max<qint64>(0, ms) / 1000;

@@ -28,8 +28,6 @@ private:
     bool running_ = false;
 };
 
-SolvingTimer& solvingTimer();
-
 // "m:ss", or "h:mm:ss" from an hour on.
 QString clockText(qint64 ms);
 

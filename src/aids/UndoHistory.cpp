@@ -45,9 +45,3 @@ std::vector<CellPos> UndoHistory::redo(PuzzleRecord& record)
     }
     return cells;
 }
-
-UndoHistory& solvingHistory()
-{
-    static UndoHistory history;
-    return history;
-}

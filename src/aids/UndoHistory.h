@@ -29,6 +29,3 @@ private:
     std::vector<std::vector<CellChange>> steps_;
     std::size_t done_ = 0;
 };
-
-// The one history of the puzzle being solved.
-UndoHistory& solvingHistory();

@@ -71,7 +71,8 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     setFont(system);
     createControls();
     createMenu();
-    createAidControls();
+    createAids();
+    connectAssistant();
     connectInput();
     connectToolButtons();
     WatchFirstPaint();

@@ -1,9 +1,9 @@
 #pragma once
-#include "aids/UndoHistory.h"
 #include "clues/Dictionary.h"
 #include "grid/InputViews.h"
 #include "platform/LazyControl.h"
 #include "platform/OpenDialog.h"
+#include "puzzle/PuzzleDocument.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -18,8 +18,7 @@ class KeyPreview;
 class PaintBox;
 class QKeyEvent;
 class QTimer;
-class TSolvingAids;
-class WindowKeys;
+class AidsController;
 class TConstructionAssistant;
 class Panel;
 class Timer;
@@ -157,53 +156,16 @@ public:
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
 
-    // Construction assistant: a panel made when first opened; PuzzleChanged
-    // tells it that the record, the mode or the active clue may have changed.
-    // A command about to change or replace the puzzle calls CancelAutofill
-    // first; PuzzleLoaded follows a puzzle read or built anew.
+    // The puzzle in memory as the parts that follow it see it: the handlers
+    // say here what they changed, and the aids and the assistant follow.
+    PuzzleDocument Document;
+    // The solving and editing aids: their menu items, history, timer and keys.
+    AidsController* Aids = nullptr;
+
+    // Construction assistant: a panel made when first opened, following the document.
     void ConstructionAssistant1Click();
-    void PuzzleChanged();
-    void CancelAutofill();
-    void PuzzleLoaded();
     void PlaceConstructionAssistant();
     TConstructionAssistant* ConstructionAssistant = nullptr;
-
-    // Solving and editing aids (PalimphraseAids.cpp).
-    QAction* SolvingAids1;
-    QAction* Undo1;
-    QAction* Redo1;
-    QAction* CheckLetter1;
-    QAction* CheckWord1;
-    QAction* RevealWord1;
-    Panel* TimerPanel;
-    TSolvingAids* SolvingAids = nullptr;
-    void SolvingAids1Click();
-    void Undo1Click();
-    void Redo1Click();
-    void CheckLetter1Click();
-    void CheckWord1Click();
-    void RevealWord1Click();
-    // After an aid was switched (or read at start-up): the menu and every view show it.
-    void AidsChanged();
-    // The solving timer runs or pauses as the window and the puzzle are; its panel follows.
-    void SolvingTimerUpdate();
-    // A puzzle was put on screen for solving: its history and timer begin.
-    void AidsPuzzleLoaded();
-    // Letters changed by a key (typed in the grid when fromClueWindow is false):
-    // the history takes the step and the other views follow.
-    void AidsLettersChanged(const EntriesSnapshot& before, int key, bool fromClueWindow);
-    // The cursor moved: the active clue's tint and the clue list follow it.
-    void AidsFollowCursor();
-    // The clue answer window opens on and has closed from clue j + 1.
-    void AidsClueWindowOpening(int j);
-    void AidsClueWindowClosed(int j);
-    // The solved dialog's Clear emptied the letters that were before.
-    void AidsSolutionCleared(const EntriesSnapshot& before);
-    // The text of clue line j + 1, its clue letter in front when that aid is on.
-    QString ClueLineText(int j);
-    // What the solved dialog says of the time taken ("" for nothing).
-    QString SolvedTimeText();
-    void StoreSolvingTime();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -244,19 +206,11 @@ private:
     void connectInput();
     void connectToolButtons();
     KeyPreview* keyPreview_ = nullptr;
-    void createAidControls();
-    void placeAidItems();
-    bool AidKey(const QKeyEvent& e);
-    void UndoRedo(bool redo);
-    void OpenClueBeside(int step);
-    void SwitchClueWindow(int step);
-    void ShowLetterElsewhere(int col, int row, bool gridToo);
-    void Retint(int clue);
-    CellPos CheckedCell() const;
-    QList<QAction*> aidItems_;
-    QTimer* solvingTick_ = nullptr;
-    WindowKeys* windowKeys_ = nullptr;
-    bool timesWriteReported_ = false;
+    void createAids();
+    void connectAssistant();
+    // The assistant's part of a change: the menu items that follow the mode
+    // and the panel that follows the record.
+    void FollowPuzzleForAssistant();
 
     QString currentHint_;
     DictionaryLaunch dictionaryLaunch_;

@@ -48,7 +48,7 @@ void TPalimphrase::ConstructionAssistant1Click()
             GridImage->repaintBox();
             AcrosticInputBox->repaintBox();
             AcrosticInputBox2->repaintBox();
-            PuzzleChanged();
+            Document.announceAnswers();
         };
         ConstructionAssistant->closed = [this] { ConstructionAssistant1->setChecked(false); };
         if (Autoclue)
@@ -75,9 +75,24 @@ void TPalimphrase::PlaceConstructionAssistant()
                                        std::max(0, ToolPanel->height() - 2 * margin));
 }
 
-void TPalimphrase::PuzzleChanged()
+void TPalimphrase::connectAssistant()
 {
-    SolvingTimerUpdate();
+    // A command about to change or replace the puzzle stops the autofill first.
+    connect(&Document, &PuzzleDocument::aboutToChange, this, [this] {
+        if (ConstructionAssistant)
+            ConstructionAssistant->CancelAutofill(
+                QStringLiteral("The autofill was stopped before the puzzle could change. Nothing was changed."));
+    });
+    connect(&Document, &PuzzleDocument::loaded, this, [this] {
+        if (ConstructionAssistant)
+            ConstructionAssistant->PuzzleLoaded();
+    });
+    connect(&Document, &PuzzleDocument::answersChanged, this, &TPalimphrase::FollowPuzzleForAssistant);
+    connect(&Document, &PuzzleDocument::modeChanged, this, &TPalimphrase::FollowPuzzleForAssistant);
+}
+
+void TPalimphrase::FollowPuzzleForAssistant()
+{
     const bool constructing = constructingNow();
     ConstructionAssistant1->setEnabled(constructing);
     EditQuotation1->setEnabled(constructing);
@@ -95,17 +110,4 @@ void TPalimphrase::PuzzleChanged()
     if (Autoclue && !Autoclue->isVisible())
         ConstructionAssistant->FollowWriterClue(0);
     ConstructionAssistant->Follow();
-}
-
-void TPalimphrase::CancelAutofill()
-{
-    if (ConstructionAssistant)
-        ConstructionAssistant->CancelAutofill(
-            QStringLiteral("The autofill was stopped before the puzzle could change. Nothing was changed."));
-}
-
-void TPalimphrase::PuzzleLoaded()
-{
-    if (ConstructionAssistant)
-        ConstructionAssistant->PuzzleLoaded();
 }

@@ -1,6 +1,7 @@
 // The clue list and the clue answer window.
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "aids/AidsController.h"
 #include "grid/AcrosticStrips.h"
 #include "grid/ScreenColours.h"
 #include "grid/SolveWindow.h"
@@ -21,19 +22,19 @@ void TPalimphrase::OpenClueAnswer(int j)
     AcrosticInputBox->update();
     // 3.
     SolveWindow->clueNumber = std::int16_t(j + 1);
-    AidsClueWindowOpening(j);
+    Aids->ClueWindowOpening(j);
     SolveWindow->ShowModal();
     // 4. The solver may just have typed the first letter.
     paintStripCell(AcrosticInputBox->canvas(), j + 1, ScreenColours::LetterCell);
     AcrosticInputBox->update();
-    AidsClueWindowClosed(j);
+    Aids->ClueWindowClosed(j);
 }
 
 void TPalimphrase::RefreshClueLine(int j)
 {
     // 1, 2.
     if (j >= 0 && j < ClueList->count()) {
-        const QString line = ClueLineText(j).left(255);
+        const QString line = clueLineText(j).left(255);
         if (ClueList->item(j)->text() != line)
             ClueList->item(j)->setText(line);
     }

@@ -14,7 +14,7 @@ void TPalimphrase::AutoclueBtnClick()
         return;
     }
     // The writer shows the answers as they are: no fill lands meanwhile.
-    CancelAutofill();
+    Document.announceAboutToChange();
     // 2. Over the grid, a cell lower than its centre.
     const QSize frame = Autoclue->frameGeometry().size();
     Autoclue->move((GridImage->width() - frame.width()) / 2 + 3,
@@ -24,5 +24,5 @@ void TPalimphrase::AutoclueBtnClick()
     // 4.
     Autoclue->ShowModal();
     // The definitions may have changed; the assistant shows their health.
-    PuzzleChanged();
+    Document.announceAnswers();
 }

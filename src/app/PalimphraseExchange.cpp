@@ -53,7 +53,7 @@ void TPalimphrase::Export1Click()
 void TPalimphrase::Import1Click()
 {
     // A new puzzle takes the place of the one a search may be filling.
-    CancelAutofill();
+    Document.announceAboutToChange();
     OpenDialog source;
     source.title = QStringLiteral("Import ipuz acrostic");
     source.filter = QStringLiteral("ipuz acrostic(*.ipuz)|*.ipuz");

@@ -1,6 +1,7 @@
 // The puzzle modes and the file commands of the main window.
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "aids/AidsController.h"
 #include "clues/SoundTable.h"
 #include "grid/EnterQuote.h"
 #include "platform/FileError.h"
@@ -143,12 +144,12 @@ void TPalimphrase::RepaintAfterReload()
     // The strips show the record's letters in every mode (the solver's while solving).
     AcrosticInputBox->repaintBox();
     AcrosticInputBox2->repaintBox();
-    PuzzleChanged();
+    Document.announceAnswers();
 }
 
 void TPalimphrase::Solve1Click()
 {
-    CancelAutofill();
+    Document.announceAboutToChange();
     if (!ChoosePuzzleFile(QStringLiteral("Solve puzzle"), QStringLiteral("*.plx"), true))
         return;
     if (!LoadChosenPuzzle())
@@ -158,7 +159,7 @@ void TPalimphrase::Solve1Click()
 
 void TPalimphrase::Open1Click()
 {
-    CancelAutofill();
+    Document.announceAboutToChange();
     if (!ChoosePuzzleFile(QStringLiteral("Construct open puzzle"), QStringLiteral("*.plx"), true))
         return;
     if (!LoadChosenPuzzle())
@@ -171,7 +172,7 @@ void TPalimphrase::Open1Click()
 
 void TPalimphrase::New1Click()
 {
-    CancelAutofill();
+    Document.announceAboutToChange();
     if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), QStringLiteral("untitled.plx"), false))
         return;
     const QString path = OpenPuzzleDlg.fileName();
@@ -245,7 +246,7 @@ void TPalimphrase::ApplySolveLayout()
     // 5.
     PuzzleMode = Solving;
     cursorCol = cursorRow = activeClue = 0;
-    AidsPuzzleLoaded();
+    Document.announceSolvingStarted();
     // 6.
     for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, Export1})
         a->setEnabled(true);
@@ -289,8 +290,8 @@ void TPalimphrase::ApplySolveLayout()
     UpdateBtn->show();
     CheatBtn->show();
     AcrosticPanel->setFocus();
-    PuzzleLoaded();
-    PuzzleChanged();
+    Document.announceLoaded();
+    Document.announceMode();
     ReportLayoutSettingsError();
 }
 
@@ -336,8 +337,8 @@ void TPalimphrase::ApplyConstructLayout(int mode)
     AcrosticInputBox2->repaintBox();
     for (QWidget* w : std::initializer_list<QWidget*>{ToolPanel, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->show();
-    PuzzleLoaded();
-    PuzzleChanged();
+    Document.announceLoaded();
+    Document.announceMode();
     ReportLayoutSettingsError();
 }
 
@@ -353,7 +354,7 @@ void TPalimphrase::FillClueList()
     ClueList->clear();
     const int clues = clueCountOf(puzzle);
     for (int k = 1; k <= clues; ++k)
-        ClueList->addItem(ClueLineText(k - 1));
+        ClueList->addItem(clueLineText(k - 1));
 }
 
 void TPalimphrase::Save1Click()
@@ -370,7 +371,7 @@ void TPalimphrase::Save1Click()
 
 void TPalimphrase::ReverttoSaved1Click()
 {
-    CancelAutofill();
+    Document.announceAboutToChange();
     // A saved file that can no longer be read must not take the work in
     // memory with it: the record stays what the screen shows.
     const PuzzleRecord current = puzzle;
@@ -381,8 +382,7 @@ void TPalimphrase::ReverttoSaved1Click()
         throw;
     }
     cursorCol = cursorRow = 0;
-    solvingHistory().reset();
-    PuzzleLoaded();
+    Document.announceLoaded();
     RepaintAfterReload();
     puzzleModified = false;
 }
@@ -399,7 +399,7 @@ void TPalimphrase::Exit1Click()
 
 bool TPalimphrase::FormClose()
 {
-    CancelAutofill();
+    Document.announceAboutToChange();
     if (puzzleModified) {
         if (PuzzleMode == Solving) {
             WritePuzzleFile();
@@ -411,7 +411,7 @@ bool TPalimphrase::FormClose()
                 WritePuzzleFile();
         }
     }
-    StoreSolvingTime();
+    Aids->StoreSolvingTime();
     helpViewer().quit(kHelpFile);
     settings.reset();
     return true;

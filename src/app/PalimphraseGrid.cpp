@@ -73,7 +73,7 @@ void TPalimphrase::GridImagePaint()
     // The first paint read the command-line puzzle and set the mode: the
     // commands that follow the mode (the assistant's) follow it now too.
     if (firstPaint && PuzzleMode == EditingAcrostic)
-        QMetaObject::invokeMethod(this, [this] { guardEvent([this] { PuzzleChanged(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { guardEvent([this] { Document.announceMode(); }); }, Qt::QueuedConnection);
 }
 
 void TPalimphrase::AfterFirstPaint()

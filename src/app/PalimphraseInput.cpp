@@ -30,7 +30,7 @@ void TPalimphrase::showDrawing()
     // Only the backing images changed: the screen copies them, nothing is painted again.
     for (PaintBox* box : {GridImage, AcrosticInputBox, AcrosticInputBox2})
         box->update();
-    PuzzleChanged();
+    Document.announceAnswers();
 }
 
 void TPalimphrase::connectInput()
@@ -50,7 +50,7 @@ void TPalimphrase::GridImageMouseDown(int X, int Y)
     InputViews v = inputViews();
     ::GridImageMouseDown(v, X, Y);
     showDrawing();
-    AidsFollowCursor();
+    Document.announceCursor();
 }
 
 namespace {
@@ -84,7 +84,7 @@ void TPalimphrase::FormKeyPress(int Key)
     if (cursorCol != 0 || cursorRow != 0)
         typed |= gridCellRect(cursorCol, cursorRow);
     GridImage->update(typed);
-    AidsLettersChanged(before, acceptedKey(Key), false);
-    AidsFollowCursor();
-    PuzzleChanged();
+    Document.announceLetters(before, acceptedKey(Key), false);
+    Document.announceCursor();
+    Document.announceAnswers();
 }

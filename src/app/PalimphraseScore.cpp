@@ -1,6 +1,7 @@
 // Scoring the solver's grid, the celebration and the solved dialog's actions.
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "aids/AidsController.h"
 #include "clues/Celebrate.h"
 #include "clues/OkSolved.h"
 #include "clues/RemovedPuzzle.h"
@@ -59,7 +60,7 @@ void TPalimphrase::ScorePuzzle1Click()
         // 6. A celebration cut short asks nothing about a puzzle no longer solved on screen.
         if (!Celebrate())
             break;
-        OkSolvedDlg->setSolvingTime(SolvedTimeText());
+        OkSolvedDlg->setSolvingTime(Aids->SolvedTimeText());
         switch (OkSolvedDlg->ShowModal()) {
         case ModalResult::Clear: ClearSolution(); break;
         case ModalResult::Delete: DeletePuzzle(); break;
@@ -125,7 +126,7 @@ void TPalimphrase::ClearSolution()
     puzzleModified = false;
     // 4. The clue list and the strips showed the answers too.
     RepaintAfterReload();
-    AidsSolutionCleared(before);
+    Document.announceSolutionCleared(before);
 }
 
 void TPalimphrase::DeletePuzzle()

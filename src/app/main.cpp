@@ -1,5 +1,6 @@
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "aids/AidsController.h"
 #include "puzzle/AidSwitches.h"
 #include "exchange/ExchangeCommand.h"
 #include "platform/ErrorGuard.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
         // never reads them (a test) is the classic one.
         if (settings)
             loadAids(*settings);
-        windows->main->AidsChanged();
+        windows->main->Aids->AidsChanged();
         // Without a window manager a maximise request does nothing, so the
         // window is given the work area first.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

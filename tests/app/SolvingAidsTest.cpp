@@ -2,6 +2,7 @@
 #include "../clues/InstantPauses.h"
 #include "puzzle/AidSwitches.h"
 #include "puzzle/Checks.h"
+#include "aids/AidsController.h"
 #include "aids/SolvingAidsDialog.h"
 #include "aids/SolvingTimer.h"
 #include "clues/OkSolved.h"
@@ -48,7 +49,7 @@ protected:
     {
         for (Aid a : aids)
             setAidOn(a, true);
-        win().AidsChanged();
+        win().Aids->AidsChanged();
     }
     QString line(int j) { return win().ClueList->item(j)->text(); }
     TSolveWindow& sw() { return *SolveWindow; }
@@ -81,7 +82,7 @@ TEST_F(SolvingAidsTest, TheDialogListsEveryAidStoresAChangeAndShowsItAtOnce)
 {
     solveGrid();
     ASSERT_FALSE(line(0).startsWith("A. "));
-    ASSERT_FALSE(inOptions(win().Undo1));
+    ASSERT_FALSE(inOptions(win().Aids->Undo1));
     seam->forms.push_back([&](Form& f) {
         auto& d = static_cast<TSolvingAids&>(f);
         EXPECT_EQ(f.windowTitle(), "Solving and Editing Aids");
@@ -97,16 +98,16 @@ TEST_F(SolvingAidsTest, TheDialogListsEveryAidStoresAChangeAndShowsItAtOnce)
         d.box(Aid::ClueLetters)->click();
         EXPECT_EQ(line(0), "A. Pet     __ __ __ ") << "the clue list shows the letters at once";
         d.box(Aid::UndoRedo)->click();
-        EXPECT_TRUE(inOptions(win().Undo1));
-        EXPECT_TRUE(inOptions(win().Redo1));
-        EXPECT_FALSE(inOptions(win().CheckWord1));
+        EXPECT_TRUE(inOptions(win().Aids->Undo1));
+        EXPECT_TRUE(inOptions(win().Aids->Redo1));
+        EXPECT_FALSE(inOptions(win().Aids->CheckWord1));
         d.box(Aid::UndoRedo)->click();
         d.CloseBtn->click();
     });
-    win().SolvingAids1->trigger();
+    win().Aids->SolvingAids1->trigger();
     EXPECT_TRUE(aidOn(Aid::ClueLetters));
     EXPECT_FALSE(aidOn(Aid::UndoRedo));
-    EXPECT_FALSE(inOptions(win().Undo1));
+    EXPECT_FALSE(inOptions(win().Aids->Undo1));
     IniFile ini(settingsPath());
     EXPECT_EQ(ini.readInteger(AidsSection, "ClueLetters", -1), 1);
     EXPECT_EQ(ini.readInteger(AidsSection, "UndoRedo", -1), 0);
@@ -132,7 +133,7 @@ TEST_F(SolvingAidsTest, AnAidThatCannotBeStoredStaysAsItWas)
         EXPECT_FALSE(d.box(Aid::ClueLetters)->isChecked()) << "the box shows what is in force";
         d.CloseBtn->click();
     });
-    win().SolvingAids1->trigger();
+    win().Aids->SolvingAids1->trigger();
     EXPECT_EQ(seam->messageTexts(), QStringList{"Unable to write to " + settingsPath()});
     EXPECT_FALSE(aidOn(Aid::ClueLetters));
     EXPECT_EQ(line(0), "Pet     __ __ __ ");
@@ -332,24 +333,24 @@ TEST_F(SolvingAidsTest, UndoAndRedoOverGridAndClueWindowTyping)
     EXPECT_EQ(entries(), "CATE");
     QStringList seen;
     for (int i = 0; i < 5; ++i) {
-        win().Undo1->trigger();
+        win().Aids->Undo1->trigger();
         seen << entries();
     }
     EXPECT_EQ(seen, QStringList({"CA.E", "CA..", "C...", "....", "...."}));
     EXPECT_EQ(recordBytes(puzzle), loaded) << "back to the puzzle as loaded";
     EXPECT_EQ(cell(1, 1), only(kWhite)) << "the grid shows it";
-    win().Redo1->trigger();
-    win().Redo1->trigger();
+    win().Aids->Redo1->trigger();
+    win().Aids->Redo1->trigger();
     EXPECT_EQ(entries(), "CA..");
     // A new letter drops what is left to redo.
     clickCell(3, 1);
     type("x");
-    win().Redo1->trigger();
+    win().Aids->Redo1->trigger();
     EXPECT_EQ(entries(), "CAX.");
     // Without the aid the menu has no Undo and Ctrl+Z changes nothing.
     setAidOn(Aid::UndoRedo, false);
-    win().AidsChanged();
-    EXPECT_FALSE(inOptions(win().Undo1));
+    win().Aids->AidsChanged();
+    EXPECT_FALSE(inOptions(win().Aids->Undo1));
     QTest::keyClick(&win(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(puzzle.entry(3, 1), 'X');
 }
@@ -360,20 +361,20 @@ TEST_F(SolvingAidsTest, ChecksCrossWrongLettersAndRevealFillsTheWord)
     on({Aid::Checks, Aid::UndoRedo, Aid::LiveViews});
     clickCell(1, 1);
     type("cxt");  // the cursor drops after T; the checks use the cell it was on
-    win().CheckLetter1->trigger();
+    win().Aids->CheckLetter1->trigger();
     EXPECT_FALSE(cellHas(3, 1, kRed)) << "T is right";
-    win().CheckWord1->trigger();
+    win().Aids->CheckWord1->trigger();
     EXPECT_FALSE(cellHas(1, 1, kRed));
     EXPECT_TRUE(cellHas(2, 1, kRed));
     EXPECT_FALSE(cellHas(3, 1, kRed));
     // Empty cells are not wrong letters.
     clickCell(5, 1);
     type("d");
-    win().CheckWord1->trigger();
+    win().Aids->CheckWord1->trigger();
     EXPECT_FALSE(cellHas(6, 1, kRed));
     EXPECT_FALSE(cellHas(7, 1, kRed));
 
-    win().RevealWord1->trigger();
+    win().Aids->RevealWord1->trigger();
     EXPECT_EQ(line(1), "Hound     D O G ");
     EXPECT_EQ(puzzle.entry(7, 1), 'G');
     EXPECT_TRUE(puzzleModified);
@@ -383,11 +384,11 @@ TEST_F(SolvingAidsTest, ChecksCrossWrongLettersAndRevealFillsTheWord)
     EXPECT_FALSE(cellHas(5, 1, kRed));
     EXPECT_EQ(win().GridImage->image().pixelColor(gridLeft + 6 * cellSize, gridTop + cellSize - 1), kBlack)
         << "inside the cell's outline";
-    win().Undo1->trigger();
+    win().Aids->Undo1->trigger();
     EXPECT_EQ(puzzle.entry(6, 1), 0) << "undo takes the revealed letters back";
     EXPECT_FALSE(cellHas(6, 1, kRed));
     // A revealed letter stays known as revealed for the run.
-    win().Redo1->trigger();
+    win().Aids->Redo1->trigger();
     EXPECT_TRUE(cellHas(6, 1, kRed));
 }
 
@@ -398,40 +399,40 @@ TEST_F(SolvingAidsTest, TheTimerRunsWhileSolvingInTheActiveWindowAndIsKeptPerPuz
     on({Aid::SolvingTimer});
     solveGrid();
     const QString first = path;
-    EXPECT_TRUE(win().TimerPanel->isVisible());
-    EXPECT_EQ(win().TimerPanel->caption(), "0:00");
+    EXPECT_TRUE(win().Aids->TimerPanel->isVisible());
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "0:00");
     now = 65'000;
-    win().SolvingTimerUpdate();
-    EXPECT_EQ(win().TimerPanel->caption(), "1:05");
+    win().Aids->SolvingTimerUpdate();
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "1:05");
     // Another window active: the timer waits.
     QApplication::setActiveWindow(nullptr);
-    win().SolvingTimerUpdate();
+    win().Aids->SolvingTimerUpdate();
     now = 200'000;
-    win().SolvingTimerUpdate();
-    EXPECT_EQ(win().TimerPanel->caption(), "1:05");
+    win().Aids->SolvingTimerUpdate();
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "1:05");
     EXPECT_EQ(storedSolvingTime(timesFilePath(settingsPath()), first), 65'000) << "stored when it paused";
     QApplication::setActiveWindow(&win());
-    win().SolvingTimerUpdate();
+    win().Aids->SolvingTimerUpdate();
     now = 210'000;
-    win().SolvingTimerUpdate();
-    EXPECT_EQ(win().TimerPanel->caption(), "1:15");
+    win().Aids->SolvingTimerUpdate();
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "1:15");
 
     // Another puzzle starts from its own time; the first one keeps its own.
     solveGrid();
-    EXPECT_EQ(win().TimerPanel->caption(), "0:00");
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "0:00");
     EXPECT_EQ(storedSolvingTime(timesFilePath(settingsPath()), first), 75'000);
     now = 215'000;
-    win().SolvingTimerUpdate();
+    win().Aids->SolvingTimerUpdate();
     seam->files.push_back(first);
     win().Solve1->trigger();
-    EXPECT_EQ(win().TimerPanel->caption(), "1:15");
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "1:15");
 
     // Constructing pauses and hides it.
     open(aidsGrid());
     now = 300'000;
-    win().SolvingTimerUpdate();
-    EXPECT_FALSE(win().TimerPanel->isVisible());
-    EXPECT_EQ(solvingTimer().running(), false);
+    win().Aids->SolvingTimerUpdate();
+    EXPECT_FALSE(win().Aids->TimerPanel->isVisible());
+    EXPECT_EQ(win().Aids->timer().running(), false);
 }
 
 TEST_F(SolvingAidsTest, TheSolvedDialogShowsTheTimeAndTheTimerStops)
@@ -460,9 +461,9 @@ TEST_F(SolvingAidsTest, TheSolvedDialogShowsTheTimeAndTheTimerStops)
         win().ScorePuzzle1->trigger();
         EXPECT_EQ(shown, timer ? "in 0:42" : "");
         now += 10'000;
-        win().SolvingTimerUpdate();
+        win().Aids->SolvingTimerUpdate();
         if (timer) {
-            EXPECT_EQ(win().TimerPanel->caption(), "0:42") << "a solved puzzle's time stands";
+            EXPECT_EQ(win().Aids->TimerPanel->caption(), "0:42") << "a solved puzzle's time stands";
         }
     }
 }
@@ -534,7 +535,7 @@ TEST_F(SolvingAidsTest, ALetterTypedWithEveryAidOnRepaintsOnlyWhatChanged)
     solveGrid();
     for (int i = 0; i < int(Aid::Count); ++i)
         setAidOn(Aid(i), true);
-    win().AidsChanged();
+    win().Aids->AidsChanged();
     // The whole window on the screen, so that nothing it repaints is clipped away.
     win().setGeometry(0, 0, 800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win()));

@@ -1,6 +1,5 @@
 #include "AppFixture.h"
 #include "aids/SolvingTimer.h"
-#include "aids/UndoHistory.h"
 #include "grid/EnterQuote.h"
 #include "puzzle/SharedState.h"
 
@@ -9,8 +8,6 @@
 void AppTest::TearDown()
 {
     windows.reset();
-    solvingHistory().reset();
-    solvingTimer().stop();
     installSolvingClock(nullptr);
     ProgramTest::TearDown();
 }
