@@ -325,44 +325,44 @@ void TPalimphrase::ApplicationHint(const QString& hint)
 
 void TPalimphrase::FormCreate()
 {
-    // 1.
+    // No puzzle yet, nothing changed, and sounds on until the settings say otherwise.
     PuzzleMode = NoPuzzle;
     cursorCol = 0;
     cursorRow = 0;
     puzzleModified = false;
     soundsOn = true;
-    // 2.
+    // The settings file sits beside the program, whatever the case of its name.
     settings = std::make_unique<IniFile>(findCaseInsensitive(IniFile::pathForProgram(program().path)));
-    // 3.
+    // Cells are sized so that 23 rows fill the screen below the menu.
     const SystemMetrics& sm = systemMetrics();
     cellSize = std::int16_t(cellSizeFor(sm));
-    // 4.
+    // InfoBox centred across the screen, over the grid.
     InfoBox->move((sm.cxScreen - InfoBox->width()) / 2, 5 * cellSize);
-    // 5.
+    // The grid takes the full width and 12 rows of cells.
     GridImage->setGeometry(3, 3, sm.cxFullScreen - 6, 12 * cellSize);
-    // 6.
+    // The acrostic strip goes just under the grid.
     AcrosticPanel->setGeometry(3, GridImage->height() + 6, GridImage->width(), cellSize + 6);
     AcrosticInputBox->setGeometry(3, 3, AcrosticPanel->width() - 6, cellSize);
-    // 7.
+    // The answer strip goes under the acrostic strip.
     AcrosticPanel2->setGeometry(3, AcrosticPanel->y() + AcrosticPanel->height() + 3, AcrosticPanel->width(),
                                 AcrosticPanel->height());
     AcrosticInputBox2->setGeometry(3, 3, AcrosticPanel2->width() - 6, cellSize);
-    // 8.
-    // The clue list gets its cursor when it is made.
+    // The clickable panels and buttons show the pointing hand; the clue
+    // list gets its cursor when it is made.
     for (QWidget* w : std::initializer_list<QWidget*>{ExtraPanel, BylinePanel, CheatBtn, UpdateBtn,
                                                       AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->setCursor(Qt::PointingHandCursor);
-    // 9: ApplicationHint is what the menus and controls report their hints to.
-    // 10.
+    // ExtraPanel shows the hints: the menus and controls report them to ApplicationHint.
+    // The grid and the strips letter in bold System.
     Font gridFont;
     gridFont.name = QStringLiteral("System");
     gridFont.size = 10;
     gridFont.bold = true;
     for (PaintBox* box : {GridImage, AcrosticInputBox, AcrosticInputBox2})
         box->canvas().font = gridFont;
-    // 11.
+    // Sounds stay on unless the settings turn them off.
     soundsOn = settings->readInteger(SettingsKeys::PalimpWin, SettingsKeys::SoundCard, 1) == 1;
-    // 12.
+    // A puzzle named on the command line opens for constructing; otherwise the logo shows.
     const QStringList& args = program().arguments;
     if (!args.isEmpty() && RefusedFileName(args.first())) {
         showLaunchLogo();

@@ -184,7 +184,7 @@ private:
     // The opening steps shared by Solve, Open and New; false when they stop.
     bool ChoosePuzzleFile(const QString& title, const QString& fileName, bool mustExist);
     void RestoreDialogFileName();
-    // Step 7 of New, also Import's last step: writes the record just made to
+    // The last of New, also of Import: writes the record just made to
     // path and shows it in mode; a file that cannot be created brings back the
     // previous puzzle, so that memory, screen and disk still agree.
     void CreateNewPuzzle(const QString& path, const PuzzleRecord& previous, const QString& previousFile, int mode);

@@ -15,16 +15,16 @@ void TPalimphrase::OpenClueAnswer(int j)
 {
     if (j < 0 || j >= kMaxClues)
         return;
-    // 1.
+    // Drop the grid's cursor: the answer window types into the clue's cells instead.
     ClearCursor();
-    // 2.
+    // Mark the clue's strip cell while its answer is being typed.
     paintStripCell(AcrosticInputBox->canvas(), j + 1, ScreenColours::Highlight);
     AcrosticInputBox->update();
-    // 3.
+    // Open the answer window on this clue.
     SolveWindow->clueNumber = std::int16_t(j + 1);
     Aids->ClueWindowOpening(j);
     SolveWindow->ShowModal();
-    // 4. The solver may just have typed the first letter.
+    // Unmark the strip cell; the solver may just have typed its first letter.
     paintStripCell(AcrosticInputBox->canvas(), j + 1, ScreenColours::LetterCell);
     AcrosticInputBox->update();
     Aids->ClueWindowClosed(j);
@@ -32,13 +32,13 @@ void TPalimphrase::OpenClueAnswer(int j)
 
 void TPalimphrase::RefreshClueLine(int j)
 {
-    // 1, 2.
+    // Rebuild the clue's line and replace it only if it changed.
     if (j >= 0 && j < ClueList->count()) {
         const QString line = clueLineText(j).left(255);
         if (ClueList->item(j)->text() != line)
             ClueList->item(j)->setText(line);
     }
-    // 3.
+    // No line stays chosen: the keys go back to the strip.
     ClueList->clearSelection();
     ClueList->setCurrentRow(-1);
     AcrosticPanel->setFocus();

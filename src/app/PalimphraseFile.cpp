@@ -73,19 +73,19 @@ void TPalimphrase::RestoreDialogFileName()
 
 bool TPalimphrase::ChoosePuzzleFile(const QString& title, const QString& fileName, bool mustExist)
 {
-    // 1.
+    // Offer to save the puzzle being left before choosing another.
     ConfirmSave();
-    // 2.
+    // Solve and Open pick an existing file; New may name a fresh one.
     OpenPuzzleDlg.title = title;
     OpenPuzzleDlg.setFileName(fileName);
     OpenPuzzleDlg.hideReadOnly = true;
     OpenPuzzleDlg.fileMustExist = mustExist;
-    // 3.
+    // Cancelled: the dialog names the current puzzle again.
     if (!OpenPuzzleDlg.Execute()) {
         RestoreDialogFileName();
         return false;
     }
-    // 4.
+    // Only a .plx name is a puzzle: anything else loads nothing.
     if (OpenPuzzleDlg.extensionDifferent()) {
         ShowWarning(QStringLiteral("Not a valid PLX puzzle!"));
         RestoreDialogFileName();
@@ -176,7 +176,7 @@ void TPalimphrase::New1Click()
     if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), QStringLiteral("untitled.plx"), false))
         return;
     const QString path = OpenPuzzleDlg.fileName();
-    // 5.
+    // An existing file is overwritten only on the user's yes.
     if (QFileInfo::exists(path)
         && modalSeam().messageBox(QStringLiteral("Do you want to overwrite?"), QStringLiteral("Puzzle already exists"),
                                   MsgIcon::Question, MsgButtons::YesNo)
@@ -184,7 +184,8 @@ void TPalimphrase::New1Click()
         RestoreDialogFileName();
         return;
     }
-    // 6.
+    // The quotation dialog builds the new puzzle in the record; the old one
+    // is kept to put back should the new file not be written.
     const PuzzleRecord previous = puzzle;
     const QString previousFile = puzzleFile;
     if (EnterQuote->ShowModal() != ModalResult::Ok) {
@@ -193,7 +194,7 @@ void TPalimphrase::New1Click()
             showLaunchLogo();
         return;
     }
-    // 7.
+    // Write the new puzzle and start constructing at its grid.
     CreateNewPuzzle(path, previous, previousFile, EditingGrid);
 }
 
@@ -236,56 +237,57 @@ void TPalimphrase::ApplySolveLayout()
 {
     const SystemMetrics& sm = systemMetrics();
     layoutSettingsError_.reset();
-    // 1.
+    // The logo shows only while no puzzle is loaded.
     LaunchLogo->hide();
-    // 2, 3.
+    // The caption and the remembered puzzle name the file just loaded.
     SetCaptionAndActivePlx();
-    // 4.
+    // A puzzle deleted after solving left the solving controls disabled.
     if (PuzzleMode == Deleted)
         ReenableControls();
-    // 5.
+    // Solving starts with no cursor and no clue chosen.
     PuzzleMode = Solving;
     cursorCol = cursorRow = activeClue = 0;
     Document.announceSolvingStarted();
-    // 6.
+    // The puzzle commands, scoring too, now have a puzzle to act on.
     for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, Export1})
         a->setEnabled(true);
-    // 7.
+    // The construction strip and buttons have no use while solving.
     for (QWidget* w : std::initializer_list<QWidget*>{AcrosticPanel2, AcrosticBtn, GridBtn, SpillBtn, AutoclueBtn})
         w->hide();
-    // 8.
+    // Printing titles the puzzle with its file name.
     WritePrintTitle();
-    // 9.
+    // The tool panel fills the screen below the strip.
     const int belowStrip = AcrosticPanel->y() + AcrosticPanel->height();
     ToolPanel->setGeometry(3, belowStrip + 3, GridImage->width(), sm.cyFullScreen - sm.cyMenu - belowStrip - 7);
-    // 10. n x h is the most the list takes; it shows whole clue lines only
-    // and ends above ExtraPanel and BylinePanel (step 14 puts them there).
+    // n x h is the most the list takes; it shows whole clue lines only
+    // and ends above ExtraPanel and BylinePanel, placed below.
     const int h = QFontMetrics(ClueList->font()).height();
     const int lines = (ToolPanel->height() - 43) / h;
     const int bound = std::min(lines * h, ToolPanel->height() - 41 - 8);
     ClueList->setGeometry(8, 8, ToolPanel->width() - 16,
                           wholeLinesHeight(bound, kClueLineHeight, ClueList->frameWidth()));
-    // 11.
+    // Show the new puzzle's grid.
     GridImage->repaintBox();
-    // 12.
+    // Centre the strip over its clues.
     PlaceStrip();
-    // 13.
+    // Show the strip with the solver's first letters.
     AcrosticPanel->show();
     AcrosticInputBox->repaintBox();
-    // 14.
+    // ExtraPanel and BylinePanel share the panel's foot, the byline
+    // overlapping ExtraPanel by 3 pixels.
     ExtraPanel->setGeometry(8, ToolPanel->height() - 41, 190, 32);
     BylinePanel->setGeometry(ExtraPanel->width() + 5, ExtraPanel->y(), 190, 32);
-    // 15.
+    // The clue list shows every clue with the letters typed so far.
     ToolPanel->show();
     ClueList->show();
     FillClueList();
-    // 16.
+    // The puzzle's byline, in navy.
     BylinePanel->setFontColor(QColor(0, 0, 128));
     BylinePanel->setCaption(LookUpByline(OpenPuzzleDlg.fileName()));
-    // 17.
+    // Cheat and Update sit at the right end of the byline's row.
     CheatBtn->setGeometry(ToolPanel->width() - 108, BylinePanel->y(), 100, 32);
     UpdateBtn->setGeometry(CheatBtn->x() - 105, CheatBtn->y(), 100, 32);
-    // 18.
+    // Show the solving controls; the keys go to the strip first.
     BylinePanel->show();
     UpdateBtn->show();
     CheatBtn->show();
@@ -299,38 +301,38 @@ void TPalimphrase::ApplyConstructLayout(int mode)
 {
     const SystemMetrics& sm = systemMetrics();
     layoutSettingsError_.reset();
-    // 1.
+    // The logo shows only while no puzzle is loaded.
     LaunchLogo->hide();
-    // 2.
+    // The caption and the remembered puzzle name the file just loaded.
     SetCaptionAndActivePlx();
-    // 3.
+    // Constructing starts with no cursor and no clue chosen.
     cursorCol = cursorRow = activeClue = 0;
-    // 4.
+    // The pressed button says whether clicks edit letters or answers.
     (mode == EditingGrid ? GridBtn : AcrosticBtn)->setChecked(true);
-    // 5.
+    // Scoring belongs to solving only.
     for (QAction* a : {Save1, Print1, ReverttoSaved1, Export1})
         a->setEnabled(true);
     ScorePuzzle1->setEnabled(false);
-    // 6.
+    // The solving controls have no use while constructing.
     for (QWidget* w : std::initializer_list<QWidget*>{BylinePanel, CheatBtn, UpdateBtn})
         w->hide();
     ClueList.hide();
-    // 7.
+    // Printing titles the puzzle with its file name.
     WritePrintTitle();
-    // 8.
+    // The tool panel fills the screen below the answer strip.
     const int belowStrip2 = AcrosticPanel2->y() + AcrosticPanel2->height();
     ToolPanel->setGeometry(3, belowStrip2 + 3, GridImage->width(), sm.cyFullScreen - sm.cyMenu - belowStrip2 - 7);
-    // 9.
+    // The mode and tool buttons: two rows at the panel's top right.
     GridBtn->setGeometry(ToolPanel->width() - 109, cellSize, 100, 32);
     AcrosticBtn->setGeometry(GridBtn->x() - 105, GridBtn->y(), 100, 32);
     AutoclueBtn->setGeometry(GridBtn->x(), GridBtn->y() + 37, 100, 32);
     SpillBtn->setGeometry(AcrosticBtn->x(), AutoclueBtn->y(), 100, 32);
-    // 10.
+    // ExtraPanel at the panel's foot, under the buttons' left column.
     ExtraPanel->setGeometry(SpillBtn->x(), ToolPanel->height() - 41, 205, 32);
-    // 11.
+    // Show the grid and centre the strip over its clues.
     GridImage->repaintBox();
     PlaceStrip();
-    // 12.
+    // Show both strips and the construction tools.
     AcrosticPanel->show();
     AcrosticInputBox->repaintBox();
     AcrosticPanel2->show();

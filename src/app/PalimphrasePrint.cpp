@@ -26,28 +26,28 @@ void TPalimphrase::Print1Click()
     TPrintPuzzle& dlg = *PrintPuzzle;
     dlg.createControls();
     Printer& prn = printer();
-    // 1.
+    // The title typed last for this puzzle, else its file name.
     QString title = settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle,
                                          fileNameOnly(OpenPuzzleDlg.fileName()));
-    // 2.
+    // Without the .PLX a file name brings.
     title = defaultPrintTitle(title);
-    // 3.
+    // The styles stored as the default are ticked again.
     dlg.printOptions = std::int16_t(settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::PrintOptions,
                                                           kDefaultPrintOptions));
-    // 4.
+    // Setting the title this way is no edit of it.
     dlg.setTitle(title);
-    // 5.
+    // Show which printer the pages go to.
     dlg.PrintSel->setText(QStringLiteral("To:  ") + prn.printers().value(prn.printerIndex()));
-    // 6, 7.
+    // Cancel prints nothing and stores nothing.
     if (dlg.ShowModal() != ModalResult::Ok)
         return;
     const PrintChoice choice = dlg.ticked();
-    // 8.
+    // The ticked styles become the default only when the user asks.
     if (dlg.DefCheck->isChecked()) {
         dlg.printOptions = encodePrintOptions(choice);
         settings->writeInteger(SettingsKeys::PalimpxWin, SettingsKeys::PrintOptions, dlg.printOptions);
     }
-    // 9.
+    // The job carries the title; PDF files are named after it, in the puzzle's folder.
     PrintJob job;
     job.printTitle = dlg.PuzzTitle->text();
     prn.prepareOutput(job.printTitle, QFileInfo(OpenPuzzleDlg.fileName()).absolutePath());
@@ -56,10 +56,10 @@ void TPalimphrase::Print1Click()
         && modalSeam().messageBox(QStringLiteral("Replace the existing PDF files?"),
                                   QStringLiteral("PDF files already exist"), MsgIcon::Question, MsgButtons::YesNo)
                != ModalResult::Yes;
-    // 10.
+    // Print the ticked styles, unless the user would not replace the PDF files.
     if (!replaceRefused)
         PrintStyles(prn, job, choice);
-    // 11.
+    // A title the user typed is remembered for this puzzle.
     if (dlg.PuzzTitle->isModified()) {
         settings->writeString(SettingsKeys::PalimpxWin, SettingsKeys::PrintTitle, dlg.PuzzTitle->text());
         dlg.PuzzTitle->setModified(false);

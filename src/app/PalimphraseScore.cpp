@@ -23,30 +23,30 @@
 
 void TPalimphrase::ScorePuzzle1Click()
 {
-    // 1.
+    // Take the highlight off the cursor's run; the cursor itself stays.
     if (cursorCol != 0 || cursorRow != 0)
         HighlightRun(cursorCol, cursorRow, ScreenColours::LetterCell);
-    // 2.
+    // No clue line stays chosen while the grid is judged.
     if (!ClueList->selectedItems().isEmpty() || ClueList->currentRow() >= 0) {
         ClueList->clearSelection();
         ClueList->setCurrentRow(-1);
     }
-    // Step 1 hid the cursor but kept it: once the verdict has been read, its
+    // The run went white above but the cursor was kept: once the verdict has
     // run shows again, so that the next key lands where the solver can see.
     const auto showCursorAgain = [this] {
         if (PuzzleMode == Solving && (cursorCol != 0 || cursorRow != 0))
             HighlightRun(cursorCol, cursorRow, ScreenColours::Highlight);
     };
-    // 3.
+    // Judge the grid: all right, some letters wrong, or cells still empty.
     switch (scoreGrid(puzzle)) {
     case Verdict::Incomplete:
-        // 4.
+        // Empty cells: there is nothing to judge yet.
         modalSeam().messageBox(QStringLiteral("Puzzle is not completed!"), QStringLiteral("Palimphrase"),
                                MsgIcon::Warning, MsgButtons::Ok);
         showCursorAgain();
         break;
     case Verdict::Mistakes: {
-        // 5. The crosses go on top of the run.
+        // Wrong letters are crossed out on request, on top of the run.
         PlayMistakesSound();
         const bool see = modalSeam().messageBox(QStringLiteral("Do you want to see your mistakes?"),
                                                 QStringLiteral("Oops!"), MsgIcon::Question, MsgButtons::YesNo)
@@ -57,7 +57,7 @@ void TPalimphrase::ScorePuzzle1Click()
         break;
     }
     case Verdict::Solved:
-        // 6. A celebration cut short asks nothing about a puzzle no longer solved on screen.
+        // Solved: a celebration cut short asks nothing about a puzzle no longer solved on screen.
         if (!Celebrate())
             break;
         OkSolvedDlg->setSolvingTime(Aids->SolvedTimeText());
@@ -79,8 +79,8 @@ void TPalimphrase::ShowMistakes()
 
 bool TPalimphrase::Celebrate()
 {
-    // 5 and 6 come at the end however the batches end: the sound stops (also
-    // when none was started) and the cursor is given back.
+    // However the batches end, the sound stops (also when none was started)
+    // and the cursor is given back.
     struct Ending {
         ~Ending()
         {
@@ -88,15 +88,15 @@ bool TPalimphrase::Celebrate()
             QApplication::restoreOverrideCursor();
         }
     };
-    // 1.
+    // The hourglass while the grid celebrates.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Ending ending;
-    // 2.
+    // The celebration's sound follows its own setting, not the sounds switch.
     PlayCelebrationSound();
-    // 3.
+    // Each celebration draws a different pattern.
     RandomSource& random = celebrationRandom();
     random.seedFromClock();
-    // 4. Each pause is one tick of its own length, so that a Save, before or
+    // Each pause is one tick of its own length, so that a Save, before or
     // during the celebration, does not stretch it to its one-second tick.
     const QString file = puzzleFile;
     return runCelebration(GridImage->canvas(), puzzle, random, [&] {
@@ -111,43 +111,43 @@ bool TPalimphrase::Celebrate()
 
 void TPalimphrase::ClearSolution()
 {
-    // 1.
+    // Empty the solver's cells, keeping the solved record should the write fail.
     const PuzzleRecord solved = puzzle;
     const EntriesSnapshot before = snapshotEntries(puzzle);
     clearEntries(puzzle);
-    // 2. A file that cannot be written keeps what the screen still shows.
+    // A file that cannot be written keeps what the screen still shows.
     try {
         WritePuzzleFile();
     } catch (const AppError&) {
         puzzle = solved;
         throw;
     }
-    // 3.
+    // The cleared grid is what the file holds now.
     puzzleModified = false;
-    // 4. The clue list and the strips showed the answers too.
+    // The clue list and the strips showed the answers too.
     RepaintAfterReload();
     Document.announceSolutionCleared(before);
 }
 
 void TPalimphrase::DeletePuzzle()
 {
-    // 1.
+    // The file is renamed, not erased: it leaves the list of puzzles but stays on disk.
     const QString removed = removedPuzzleName(puzzleFile);
-    // 2.
+    // The solved letters are saved first, as Save does.
     WritePuzzleFile();
-    // 3.
+    // A file already holding the new name is never replaced.
     renameKeepingExisting(puzzleFile, removed);
-    // 4.
+    // Nothing is left unsaved, and the grid takes no more input.
     puzzleModified = false;
     PuzzleMode = Deleted;
-    // 5.
+    // With its file gone the puzzle commands and the solving controls have nothing to act on.
     for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
         a->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{UpdateBtn, CheatBtn, ClueList, AcrosticPanel})
         w->setEnabled(false);
-    // 6.
+    // The byline says the puzzle is gone.
     BylinePanel->setFontColor(QColor(255, 0, 0));
     BylinePanel->setCaption(QStringLiteral("!!! DELETED !!!"));
-    // 7.
+    // The caption names no file any more.
     setWindowTitle(QStringLiteral("Palimphrase"));
 }

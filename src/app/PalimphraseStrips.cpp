@@ -16,20 +16,20 @@ void TPalimphrase::AcrosticInputBox2Paint()
 
 void TPalimphrase::AcrosticInputBoxMouseDown(int X)
 {
-    // 1, 2.
+    // Only a click on a clue's cell of the strip counts.
     InputViews v = inputViews();
     const int clue = stripClueAt(X, v.panelWidth);
     if (clue == 0)
         return;
     const int j = clue - 1;
     if (PuzzleMode == Solving) {
-        // 3.
+        // Solving: open that clue's answer window, as a click on its line would.
         ClueList->setCurrentRow(j);
         OpenClueAnswer(ClueList->currentRow());
         GridImage->repaintBox();
         RefreshClueLine(ClueList->currentRow());
     } else if (PuzzleMode == EditingAcrostic) {
-        // 4.
+        // Constructing answers: the clicked clue becomes the one cells go to.
         selectClueForAnswer(v, j);
         showDrawing();
     }

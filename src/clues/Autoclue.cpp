@@ -118,12 +118,12 @@ void TAutoclue::pause(int ms)
 void TAutoclue::FormShow()
 {
     createControls();
-    // 1. A clue out of range counts as none.
+    // No clue chosen, or one out of range: the writer starts at the first.
     if (currentClue < 1 || currentClue > kMaxClues)
         currentClue = 1;
-    // 2.
+    // The notice box centred across the dialog.
     InfoBox->move((width() - InfoBox->width()) / 2, InfoBox->y());
-    // 3, 4.
+    // Show the clue's answer and definition, ready for typing.
     BuildAnswer();
     ShowClue();
     EditDef->setFocus();
@@ -155,16 +155,16 @@ void TAutoclue::StoreDefinition()
 
 void TAutoclue::NextDefClick()
 {
-    // 1.
+    // Keep what was typed for this clue.
     StoreDefinition();
-    // 2.
+    // On to the next clue, if there is one.
     if (currentClue != kMaxClues && clueExists(puzzle, currentClue + 1)) {
         ++currentClue;
         BuildAnswer();
         ShowClue();
         return;
     }
-    // 3. The end notice.
+    // Past the last clue: the end notice.
     InfoBox->show();
     InfoBox->raise();
     if (soundsOn)
@@ -177,15 +177,15 @@ void TAutoclue::NextDefClick()
 
 void TAutoclue::BackDefClick()
 {
-    // 1.
+    // Keep what was typed for this clue.
     StoreDefinition();
-    // 2.
+    // The first clue has none before it: a beep says so.
     if (currentClue == 1) {
         PlayStepBackBeep();
         pause(1500);
         return;
     }
-    // 3.
+    // Back to the clue before.
     --currentClue;
     BuildAnswer();
     ShowClue();

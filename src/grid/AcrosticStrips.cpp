@@ -88,7 +88,7 @@ int stripClueAt(int x, int panelWidth)
 
 void SelectActiveClue(InputViews& v, int j)
 {
-    // 1.
+    // The clue chosen before gives its first-letter cell back, and the cursor goes.
     if (activeClue != 0) {
         const CellPos p = AnswerCell(puzzle, 100 + activeClue);
         if (p.col != 0) {
@@ -98,7 +98,8 @@ void SelectActiveClue(InputViews& v, int j)
         cursorCol = 0;
         cursorRow = 0;
     }
-    // 2. A clue without a first letter (a gap in the acrostic) has no cell to light.
+    // Light the new clue's first letter. A clue without one (a gap in the
+    // acrostic) has no cell to light.
     const CellPos p = AnswerCell(puzzle, 101 + j);
     if (p.col == 0)
         return;
@@ -118,12 +119,12 @@ void selectClueForAnswer(InputViews& v, int j)
 
 void AssignCellToClue(InputViews& v, int c, int r)
 {
-    // 1.
+    // Only a free cell goes to an answer, and only while the clue has room.
     if (!cellIsFree(puzzle, c, r) || activeClue == 0 || firstFreePosition(puzzle, activeClue) == 0)
         return;
-    // 2.
+    // The cell turns yellow: it belongs to the clue now.
     HighlightRun(*v.grid.canvas, c, r, ScreenColours::Highlight);
-    // 3 to 5.
+    // The cell fills the answer's first hole, so that a removal is made good before it grows.
     const int k = assignCellToClue(puzzle, activeClue, c, r);
     paintSlot(*v.answers.canvas, v.answers.width, k, ScreenColours::LetterCell, letterText(puzzle.sol(c, r)));
     puzzleModified = true;
@@ -133,11 +134,11 @@ void AcrosticInputBox2MouseDown(InputViews& v, int x)
 {
     if (PuzzleMode != EditingAcrostic || cellSize <= 0)
         return;
-    // 1. Slot 1 is the acrostic's own letter and stays.
+    // Slot 1 is the acrostic's own letter and stays.
     const int e = answerStripLeft(v.answers.width);
     if (!(e + cellSize < x && x < e + kMaxClues * cellSize))
         return;
-    // 2.
+    // The slot under the click.
     takeBackSlot(v, (x - e) / cellSize + 1);
 }
 
@@ -145,9 +146,9 @@ void takeBackSlot(InputViews& v, int k)
 {
     if (activeClue == 0 || k < 2 || k > kMaxClues || puzzle.answer(activeClue + 100 * k) == 0)
         return;
-    // 3.
+    // The slot empties to grey.
     paintSlot(*v.answers.canvas, v.answers.width, k, ScreenColours::EmptySlot, {});
-    // 4, 5.
+    // Its cell is free again and shows its letter in the grid.
     const CellPos p = takeBackLetter(puzzle, activeClue, k);
     v.grid.canvas->font.color = ScreenColours::Letter;
     if (p.col >= 1 && p.col <= puzzle.columnCount && p.row >= 1 && p.row <= puzzle.rowCount)

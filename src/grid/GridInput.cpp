@@ -61,7 +61,7 @@ void GridImageMouseDown(InputViews& v, int x, int y)
 {
     Canvas& grid = *v.grid.canvas;
     const bool typing = PuzzleMode == Solving || PuzzleMode == EditingGrid;
-    // 1.
+    // A click on a letter cell: assign it to the clue, or put the cursor's run there.
     if ((typing || PuzzleMode == EditingAcrostic) && cellSize > 0 && gridLeft < x
         && x < gridLeft + puzzle.columnCount * cellSize && gridTop < y && y < gridTop + puzzle.rowCount * cellSize) {
         const int c = (x - gridLeft) / cellSize + 1;
@@ -83,7 +83,7 @@ void GridImageMouseDown(InputViews& v, int x, int y)
         }
         return;
     }
-    // 2.
+    // A click off the grid drops the cursor.
     if (typing)
         ClearCursor(grid);
 }
@@ -98,9 +98,9 @@ void FormKeyPress(InputViews& v, int key)
 
 void TypeIntoCell(InputViews& v, int key, int c, int r)
 {
-    // 1.
+    // The key lands on this cell, which goes white as the cursor moves on.
     KeyTarget t{c, r, ScreenColours::LetterCell, ' ', false};
-    // 2.
+    // The letter the key leaves: Enter keeps the cell's own, + reveals the solution's.
     switch (key) {
     case kBackspace:
         StepBack(t);
@@ -115,21 +115,21 @@ void TypeIntoCell(InputViews& v, int key, int c, int r)
         t.letter = char(key);
         break;
     }
-    // 3.
+    // Draw the letter in its cell.
     Canvas& grid = *v.grid.canvas;
     grid.font.color = ScreenColours::Letter;
     paintGridCell(grid, t.col, t.row, t.fill, QString(ansiChar(static_cast<unsigned char>(t.letter))));
-    // 4. A space empties the cell; it never becomes black.
+    // Store it. A space empties the cell; it never becomes black.
     const std::uint8_t stored = t.letter == ' ' ? 0 : std::uint8_t(t.letter);
     if (PuzzleMode == Solving)
         puzzle.setEntry(t.col, t.row, stored);
     else
         puzzle.setSol(t.col, t.row, stored);
     puzzleModified = true;
-    // 5.
+    // Backspace never advances.
     if (t.stepped)
         return;
-    // 6.
+    // Move on to the next open cell, or drop the cursor at the word's end.
     std::optional<CellPos> next = nextCell(c, r);
     if (next && openToCursor(next->col, next->row)) {
         cursorCol = std::int16_t(next->col);
@@ -187,7 +187,7 @@ bool MoveCursor(InputViews& v, int dc, int dr)
 void StepBack(KeyTarget& t)
 {
     t.stepped = true;
-    // 1.
+    // Back one cell, unless the word starts here.
     const std::optional<CellPos> prev = previousCell(t.col, t.row);
     if (prev && openToCursor(prev->col, prev->row)) {
         t.col = prev->col;
@@ -195,7 +195,7 @@ void StepBack(KeyTarget& t)
         cursorCol = std::int16_t(t.col);
         cursorRow = std::int16_t(t.row);
     }
-    // 2. With its aid on, Backspace erases the letter it lands on.
+    // The cursor's cell is yellow. With its aid on, Backspace erases the letter it lands on.
     t.fill = ScreenColours::Highlight;
     t.letter = aidOn(Aid::BackspaceErases) ? ' ' : shown(editedLetter(t.col, t.row));
 }

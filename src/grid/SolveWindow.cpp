@@ -77,16 +77,16 @@ void TSolveWindow::FormCreate()
 {
     const SystemMetrics& sm = systemMetrics();
     Label1->setGeometry(8, 8, 21 * cellSize, QFontMetrics(Label1->font()).height());
-    // 1 to 4. Height counts the caption, as the window's outer size does.
+    // Centred over the grid. Height counts the caption, as the window's outer size does.
     const int height = sm.cyMenu + Label1->height() + cellSize + 40;
     const int width = 21 * cellSize + 16;
     const int top = sm.cyMenu + (13 * cellSize - height) / 2 + 3;
     const int left = (sm.cxFullScreen - width) / 2;
     setFixedSize(width, qMax(1, height - sm.cyCaption));
     move(left, top);
-    // 5.
+    // The definition at the top.
     Label1->move(8, 8);
-    // 6.
+    // Letters sit centred in the answer's cells.
     boxGlyphTop = std::int16_t((cellSize - SolveInputBox->canvas().textHeight(QStringLiteral("H"))) / 2);
 }
 
@@ -102,12 +102,12 @@ int TSolveWindow::answerLetters() const
 
 void TSolveWindow::FormShow()
 {
-    // 1.
+    // No cursor yet: every cell white.
     cursorX = noCursor();
-    // 2, 3.
+    // The clue's label in the caption, its definition above the answer.
     setWindowTitle(QStringLiteral("Acrostic Clue ") + ClueLabel(clueNumber));
     Label1->setText(clueNumber >= 1 && clueNumber <= kMaxClues ? puzzle.clueDefinition(clueNumber) : QString());
-    // 4, 5.
+    // One cell per answer letter.
     const int w = cellSize * answerLetters();
     SolveInputBox->canvas().brushColor = ScreenColours::LetterCell;
     SolveInputBox->setGeometry(8, Label1->y() + Label1->height() + 8, w + 1, cellSize);
@@ -122,7 +122,7 @@ void TSolveWindow::FormShow()
         if (answerLetters() > 0)
             cursorX = std::int16_t((k - 1) * cellSize);
     }
-    // 6.
+    // Paint the answer as the solver has it so far.
     PaintAnswerBox();
     SolveInputBox->update();
 }
@@ -200,7 +200,7 @@ void TSolveWindow::FormKeyPress(int Key)
 
 void TSolveWindow::typeAnswerKey(int Key)
 {
-    // 1.
+    // An accepted key fills the cursor's cell and moves on; the cursor leaves at the last.
     const int key = acceptedAnswerKey(Key);
     if (cursorX < noCursor() && key != 0 && cellSize > 0) {
         bool advance = true;
@@ -244,7 +244,7 @@ void TSolveWindow::typeAnswerKey(int Key)
         }
         return;
     }
-    // 2. Esc is never an accepted key, so it closes the window at any time.
+    // Esc is never an accepted key, so it closes the window at any time.
     if (Key == kEsc)
         setModalResult(ModalResult::Ok);
 }

@@ -52,7 +52,7 @@ SpillOutcome SpillBtnClick(InputViews& v)
 
 void CheatBtnMouseDown(InputViews& v)
 {
-    // 1.
+    // The solution's letters show in grey in every empty cell, until the button is let go.
     Canvas& grid = *v.grid.canvas;
     grid.font.color = ScreenColours::Cheat;
     for (int r = 1; r <= puzzle.rowCount; ++r)
@@ -72,7 +72,7 @@ void CheatBtnMouseDown(InputViews& v)
     grid.font.color = ScreenColours::Letter;
     grid.brushColor = ScreenColours::LetterCell;
 
-    // 2.
+    // And in the strip, for first letters not yet typed.
     Canvas& strip = *v.strip.canvas;
     strip.font.color = ScreenColours::Cheat;
     strip.brushColor = ScreenColours::LetterCell;

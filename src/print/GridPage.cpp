@@ -53,44 +53,44 @@ int fittedLabelSize(Canvas& cv, int pageCell, int largest)
 
 void PrintGridPage(Printer& printer, PrintJob& job, GridStyle style)
 {
-    // 1.
+    // Grid pages share one landscape document, a page each.
     openLandscapeDocument(printer);
     Canvas& cv = printer.canvas();
     const int width = printer.pageWidth();
     const int height = printer.pageHeight();
     const int columns = printColumns(), rows = printRows();
-    // 2.
+    // Cells sized for 34 across the page; the margin centres 31 of them.
     const int pageCell = width / 34 + 3;
     const int pageMargin = (width - 31 * pageCell) / 2;
-    // 3.
+    // The heading in bold Arial.
     cv.font = Font();
     cv.font.name = QStringLiteral("Arial");
     cv.font.size = 12;
     cv.font.bold = true;
-    // 4. A long title stops short of the page label.
+    // The title; a long one stops short of the page label.
     const int pageLabelX = width - pageMargin - cv.textWidth(QStringLiteral("Page 9"));
     cv.textOut(pageMargin, pageMargin,
                elidedText(cv, job.printTitle, pageLabelX - cv.textWidth(QStringLiteral("M")) - pageMargin));
-    // 5.
+    // Grid pages number on from the manuscript's pages.
     cv.textOut(pageLabelX, pageMargin,
                QStringLiteral("Page ") + QString::number(job.manuscriptPageCount + printer.pageNumber()));
-    // 6.
+    // The address lines in regular type, a text line apart.
     cv.font.bold = false;
     const int h = cv.textHeight(QStringLiteral("I"));
-    // 7.
+    // The constructor's name and address under the title.
     cv.textOut(pageMargin, pageMargin + 2 * h, printSetting(SettingsKeys::Name, QString()));
     cv.textOut(pageMargin, pageMargin + 3 * h, printSetting(SettingsKeys::Add1, QString()));
     cv.textOut(pageMargin, pageMargin + 4 * h, printSetting(SettingsKeys::Add2, QString()));
-    // 8.
+    // The grid centred across the page, two cells below the middle to clear the heading.
     const int pageGridLeft = (width - pageCell * columns) / 2;
     const int pageGridTop = (height - pageCell * rows) / 2 + 2 * pageCell;
-    // 9.
+    // A heavy frame around the grid.
     cv.brushColor = Qt::white;
     cv.pen.width = 4;
     cv.rectangle(pageGridLeft - 3, pageGridTop - 3, pageGridLeft + columns * pageCell + 4,
                  pageGridTop + rows * pageCell + 4);
     cv.pen.width = 1;
-    // 10.
+    // The cells in reading order, each style filling them its own way.
     const bool constructing = PuzzleMode > Solving;
     const bool smallLabels = style == GridStyle::ManuscriptGrid && constructing;
     const int labelSize = style == GridStyle::SolutionGrid ? 12 : fittedLabelSize(cv, pageCell, smallLabels ? 7 : 12);
@@ -124,7 +124,7 @@ void PrintGridPage(Printer& printer, PrintJob& job, GridStyle style)
                                y + pageCell - cv.textHeight(QStringLiteral("I")) - 2, letter);
             }
         }
-    // 11.
+    // Another grid page starts a new page; the last one ends the document.
     cv.brushColor = Qt::white;
     if (job.moreToPrint)
         printer.newPage();

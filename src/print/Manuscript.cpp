@@ -26,11 +26,11 @@ QString printPageTitle(Canvas& cv, int pageNumber, const PrintJob& job, const Ma
 
 void PrintManuscript(Printer& printer, PrintJob& job)
 {
-    // 1.
+    // The manuscript is a portrait document of its own; grid pages number on from it.
     printer.setOrientation(Printer::Orientation::Portrait);
     printer.beginDoc(QString());
     job.manuscriptPageCount = 1;
-    // 2.
+    // Courier New, and a layout measured from its letters.
     Canvas& cv = printer.canvas();
     cv.brushColor = Qt::white;
     cv.font = Font();
@@ -46,24 +46,24 @@ void PrintManuscript(Printer& printer, PrintJob& job)
     m.answerStep = cv.textWidth(QStringLiteral("0000"));
     cv.font.size = 12;
     int y = 2 * m.lineHeight;
-    // 3.
+    // The first page's title and number.
     printPageTitle(cv, printer.pageNumber(), job, m, y);
-    // 4.
+    // The numbers under the answer letters are the grid's cell numbers.
     CellNumbers numbers;
     NumberCells(numbers);
-    // 5.
+    // The constructor's name and address.
     PrintManuscriptHeading(printer, job, m, y);
-    // 6.
+    // Four lines per clue: definition, answer letters, cell numbers, a blank line.
     for (int i = 1; i <= kMaxClues && !clueDefinition(i).isEmpty(); ++i) {
-        // 6.1
+        // The clue's letter and definition.
         cv.textOut(m.leftMargin, y, ClueLabel(i) + QStringLiteral(". ") + clueDefinition(i));
-        // 6.2
+        // The answer goes on the next line.
         y += m.lineHeight;
-        // 6.3
+        // The answer's letters in smaller type, indented.
         cv.font.size = 10;
         int x = m.answerIndent;
-        // 6.4 An answer longer than the page is wide goes on in a second row
-        // of letters and numbers below the first.
+        // Each letter underlined over its cell's number. An answer longer than the page is
+        // wide goes on in a second row of letters and numbers below the first.
         const int perRow = answerPositionsPerRow(printer.pageWidth(), m.answerIndent, m.answerStep);
         int inRow = 0;
         forEachAnswerCell(i, [&](CellPos cell) {
@@ -79,17 +79,17 @@ void PrintManuscript(Printer& printer, PrintJob& job)
             x += m.answerStep;
             ++inRow;
         });
-        // 6.5
+        // Back to 12 points, past the numbers and a blank line.
         cv.font.size = 12;
         y += 3 * m.lineHeight;
-        // 6.6
+        // A new page, with its heading, only while clues remain.
         if (y > m.maxLines * m.lineHeight && !clueDefinition(i + 1).isEmpty()) {
             printer.newPage();
             ++job.manuscriptPageCount;
             PrintManuscriptHeading(printer, job, m, y);
         }
     }
-    // 7.
+    // End the document.
     printer.endDoc();
 }
 

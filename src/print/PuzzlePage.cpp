@@ -15,10 +15,10 @@ QString byline()
 
 void PrintPuzzlePage(Printer& printer, PrintJob& job)
 {
-    // 1.
+    // The puzzle page joins the landscape document of any grid pages.
     openLandscapeDocument(printer);
     Canvas& cv = printer.canvas();
-    // 2.
+    // The page is measured in a 36th of its width and in rows two text lines high.
     PuzzlePageLayout m;
     m.pageUnit = printer.pageWidth() / 36;
     cv.font = Font();
@@ -27,20 +27,20 @@ void PrintPuzzlePage(Printer& printer, PrintJob& job)
     m.rowHeight = 2 * cv.textHeight(QStringLiteral("I"));
     m.maxRows = printer.pageHeight() / m.rowHeight - 1 - printPageLength();
     m.answerStep = cv.textWidth(QStringLiteral("0000"));
-    // 3.
+    // Title, byline and page number.
     PrintPuzzlePageHeading(printer, job, m, 1);
-    // 4.
+    // The numbered grid; the clues start below it.
     CellNumbers numbers;
     const int belowGrid = PrintPuzzlePageGrid(printer, m, numbers);
-    // 5.
+    // The clue list in 9-point type.
     cv.font.size = 9;
     int y = belowGrid;
     int pageNo = 1;
-    // 6.
+    // A row per clue: its definition, then a blank over each answer cell's number.
     for (int i = 1; i <= kMaxClues && !clueDefinition(i).isEmpty(); ++i) {
-        // 6.1
+        // The clue's letter and definition.
         cv.textOut(m.pageUnit, y, ClueLabel(i) + QStringLiteral(".  ") + clueDefinition(i));
-        // 6.2
+        // The blanks fill the right half of the page.
         // An answer longer than the half page goes on in another row below.
         const int answerLeft = 18 * m.pageUnit;
         const int perRow = answerPositionsPerRow(printer.pageWidth(), answerLeft, m.answerStep);
@@ -56,9 +56,9 @@ void PrintPuzzlePage(Printer& printer, PrintJob& job)
             x += m.answerStep;
             ++inRow;
         });
-        // 6.3
+        // The next clue's row.
         y += m.rowHeight;
-        // 6.4
+        // A new page, with its heading, only while clues remain.
         if (y > m.maxRows * m.rowHeight && !clueDefinition(i + 1).isEmpty()) {
             printer.newPage();
             PrintPuzzlePageHeading(printer, job, m, ++pageNo);
@@ -66,7 +66,7 @@ void PrintPuzzlePage(Printer& printer, PrintJob& job)
             y = m.rowHeight;
         }
     }
-    // 7.
+    // The puzzle page ends the document.
     printer.endDoc();
 }
 
@@ -75,17 +75,17 @@ void PrintPuzzlePageHeading(Printer& printer, const PrintJob& job, const PuzzleP
     Canvas& cv = printer.canvas();
     // Title and byline stop short of the page label.
     const int pageLabelX = 18 * m.pageUnit;
-    // 1.
+    // The title in bold.
     cv.font.size = 10;
     cv.font.bold = true;
     const QString title = elidedText(cv, job.printTitle, pageLabelX - 2 * m.pageUnit);
     cv.textOut(m.pageUnit, 0, title);
-    // 2.
+    // The byline follows the title, unless the title had to be cut.
     cv.font.bold = false;
     const int bylineX = 2 * m.pageUnit + cv.textWidth(title);
     if (title == job.printTitle)
         cv.textOut(bylineX, 0, elidedText(cv, byline(), pageLabelX - m.pageUnit - bylineX));
-    // 3.
+    // The page number.
     cv.textOut(pageLabelX, 0, QStringLiteral("Page ") + QString::number(pageNo));
 }
 
@@ -94,14 +94,14 @@ int PrintPuzzlePageGrid(Printer& printer, const PuzzlePageLayout& m, CellNumbers
     Canvas& cv = printer.canvas();
     const int columns = printColumns(), rows = printRows();
     const int u = m.pageUnit;
-    // 1.
+    // A heavy frame, then small regular type for the labels.
     cv.font.size = 6;
     cv.font.bold = false;
     cv.brushColor = Qt::white;
     cv.pen.width = 4;
     cv.rectangle(u - 3, m.rowHeight - 3, u + columns * u + 4, m.rowHeight + rows * u + 4);
     cv.pen.width = 1;
-    // 2.
+    // Number the letter cells in reading order: the clues' blanks carry these numbers.
     numbers = CellNumbers();
     int n = 0;
     for (int r = 1; r <= rows; ++r)
@@ -116,7 +116,7 @@ int PrintPuzzlePageGrid(Printer& printer, const PuzzlePageLayout& m, CellNumbers
             numbers.number[c][r] = ++n;
             cv.textOut(x + 4, y + 2, cellLabel(n, c, r));
         }
-    // 3.
+    // The clues start a cell's height below the grid.
     cv.brushColor = Qt::white;
     return m.rowHeight + (rows + 1) * u + 1;
 }

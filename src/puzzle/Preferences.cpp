@@ -127,28 +127,28 @@ void TPreferences::createControls()
 void TPreferences::FormShow()
 {
     createControls();
-    // 1. setText leaves every edit marked as not modified.
+    // The name and address for printing; setText leaves every edit marked as not modified.
     Name->setText(settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::Name, QStringLiteral("Inkwright")));
     Add1->setText(
         settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::Add1, QStringLiteral("1 Sample Street")));
     Add2->setText(
         settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::Add2, QStringLiteral("Sometown, ST 00000")));
-    // 2. The command line as typed, quotes and all.
+    // The dictionary's command line as typed, quotes and all.
     DicPath->setText(
         settings->readString(SettingsKeys::PalimpxWin, SettingsKeys::UserDic, QString(), IniFile::Quotes::Keep));
-    // 3. The spin edit clamps into 0 to 9.
+    // The spin edit clamps the page length into 0 to 9.
     PageLength->setValue(settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::PageLength, 0));
-    // 4.
+    // Sounds are on unless the settings turned them off; the box says which.
     const bool on = settings->readInteger(SettingsKeys::PalimpxWin, SettingsKeys::SoundCard, 1) == 1;
     SoundON->setChecked(on);
     SoundON->setText(on ? QStringLiteral("Sounds ON") : QStringLiteral("Sounds OFF"));
-    // 5.
+    // Typing starts at the name.
     Name->setFocus();
 }
 
 void TPreferences::OKPrefsClick()
 {
-    // 1. Only what the person changed: a default shown for a missing key stays unwritten.
+    // Only what the person changed: a default shown for a missing key stays unwritten.
     const std::pair<QLineEdit*, const QString*> edits[] = {
         {Name, &SettingsKeys::Name},
         {Add1, &SettingsKeys::Add1},
@@ -161,12 +161,12 @@ void TPreferences::OKPrefsClick()
             e->setModified(false);
         }
     }
-    // 2. Text that is not a number counts as the minimum.
+    // The page length always; text that is not a number counts as the minimum.
     bool isNumber = false;
     const int pageLength = PageLength->cleanText().toInt(&isNumber);
     settings->writeInteger(SettingsKeys::PalimpxWin, SettingsKeys::PageLength,
                            isNumber ? std::clamp(pageLength, 0, 9) : 0);
-    // 3.
+    // The sound switch is always written.
     settings->writeInteger(SettingsKeys::PalimpxWin, SettingsKeys::SoundCard, SoundON->isChecked() ? 1 : 0);
 }
 

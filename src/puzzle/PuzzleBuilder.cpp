@@ -68,11 +68,11 @@ GridSize chooseGridSize(int n)
 BuildOutcome buildPuzzle(PuzzleRecord& record, const QStringList& lines, const QString& acrostic,
                          RandomSource& random)
 {
-    // Step 2: a fresh record, built aside so that a refusal leaves the caller's untouched.
+    // A fresh record, built aside so that a refusal leaves the caller's untouched.
     alignas(2) PuzzleRecord rec;
     rec.clear();
 
-    // Step 3: collect the quotation into the letter sequence.
+    // Collect the quotation into the letter sequence.
     QByteArray letters(kSlots + 1, char(kBlackCell));  // slot numbers from 1
     const QByteArray kept = collectQuotation(lines);
     const int n = int(kept.size());
@@ -81,13 +81,13 @@ BuildOutcome buildPuzzle(PuzzleRecord& record, const QStringList& lines, const Q
     for (int i = 0; i < n; ++i)
         letters[i + 1] = kept[i];
 
-    // Steps 4 and 5: the grid size and the leading black cells.
+    // The grid size and the leading black cells.
     const GridSize size = chooseGridSize(n);
     rec.columnCount = std::int16_t(size.columns);
     rec.rowCount = std::int16_t(size.rows);
     int pad = size.best / 2;
 
-    // Step 6: fill the grid in reading order.
+    // Fill the grid in reading order.
     int p = 0;
     for (int r = 1; r <= rec.rowCount; ++r)
         for (int c = 1; c <= rec.columnCount; ++c) {
@@ -107,10 +107,10 @@ BuildOutcome buildPuzzle(PuzzleRecord& record, const QStringList& lines, const Q
             }
         }
 
-    // Step 7.
+    // Each new puzzle places its first letters afresh.
     random.seedFromClock();
 
-    // Step 8: the first letter of every clue.
+    // The first letter of every clue.
     const int cols = rec.columnCount, rows = rec.rowCount;
     const int clues = qMin(int(acrostic.size()), kMaxClues);
     for (int i = 1; i <= clues; ++i) {

@@ -52,7 +52,7 @@ void InstallerWindow::Install()
         ~CopyingFlag() { flag = false; }
     } copyingFlag{copying};
 
-    // 1-2: the folders, from what was typed.
+    // The folders, from what was typed.
     const TargetDirectory target =
         targetFromText(directoryEdit->text(), QDir::homePath(), currentDirectory);
     if (!target.refusal.isEmpty()) {
@@ -63,7 +63,7 @@ void InstallerWindow::Install()
     const QString targetDirectory = target.path;
     const QString puzzlesDirectory = puzzlesDirectoryOf(targetDirectory);
 
-    // 3-4: an existing target is fine; the puzzles folder shows its trouble
+    // An existing target is fine; the puzzles folder shows its trouble
     // later, at the first file that goes there.
     if (!createDirectory(targetDirectory)) {
         messages.messageBox(QStringLiteral("Cannot Create Directory ") + targetDirectory,
@@ -73,7 +73,7 @@ void InstallerWindow::Install()
     }
     createDirectory(puzzlesDirectory);
 
-    // 5-6: the size pass, each file counted in whole records.
+    // The size pass, each file counted in whole records.
     const int count = fileCount(puzzlesCheck->isChecked());
     double total = 0;
     for (int i = 0; i < count; ++i) {
@@ -85,7 +85,7 @@ void InstallerWindow::Install()
         total += double(source.size() / recordSize * recordSize);
     }
 
-    // 7-8: the copy pass.
+    // The copy pass.
     QByteArray buffer(blockSize, Qt::Uninitialized);
     double copied = 0;
     QString programPath;
@@ -101,10 +101,10 @@ void InstallerWindow::Install()
             return;
     }
 
-    // 9: the whole bar, for whatever paints next.
+    // The whole bar, for whatever paints next.
     progressRect = fullProgressRect(unitSize);
 
-    // 10: the menu item; the rest happens when Program Manager acknowledges.
+    // The menu item; the rest happens when Program Manager acknowledges.
     if (serverWindow != 0 && pendingMessage == 0) {
         DdeMessage execute = makeDdeMessage(WM_DDE_EXECUTE, self);
         execute.commands = commandText(programPath, puzzlesDirectory);
