@@ -72,7 +72,7 @@ TPalimphrase::TPalimphrase(QWidget* parent) : QMainWindow(parent)
     createControls();
     createMenu();
     createAids();
-    connectAssistant();
+    createAssistant();
     connectInput();
     connectToolButtons();
     WatchFirstPaint();

@@ -19,7 +19,7 @@ class PaintBox;
 class QKeyEvent;
 class QTimer;
 class AidsController;
-class TConstructionAssistant;
+class AssistController;
 class Panel;
 class Timer;
 
@@ -162,10 +162,10 @@ public:
     // The solving and editing aids: their menu items, history, timer and keys.
     AidsController* Aids = nullptr;
 
-    // Construction assistant: a panel made when first opened, following the document.
+    // The construction assistant: its panel is made when first opened.
+    AssistController* Assist = nullptr;
     void ConstructionAssistant1Click();
     void PlaceConstructionAssistant();
-    TConstructionAssistant* ConstructionAssistant = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -207,10 +207,7 @@ private:
     void connectToolButtons();
     KeyPreview* keyPreview_ = nullptr;
     void createAids();
-    void connectAssistant();
-    // The assistant's part of a change: the menu items that follow the mode
-    // and the panel that follows the record.
-    void FollowPuzzleForAssistant();
+    void createAssistant();
 
     QString currentHint_;
     DictionaryLaunch dictionaryLaunch_;

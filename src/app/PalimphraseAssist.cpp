@@ -1,7 +1,9 @@
-// The construction assistant's command and what the main window does for it.
+// The construction assistant's command and what the main window lends it.
 #include "Palimphrase.h"
 #include "Windows.h"
+#include "assist/AssistController.h"
 #include "assist/ConstructionAssistant.h"
+#include "assist/RefusedWords.h"
 #include "clues/Autoclue.h"
 #include "grid/AcrosticStrips.h"
 #include "platform/IniFile.h"
@@ -18,6 +20,39 @@ bool constructingNow()
 
 } // namespace
 
+void TPalimphrase::createAssistant()
+{
+    AssistViews v;
+    v.parent = ToolPanel;
+    v.refusedFile = [] { return settings ? RefusedWords::pathBeside(settings->path()) : QString(); };
+    // A word from the assistant lands exactly as the constructor's clicks on its cells would.
+    v.handCellsToClue = [this](const std::vector<CellPos>& cells) {
+        InputViews iv = inputViews();
+        for (const CellPos& p : cells)
+            ::AssignCellToClue(iv, p.col, p.row);
+        showDrawing();
+    };
+    v.recordChanged = [this] {
+        puzzleModified = true;
+        GridImage->repaintBox();
+        AcrosticInputBox->repaintBox();
+        AcrosticInputBox2->repaintBox();
+        Document.announceAnswers();
+    };
+    v.place = [this] { PlaceConstructionAssistant(); };
+    v.writerOpen = [] { return !Autoclue || Autoclue->isVisible(); };
+    v.shownChanged = [this](bool open) { ConstructionAssistant1->setChecked(open); };
+    Assist = new AssistController(Document, v, this);
+    // The commands that only construction has follow the mode.
+    const auto followMode = [this] {
+        const bool constructing = constructingNow();
+        ConstructionAssistant1->setEnabled(constructing);
+        EditQuotation1->setEnabled(constructing);
+    };
+    connect(&Document, &PuzzleDocument::answersChanged, this, followMode);
+    connect(&Document, &PuzzleDocument::modeChanged, this, followMode);
+}
+
 void TPalimphrase::ConstructionAssistant1Click()
 {
     if (!constructingNow()) {
@@ -25,43 +60,13 @@ void TPalimphrase::ConstructionAssistant1Click()
         return;
     }
     // The menu item opens and closes the panel.
-    if (ConstructionAssistant && ConstructionAssistant->isVisible()) {
-        ConstructionAssistant->hide();
-        ConstructionAssistant->CancelAutofill(
-            QStringLiteral("Closing the assistant stopped the autofill. Nothing was changed."));
-        ConstructionAssistant1->setChecked(false);
+    if (Assist->isOpen()) {
+        Assist->close();
         return;
     }
-    if (!ConstructionAssistant) {
-        ConstructionAssistant = new TConstructionAssistant(ToolPanel);
-        if (settings)
-            ConstructionAssistant->setRefusedFile(RefusedWords::pathBeside(settings->path()));
-        // A word from the assistant lands exactly as the constructor's clicks on its cells would.
-        ConstructionAssistant->handCellsToClue = [this](const std::vector<CellPos>& cells) {
-            InputViews v = inputViews();
-            for (const CellPos& p : cells)
-                ::AssignCellToClue(v, p.col, p.row);
-            showDrawing();
-        };
-        ConstructionAssistant->recordChanged = [this] {
-            puzzleModified = true;
-            GridImage->repaintBox();
-            AcrosticInputBox->repaintBox();
-            AcrosticInputBox2->repaintBox();
-            Document.announceAnswers();
-        };
-        ConstructionAssistant->closed = [this] { ConstructionAssistant1->setChecked(false); };
-        if (Autoclue)
-            Autoclue->onClueShown = [this](int clue) {
-                if (ConstructionAssistant)
-                    ConstructionAssistant->FollowWriterClue(clue);
-            };
-    }
-    PlaceConstructionAssistant();
-    ConstructionAssistant->show();
-    ConstructionAssistant->raise();
-    ConstructionAssistant1->setChecked(true);
-    ConstructionAssistant->FormShow();
+    if (Autoclue)
+        Autoclue->onClueShown = [this](int clue) { Assist->followWriterClue(clue); };
+    Assist->open();
 }
 
 void TPalimphrase::PlaceConstructionAssistant()
@@ -71,43 +76,6 @@ void TPalimphrase::PlaceConstructionAssistant()
     // buttons is ever covered.
     const int margin = 8;
     const int right = std::min(AcrosticBtn->x(), ExtraPanel->x()) - margin;
-    ConstructionAssistant->setGeometry(margin, margin, std::max(0, right - margin),
-                                       std::max(0, ToolPanel->height() - 2 * margin));
-}
-
-void TPalimphrase::connectAssistant()
-{
-    // A command about to change or replace the puzzle stops the autofill first.
-    connect(&Document, &PuzzleDocument::aboutToChange, this, [this] {
-        if (ConstructionAssistant)
-            ConstructionAssistant->CancelAutofill(
-                QStringLiteral("The autofill was stopped before the puzzle could change. Nothing was changed."));
-    });
-    connect(&Document, &PuzzleDocument::loaded, this, [this] {
-        if (ConstructionAssistant)
-            ConstructionAssistant->PuzzleLoaded();
-    });
-    connect(&Document, &PuzzleDocument::answersChanged, this, &TPalimphrase::FollowPuzzleForAssistant);
-    connect(&Document, &PuzzleDocument::modeChanged, this, &TPalimphrase::FollowPuzzleForAssistant);
-}
-
-void TPalimphrase::FollowPuzzleForAssistant()
-{
-    const bool constructing = constructingNow();
-    ConstructionAssistant1->setEnabled(constructing);
-    EditQuotation1->setEnabled(constructing);
-    if (!ConstructionAssistant) {
-        ConstructionAssistant1->setChecked(false);
-        return;
-    }
-    // The pool would give a solver the answers away.
-    if (!constructing)
-        ConstructionAssistant->hide();
-    if (ConstructionAssistant->isVisible())
-        PlaceConstructionAssistant();
-    ConstructionAssistant1->setChecked(ConstructionAssistant->isVisible());
-    // Definition ideas follow the clue writer only while it is open.
-    if (Autoclue && !Autoclue->isVisible())
-        ConstructionAssistant->FollowWriterClue(0);
-    ConstructionAssistant->Follow();
+    Assist->panel()->setGeometry(margin, margin, std::max(0, right - margin),
+                                 std::max(0, ToolPanel->height() - 2 * margin));
 }

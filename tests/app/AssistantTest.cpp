@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 #include "puzzle/Answers.h"
 #include "puzzle/Acrostic.h"
+#include "assist/AssistController.h"
 #include "assist/AssistData.h"
 #include "puzzle/CellChoice.h"
 #include "assist/ConstructionAssistant.h"
@@ -51,8 +52,8 @@ class AssistantTest : public InputTest {
 protected:
     void TearDown() override
     {
-        if (windows && win().ConstructionAssistant)
-            win().ConstructionAssistant->waitForSearch();
+        if (windows && win().Assist->panel())
+            win().Assist->panel()->waitForSearch();
         windows.reset();
         setAssistDataFolders(WordList::defaultFolder(), Glosses::defaultFolder());
         InputTest::TearDown();
@@ -60,10 +61,10 @@ protected:
     // The panel, opened from the menu when it is not open yet.
     TConstructionAssistant& assistant()
     {
-        if (!win().ConstructionAssistant || !win().ConstructionAssistant->isVisible())
+        if (!win().Assist->panel() || !win().Assist->panel()->isVisible())
             win().ConstructionAssistant1->trigger();
-        EXPECT_NE(win().ConstructionAssistant, nullptr);
-        return *win().ConstructionAssistant;
+        EXPECT_NE(win().Assist->panel(), nullptr);
+        return *win().Assist->panel();
     }
     int stripX(int clue) const { return stripLeft + (clue - 1) * cellSize + cellSize / 2; }
     QListWidgetItem* suggestion(const QString& word)

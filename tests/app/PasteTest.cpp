@@ -3,6 +3,7 @@
 // the missing data; every edit of the program must paste nothing instead.
 #include "InputFixture.h"
 #include "app/Windows.h"
+#include "assist/AssistController.h"
 #include "assist/ConstructionAssistant.h"
 #include "app/AboutBox.h"
 #include "clues/Autoclue.h"
@@ -69,7 +70,7 @@ TEST_F(PasteTest, WithNothingOnTheClipboardEveryEditPastesNothing)
 {
     open(gridRecord({"THE#CAT#SAT"}, {{1, 1}, {5, 1}, {9, 1}}));
     win().ConstructionAssistant1->trigger();
-    ASSERT_NE(win().ConstructionAssistant, nullptr);
+    ASSERT_NE(win().Assist->panel(), nullptr);
     EnterQuote->createControls();
     Autoclue->createControls();
     OkSolvedDlg->createControls();
@@ -80,7 +81,7 @@ TEST_F(PasteTest, WithNothingOnTheClipboardEveryEditPastesNothing)
 
     std::vector<std::pair<QString, QWidget*>> edits;
     QWidget* const windowsWithEdits[] = {&win(),      EnterQuote,  Autoclue, Preferences, OkSolvedDlg, PrintPuzzle,
-                                         SolveWindow, AboutBox, win().ConstructionAssistant, &fileDialog};
+                                         SolveWindow, AboutBox, win().Assist->panel(), &fileDialog};
     for (QWidget* window : windowsWithEdits)
         collectEdits(window, edits);
     const QStringList mustBeThere{"EnterQuote.QuoteBox", "EnterQuote.AcrosticEdit", "Autoclue.EditDef",
