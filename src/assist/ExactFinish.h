@@ -59,7 +59,8 @@ public:
     // of a second, the third looked up by its letters.
     FinishResult firstOfLastThree(const std::vector<std::vector<std::uint32_t>>& lists, std::size_t g0);
     // The least dear words for all the clues left (three at most, else the
-    // work is too much), not taken; none when no words finish the pool.
+    // work is too much), not taken; none when no words finish the pool. Each
+    // completion found bounds the cost of the next, in place of costBound.
     std::optional<std::vector<WordAt>> cheapest();
 
 private:
