@@ -3,14 +3,11 @@
 #include "FillState.h"
 #include "FillWords.h"
 
-#include <array>
-#include <atomic>
 #include <climits>
-#include <chrono>
 #include <cstdint>
 #include <random>
-#include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // The depth-first search under autofill: words for open clues, grouped by
