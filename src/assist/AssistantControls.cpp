@@ -55,4 +55,19 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
+StateLook lookOf(AnswerState s)
+{
+    switch (s) {
+    case AnswerState::FirstLetterOnly:
+        return {"", QColor(128, 128, 128), "Only its first letter"};
+    case AnswerState::InProgress:
+        return {"\u2026", QColor(0, 0, 128), "In progress: words of the list begin with it"};
+    case AnswerState::Word:
+        return {" \u2713", QColor(0, 112, 0), "A word of the list"};
+    case AnswerState::NotInList:
+        return {" \u2717", QColor(176, 0, 0), "Not a word of the list, and no word of the list begins with it"};
+    }
+    return {"", QColor(0, 0, 0), ""};
+}
+
 } // namespace assistant

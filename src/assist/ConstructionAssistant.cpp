@@ -30,28 +30,6 @@ using namespace assistant;
 
 namespace {
 
-// How an answer's state shows in the list of answers.
-struct StateLook {
-    const char* mark;
-    QColor colour;
-    const char* tip;
-};
-
-StateLook lookOf(AnswerState s)
-{
-    switch (s) {
-    case AnswerState::FirstLetterOnly:
-        return {"", QColor(128, 128, 128), "Only its first letter"};
-    case AnswerState::InProgress:
-        return {"\u2026", QColor(0, 0, 128), "In progress: words of the list begin with it"};
-    case AnswerState::Word:
-        return {" \u2713", QColor(0, 112, 0), "A word of the list"};
-    case AnswerState::NotInList:
-        return {" \u2717", QColor(176, 0, 0), "Not a word of the list, and no word of the list begins with it"};
-    }
-    return {"", QColor(0, 0, 0), ""};
-}
-
 constexpr int kClueRole = Qt::UserRole;
 constexpr int kWordRole = Qt::UserRole + 1;  // the answer as a word that may be refused, or empty
 
@@ -71,6 +49,7 @@ QByteArray recordBytes(const PuzzleRecord& rec)
 TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
 {
     session_ = new FillSession(this);
+    connect(session_, &FillSession::starting, this, [this](FillSession::Kind kind) { searchStarting(kind); });
     connect(session_, &FillSession::ended, this,
             [this](const QString& note, bool changed) { searchEnded(note, changed); });
     setObjectName(QStringLiteral("ConstructionAssistant"));
@@ -504,7 +483,11 @@ void TConstructionAssistant::startSearch(FillSession::Kind kind)
     const AssistData& data = assistData();
     if (!constructing() || session_->searching() || data.words.empty())
         return;
-    kind = session_->start(kind, data.words, refused_.words());
+    session_->start(kind, data.words, refused_.words());
+}
+
+void TConstructionAssistant::searchStarting(FillSession::Kind kind)
+{
     SearchProgress->setFormat(kind == FillSession::Kind::Another ? QStringLiteral("Searching for another fill: %p%")
                                                                  : QStringLiteral("Searching for a fill: %p%"));
     AutofillNote->clear();

@@ -94,6 +94,7 @@ protected:
 
 private:
     void startSearch(FillSession::Kind kind);
+    void searchStarting(FillSession::Kind kind);
     void searchEnded(const QString& note, bool recordChanged);
     void showSearching(bool on);
     void showProgress();

@@ -32,7 +32,7 @@ void FillSession::stopAll()
     qDeleteAll(findChildren<FillWorker*>(Qt::FindDirectChildrenOnly));
 }
 
-FillSession::Kind FillSession::start(Kind kind, const WordList& words, const std::unordered_set<std::string>& refused)
+void FillSession::start(Kind kind, const WordList& words, const std::unordered_set<std::string>& refused)
 {
     // The answer sets given belong to one quotation in one file.
     QByteArray key = puzzleFile.toUtf8() + '\0';
@@ -60,8 +60,8 @@ FillSession::Kind FillSession::start(Kind kind, const WordList& words, const std
     FillWorker* worker = search_;
     connect(worker, &FillWorker::finished, this,
             [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
+    emit starting(kind);
     worker->start();
-    return kind;
 }
 
 int FillSession::progress() const

@@ -34,8 +34,8 @@ public:
 
     // Starts a search over the puzzle in memory; another fill is searched
     // for with the last fill taken back, and only while that fill is in
-    // place (else it is a first fill). Gives the kind started.
-    Kind start(Kind kind, const WordList& words, const std::unordered_set<std::string>& refused);
+    // place (else it is a first fill).
+    void start(Kind kind, const WordList& words, const std::unordered_set<std::string>& refused);
     // A search runs; stopping it throws its result away.
     bool searching() const { return search_ != nullptr; }
     // 0..1000.
@@ -63,6 +63,8 @@ public:
     void forgetFill() { lastFill_.clear(); }
 
 signals:
+    // A search of this kind is about to start: searching() holds already.
+    void starting(Kind kind);
     // A search started here has ended and been dealt with: note says what
     // became of it, recordChanged whether its fill went into the puzzle.
     void ended(const QString& note, bool recordChanged);
