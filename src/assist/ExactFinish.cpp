@@ -145,9 +145,16 @@ void ExactFinish::cheapestFrom(const std::vector<std::size_t>& openGroups, std::
     // A clue of the same group as the one before takes a later word, so that
     // no set of words is tried twice.
     const std::uint32_t from = at > 0 && openGroups[at - 1] == g ? now.words.back().index + 1 : 0;
+    // The words of the lists clash with no word picked before the finish,
+    // so only the completion's own are read for their letters; the last
+    // clue's word, looked up by its letters, is asked of every pick.
+    const int firstPick = state_.picks() - int(now.words.size());
+    auto clash = [&](const Candidate& c) {
+        return last ? state_.clashesWhole(c) : state_.clashesWholeFrom(c, firstPick);
+    };
     auto tryWord = [&](std::uint32_t i) {
         const Candidate& c = group.candidates[i];
-        if (now.cost + c.cost >= best.cost || (isRare(c) && state_.rare() >= maxRare_) || state_.clashesWhole(c))
+        if (now.cost + c.cost >= best.cost || (isRare(c) && state_.rare() >= maxRare_) || clash(c))
             return;
         now.words.push_back({g, i});
         now.cost += c.cost;

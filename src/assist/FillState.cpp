@@ -152,14 +152,21 @@ bool FillState::clashesFound(const Candidate& c)
 
 bool FillState::holdsOrHeld(const Candidate& c)
 {
-    for (std::size_t p = 0; p < pickedWords_.size(); ++p)
+    if (holdsOrHeldFrom(c, 0))
+        return true;
+    for (const Candidate& f : fixed_)
+        if (contains(*f.text, *c.text))
+            return true;
+    return false;
+}
+
+bool FillState::holdsOrHeldFrom(const Candidate& c, int firstPick)
+{
+    for (std::size_t p = std::size_t(firstPick); p < pickedWords_.size(); ++p)
         if (contains(*pickedWords_[p]->text, *c.text)) {
             cutAt_ = std::min(cutAt_, int(p));
             return true;
         }
-    for (const Candidate& f : fixed_)
-        if (contains(*f.text, *c.text))
-            return true;
     return false;
 }
 

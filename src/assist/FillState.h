@@ -131,6 +131,13 @@ public:
     // busiest loop, so asked when a word is picked.
     bool clashesWhole(const Candidate& c) { return clashes(c) || holdsOrHeld(c); }
     bool holdsOrHeld(const Candidate& c);
+    // As clashesWhole, where the word is known to hold no pick before
+    // firstPick nor any answer that stays, nor to be held by one: only the
+    // later picks are read for the letters.
+    bool clashesWholeFrom(const Candidate& c, int firstPick)
+    {
+        return clashes(c) || holdsOrHeldFrom(c, firstPick);
+    }
     // The word fits the pool (packed), keeps the bound on rare words and
     // clashes with no pick.
     bool mayTake(const Candidate& c, const Packed& pool, int maxRare)
@@ -148,6 +155,8 @@ public:
     void setCutAt(int pick) { cutAt_ = pick; }
 
 private:
+    bool holdsOrHeldFrom(const Candidate& c, int firstPick);
+
     const std::vector<Candidate>& fixed_;
     const Limits& limits_;
     LetterCounts pool_{};
