@@ -1,10 +1,11 @@
 #include "ConstructionAssistant.h"
 #include "platform/AnsiText.h"
 #include "AnswerStates.h"
+#include "AssistantControls.h"
 #include "puzzle/Answers.h"
 #include "AssistData.h"
 #include "puzzle/CellChoice.h"
-#include "FillWorker.h"
+#include "FillSession.h"
 #include "HealthCheck.h"
 #include "LetterPool.h"
 #include "Suggestions.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -23,83 +23,12 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
-#include <QThread>
 #include <QVBoxLayout>
 #include <cstring>
 
+using namespace assistant;
+
 namespace {
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QGroupBox* group(const QString& title, QWidget* parent)
-{
-    auto* box = new QGroupBox(title, parent);
-    box->setFont(arial(12, true));
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 2, 4, 3);
-    layout->setSpacing(3);
-    return box;
-}
-
-QLabel* label(const QString& name, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(arial(12));
-    l->setWordWrap(true);
-    return l;
-}
-
-QListWidget* list(const QString& name, QWidget* parent)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    l->setFont(arial(12));
-    // A list takes the height the panel has to give, three lines at least,
-    // and scrolls; its wish for more must not push the labels out of sight.
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    l->setMinimumSize(80, 3 * QFontMetrics(l->font()).height() + 2 * l->frameWidth());
-    return l;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(arial(12));
-    // Keys typed into the grid reach every focused control too: a space must
-    // never press one of these. Their Alt letters reach them instead.
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-// How an answer's state shows in the list of answers.
-struct StateLook {
-    const char* mark;
-    QColor colour;
-    const char* tip;
-};
-
-StateLook lookOf(AnswerState s)
-{
-    switch (s) {
-    case AnswerState::FirstLetterOnly:
-        return {"", QColor(128, 128, 128), "Only its first letter"};
-    case AnswerState::InProgress:
-        return {"\u2026", QColor(0, 0, 128), "In progress: words of the list begin with it"};
-    case AnswerState::Word:
-        return {" \u2713", QColor(0, 112, 0), "A word of the list"};
-    case AnswerState::NotInList:
-        return {" \u2717", QColor(176, 0, 0), "Not a word of the list, and no word of the list begins with it"};
-    }
-    return {"", QColor(0, 0, 0), ""};
-}
 
 constexpr int kClueRole = Qt::UserRole;
 constexpr int kWordRole = Qt::UserRole + 1;  // the answer as a word that may be refused, or empty
@@ -119,6 +48,10 @@ QByteArray recordBytes(const PuzzleRecord& rec)
 
 TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
 {
+    session_ = new FillSession(this);
+    connect(session_, &FillSession::starting, this, [this](FillSession::Kind kind) { searchStarting(kind); });
+    connect(session_, &FillSession::ended, this,
+            [this](const QString& note, bool changed) { searchEnded(note, changed); });
     setObjectName(QStringLiteral("ConstructionAssistant"));
     setWindowTitle(QStringLiteral("Construction Assistant"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -279,9 +212,8 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
 
 TConstructionAssistant::~TConstructionAssistant()
 {
-    // No search outlives the panel: each worker stops and is waited for.
-    search_ = nullptr;
-    qDeleteAll(findChildren<FillWorker*>(Qt::FindDirectChildrenOnly));
+    // No search outlives the panel's widgets.
+    session_->stopAll();
 }
 
 void TConstructionAssistant::setRefusedFile(const QString& path)
@@ -307,7 +239,7 @@ void TConstructionAssistant::setRefusedFile(const QString& path)
 
 bool TConstructionAssistant::constructing() const
 {
-    return PuzzleMode == EditingGrid || PuzzleMode == EditingAcrostic;
+    return constructingPuzzle();
 }
 
 void TConstructionAssistant::FormShow()
@@ -331,11 +263,9 @@ void TConstructionAssistant::refresh()
 void TConstructionAssistant::Follow()
 {
     // A search belongs to the puzzle it started on: any change to it stops the search.
-    if (search_ && (!constructing() || puzzleFile != searchFile_ || recordBytes(puzzle) != recordBytes(searchBase_)))
+    if (session_->searching() && session_->searchOutdated())
         CancelAutofill(QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
-    // A fill belongs to the puzzle it was made in.
-    if (!lastFill_.empty() && puzzleFile != fillFile_)
-        lastFill_.clear();
+    session_->dropFillOfAnotherFile();
     showFillButtons();
     if (!isVisible())
         return;
@@ -357,7 +287,7 @@ void TConstructionAssistant::PuzzleLoaded()
 {
     CancelAutofill(QString());
     AutofillNote->clear();
-    lastFill_.clear();
+    session_->forgetFill();
     writerClue_ = 0;
     refresh();
 }
@@ -508,24 +438,13 @@ void TConstructionAssistant::SuggestionListClick(QListWidgetItem* item)
     Follow();
 }
 
-bool TConstructionAssistant::fillInPlace() const
-{
-    if (lastFill_.empty() || puzzleFile != fillFile_)
-        return false;
-    for (const PlacedLetter& p : lastFill_)
-        if (puzzle.answer(p.answerIndex) != makeCellRef(p.cell.col, p.cell.row)
-            || puzzle.use(p.cell.col, p.cell.row) != p.answerIndex)
-            return false;
-    return true;
-}
-
 void TConstructionAssistant::showFillButtons()
 {
-    const bool idle = !search_;
+    const bool idle = !session_->searching();
     const bool words = !assistData().words.empty();
     AutofillBtn->setEnabled(idle && words && constructing());
-    AnotherFillBtn->setEnabled(idle && words && constructing() && fillInPlace());
-    UndoAutofillBtn->setEnabled(idle && constructing() && !lastFill_.empty());
+    AnotherFillBtn->setEnabled(idle && words && constructing() && session_->fillInPlace());
+    UndoAutofillBtn->setEnabled(idle && constructing() && session_->hasFill());
 }
 
 void TConstructionAssistant::showSearching(bool on)
@@ -545,114 +464,50 @@ void TConstructionAssistant::showSearching(bool on)
 
 void TConstructionAssistant::showProgress()
 {
-    if (search_)
-        SearchProgress->setValue(std::clamp(search_->progress(), 0, 1000));
+    if (session_->searching())
+        SearchProgress->setValue(session_->progress());
 }
 
 void TConstructionAssistant::AutofillBtnClick()
 {
-    startSearch(SearchKind::First);
+    startSearch(FillSession::Kind::First);
 }
 
 void TConstructionAssistant::AnotherFillBtnClick()
 {
-    startSearch(SearchKind::Another);
+    startSearch(FillSession::Kind::Another);
 }
 
-void TConstructionAssistant::startSearch(SearchKind kind)
+void TConstructionAssistant::startSearch(FillSession::Kind kind)
 {
     const AssistData& data = assistData();
-    if (!constructing() || search_ || data.words.empty())
+    if (!constructing() || session_->searching() || data.words.empty())
         return;
-    // The answer sets given belong to one quotation in one file.
-    QByteArray key = puzzleFile.toUtf8() + '\0';
-    key += QByteArray(reinterpret_cast<const char*>(puzzle.solution), sizeof puzzle.solution);
-    if (key != givenFor_) {
-        given_.clear();
-        givenFor_ = key;
-    }
-    // Another fill is searched for with the last fill taken back, and
-    // replaces it only once it is found.
-    PuzzleRecord work = puzzle;
-    if (kind == SearchKind::Another && fillInPlace())
-        undoFill(work, lastFill_);
-    else
-        kind = SearchKind::First;
-    FillOptions options;
-    // One core stays with the window; the fill is the same on any number.
-    options.threads = std::max(1, QThread::idealThreadCount() - 1);
-    options.refused = refused_.words();
-    options.avoid = given_;
-    searchBase_ = puzzle;
-    searchFile_ = puzzleFile;
-    searchKind_ = kind;
-    search_ = new FillWorker(work, data.words, std::move(options), this);
-    FillWorker* worker = search_;
-    connect(worker, &FillWorker::finished, this,
-            [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
-    SearchProgress->setFormat(kind == SearchKind::Another ? QStringLiteral("Searching for another fill: %p%")
-                                                          : QStringLiteral("Searching for a fill: %p%"));
-    AutofillNote->clear();
-    showSearching(true);
-    worker->start();
+    session_->start(kind, data.words, refused_.words());
 }
 
-void TConstructionAssistant::searchEnded(FillWorker* worker, const FillSearch& search)
+void TConstructionAssistant::searchStarting(FillSession::Kind kind)
 {
-    worker->deleteLater();
-    // A search that was stopped, or whose puzzle went away, changes nothing.
-    if (worker != search_)
-        return;
-    search_ = nullptr;
+    SearchProgress->setFormat(kind == FillSession::Kind::Another ? QStringLiteral("Searching for another fill: %p%")
+                                                                 : QStringLiteral("Searching for a fill: %p%"));
+    AutofillNote->clear();
+    showSearching(true);
+}
+
+void TConstructionAssistant::searchEnded(const QString& note, bool changed)
+{
     showSearching(false);
-    if (!constructing() || puzzleFile != searchFile_ || recordBytes(puzzle) != recordBytes(searchBase_)) {
-        AutofillNote->setText(QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
-        Follow();
-        return;
-    }
-    if (search.outcome == FillSearch::Outcome::Cancelled) {
-        AutofillNote->setText(QStringLiteral("The autofill was cancelled. Nothing was changed."));
-        Follow();
-        return;
-    }
-    if (!worker->error().isEmpty()) {
-        AutofillNote->setText(QStringLiteral("The autofill failed (%1). Nothing was changed.").arg(worker->error()));
-        Follow();
-        return;
-    }
-    PuzzleRecord work = worker->record();
-    AutofillResult r = applyFill(work, search);
-    if (r.placed.empty()) {
-        QString note = r.message;
-        if (searchKind_ == SearchKind::Another && search.outcome == FillSearch::Outcome::NoFill)
-            note = QStringLiteral("No other fill exists: the last fill stays.");
-        else if (searchKind_ == SearchKind::Another && search.outcome == FillSearch::Outcome::TimedOut)
-            note = QStringLiteral("No other fill was found in %1 seconds: the last fill stays.")
-                       .arg(double(search.budget.count()) / 1000.0);
-        AutofillNote->setText(note);
-        Follow();
-        return;
-    }
-    std::vector<std::string> answers;
-    for (const FillAnswer& a : search.answers)
-        answers.push_back(a.word);
-    given_.push_back(std::move(answers));
-    puzzle = work;
-    lastFill_ = r.placed;
-    fillFile_ = puzzleFile;
-    AutofillNote->setText(r.message);
-    if (recordChanged)
+    AutofillNote->setText(note);
+    if (changed && recordChanged)
         recordChanged();
     Follow();
 }
 
 void TConstructionAssistant::CancelAutofill(const QString& note)
 {
-    if (!search_)
-        return;
     // The worker ends in its own time; whatever it then finds is dropped.
-    search_->cancel();
-    search_ = nullptr;
+    if (!session_->cancel())
+        return;
     showSearching(false);
     if (!note.isEmpty())
         AutofillNote->setText(note);
@@ -665,18 +520,14 @@ void TConstructionAssistant::CancelBtnClick()
 
 void TConstructionAssistant::waitForSearch()
 {
-    for (FillWorker* w : findChildren<FillWorker*>(Qt::FindDirectChildrenOnly)) {
-        w->wait();
-        QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
-    }
+    session_->wait();
 }
 
 void TConstructionAssistant::UndoAutofillBtnClick()
 {
-    if (lastFill_.empty() || !constructing() || search_)
+    if (!session_->hasFill() || !constructing() || session_->searching())
         return;
-    undoFill(puzzle, lastFill_);
-    lastFill_.clear();
+    session_->undo();
     AutofillNote->setText(QStringLiteral("The autofill was taken back."));
     if (recordChanged)
         recordChanged();
@@ -708,10 +559,7 @@ void TConstructionAssistant::NeverUse(const QString& word)
     const QString error = refused_.refuse(word.toStdString());
     if (!error.isEmpty())
         ShowWarning(error);
-    bool inFill = false;
-    if (fillInPlace())
-        for (const PlacedLetter& p : lastFill_)
-            inFill = inFill || answerText(puzzle, p.answerIndex % 100) == word.toUpper().toStdString();
+    const bool inFill = session_->fillHolds(word.toUpper().toStdString());
     AutofillNote->setText(inFill ? QStringLiteral("%1 will not be used again: \"Another fill\" gives a fill without it.")
                                        .arg(word.toUpper())
                                  : QStringLiteral("%1 will not be used again.").arg(word.toUpper()));

@@ -1,5 +1,6 @@
 #pragma once
 #include "Autofill.h"
+#include "FillSession.h"
 #include "RefusedWords.h"
 #include "puzzle/PuzzleRecord.h"
 
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class FillWorker;
 class QFileSystemWatcher;
 class QScrollArea;
 
@@ -23,7 +23,8 @@ class QScrollArea;
 // that follows the puzzle in memory and the active clue. It shows every
 // answer with where it stands, the letter pool, words for the active clue,
 // the autofill (run off the interface thread) with its undo, the health check
-// and definition ideas for the clue being defined.
+// and definition ideas for the clue being defined. The autofill itself, the
+// search and what it made, is the FillSession's: the panel shows it.
 class TConstructionAssistant : public QFrame {
     Q_OBJECT
 public:
@@ -71,7 +72,7 @@ public:
     void FollowWriterClue(int clue);
 
     // A search runs; stopping it throws its result away.
-    bool searching() const { return search_ != nullptr; }
+    bool searching() const { return session_->searching(); }
     void CancelAutofill(const QString& note);
     // Blocks until every search started here has ended and its result has
     // been dealt with (tests, and the way out).
@@ -92,9 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    enum class SearchKind { First, Another };
-    void startSearch(SearchKind kind);
-    void searchEnded(FillWorker* worker, const FillSearch& search);
+    void startSearch(FillSession::Kind kind);
+    void searchStarting(FillSession::Kind kind);
+    void searchEnded(const QString& note, bool recordChanged);
     void showSearching(bool on);
     void showProgress();
     void showAnswers();
@@ -108,7 +109,6 @@ private:
     QString pickedWord() const;
     void showNeverUse();
     bool constructing() const;
-    bool fillInPlace() const;
     void refresh();
 
     QScrollArea* scroll_ = nullptr;
@@ -117,19 +117,7 @@ private:
     int writerClue_ = 0;
     QListWidget* picked_ = nullptr;  // the list whose current item "Never use this word" takes
 
-    // The last fill, to take back or to replace, and the puzzle it was made in.
-    std::vector<PlacedLetter> lastFill_;
-    QString fillFile_;
-    // Every set of answers given for this puzzle, so that none comes twice.
-    std::vector<std::vector<std::string>> given_;
-    QByteArray givenFor_;
-
-    // The search running now, and the record as it was when it started: its
-    // result is applied only to that record.
-    FillWorker* search_ = nullptr;
-    SearchKind searchKind_ = SearchKind::First;
-    PuzzleRecord searchBase_{};
-    QString searchFile_;
+    FillSession* session_ = nullptr;
     QTimer progressTimer_;
 
     RefusedWords refused_;

@@ -1,139 +1,25 @@
 #pragma once
-#include "Autofill.h"
-#include "WordList.h"
+#include "ExactFinish.h"
+#include "FillState.h"
+#include "FillWords.h"
 
-#include <array>
-#include <atomic>
 #include <climits>
-#include <chrono>
 #include <cstdint>
 #include <random>
-#include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // The depth-first search under autofill: words for open clues, grouped by
 // first letter, whose letters after the first use up a pool exactly.
 namespace filltree {
 
-using Clock = std::chrono::steady_clock;
-
-// Letter counts packed eight to a 64-bit word, so that "fits in the pool" is
-// four subtractions.
-struct Packed {
-    std::uint64_t lane[4] = {0, 0, 0, 0};
-};
-Packed pack(const LetterCounts& counts);
-// Every count of w is at most the pool's (all counts below 128): a lane's
-// high bits survive the subtraction only where no count goes below zero.
-inline bool fits(const Packed& w, const Packed& pool)
-{
-    constexpr std::uint64_t high = 0x8080808080808080ULL;
-    std::uint64_t ok = high;
-    for (int i = 0; i < 4; ++i)
-        ok &= (pool.lane[i] | high) - w.lane[i];
-    return ok == high;
-}
-// Sets of letters hashed as sums of one random number per letter.
-std::uint64_t hashOf(const LetterCounts& counts);
-
-struct Candidate {
-    std::uint32_t word;  // index into the word list
-    Packed rest;         // the letters after the first
-    LetterCounts restCounts;
-    int restLength;
-    int level;
-    bool known;
-    int cost;  // wordCost of the word
-    std::uint32_t stems[2];
-    const std::string* text;
-    std::uint64_t hash;  // of rest
-};
-Candidate makeCandidate(std::uint32_t index, const WordList::Word& word);
-
-// The clues that share a first letter are interchangeable: the search fills
-// groups, and the words of a group go to its clues in clue order at the end.
-struct Group {
-    Group() = default;
-    Group(Group&&) = default;
-    Group& operator=(Group&&) = default;
-    Group(const Group&) = delete;  // candidates may point into own
-
-    std::vector<int> clues;
-    // The group's words: its own, or a list it shares with other searches
-    // (the widest level takes every word that fits, and a copy of them per
-    // search would cost many megabytes).
-    std::span<const Candidate> candidates;
-    std::vector<Candidate> own;
-    std::vector<Packed> packed;             // candidates[i].rest
-    std::vector<std::uint32_t> wordOf;      // candidates[i].word
-    std::vector<std::uint8_t> restLengthOf; // candidates[i].restLength
-    std::vector<std::array<std::uint32_t, 2>> stemsOf;  // candidates[i].stems
-    std::vector<std::uint8_t> rareOf;       // isRare(candidates[i])
-    // Candidates by the hash of their letters after the first, sorted, for
-    // the last clues.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byLetters;
-    // Most look-ups find nothing: a bit per hash and a bit per length of rest
-    // turn most of them away before the map is read.
-    std::vector<std::uint64_t> hashBits;
-    std::uint64_t lengths = 0;
-
-    void add(const Candidate& c);
-    void share(std::span<const Candidate> all);
-    // Once every word is in: the look-up by letters, and candidates set.
-    void index();
-    bool mayHold(std::uint64_t hash, int restLength) const;
-};
-
-// What every search of one fill shares: the outer limit, the caller's
-// control and the answer sets not to give again.
-struct Limits {
-    Clock::time_point start, deadline;
-    FillControl* control = nullptr;
-    std::vector<std::vector<std::uint32_t>> avoid;  // word numbers, each set sorted
-    std::size_t stemCount = 0;                      // of the word list
-    // The caller's progress figure, for display only: steps done by all
-    // searches of the current phase against those it may take at most move
-    // it from progressFrom to progressTo, and the share of the outer limit
-    // used keeps it rising where steps are slow.
-    mutable std::atomic<long> stepsDone{0};
-    long stepsPlanned = 1;
-    int progressFrom = 0, progressTo = 990;
-    void showProgress() const;
-};
-
-// Two words that may not both be answers: one holds the other whole.
-bool contains(const std::string& a, const std::string& b);
-
-// A word rarer than level 60, of which a fill should hold as few as it can.
-inline bool isRare(const Candidate& c)
-{
-    return c.level > 60;
-}
-
+// The word-by-word search: a depth-first search over the words of the open
+// clues that branches on the letter the fewest words can take.
 class Search {
 public:
-    enum class Result { Found, Exhausted, OutOfSteps, Stopped };
-    struct Settings {
-        double levelWeight = 0.1;  // what a word's level weighs in the order of the branches
-        // What a word's length off the pool's need and its use of the
-        // letters the pool has more of weigh in that order.
-        double lengthWeight = 2.0;
-        double richWeight = 10.0;
-        // Most words rarer than level 60 the fill may hold.
-        int maxRare = INT_MAX;
-        long stepLimit = 0;        // counted steps, so that the result never depends on the clock
-        // The search stops once foundAt names rank or a narrower one: a
-        // search of a narrower level has found a fill, which is taken.
-        const std::atomic<int>* foundAt = nullptr;
-        int rank = 0;
-        std::uint32_t seed = 1;
-        // Only fills whose words cost less than this in all are taken.
-        long costBound = LONG_MAX;
-        // Cancelled, past the outer limit, or a narrower search has found
-        // a fill.
-        bool othersStop(const Limits& limits) const;
-    };
+    using Result = SearchResult;
+    using Settings = SearchSettings;
 
     // fixed: answers that stay, whose stems and letters the words found may
     // not share or hold.
@@ -141,74 +27,46 @@ public:
            const Limits& limits, const Settings& settings);
 
     Result run();
-    long steps() const { return steps_; }
+    long steps() const { return steps_.count(); }
     // The words picked per group, in picking order.
-    const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
+    const std::vector<std::vector<std::uint32_t>>& picked() const { return state_.picked(); }
 
 private:
+    // How a node of the search ended, or that it goes on to its branches.
+    enum class Node {
+        Found,     // a fill, whose words are taken
+        Failed,    // no fill below this node
+        Stopped,   // cancelled, out of steps or time, or a narrower search found a fill
+        CutShort,  // the round's step limit came first
+        Branches,  // the node's branches are to be tried
+    };
     // With a bound on the cost, what the words picked so far cost is part of
     // what a node can still reach, and so, with a bound on the rare words,
     // how many of them it holds.
     std::uint64_t key() const
     {
-        return poolHash_ ^ remainingHash_ ^ (bounded_ ? std::uint64_t(cost_) * 0x9E3779B97F4A7C15ULL : 0)
-            ^ (settings_.maxRare != INT_MAX ? std::uint64_t(rare_ + 1) * 0xC2B2AE3D27D4EB4FULL : 0);
+        return state_.poolHash() ^ state_.remainingHash()
+            ^ (bounded_ ? std::uint64_t(state_.cost()) * 0x9E3779B97F4A7C15ULL : 0)
+            ^ (settings_.maxRare != INT_MAX ? std::uint64_t(state_.rare() + 1) * 0xC2B2AE3D27D4EB4FULL : 0);
     }
-    bool tooDear(const Candidate& c) const
-    {
-        return cost_ + c.cost >= settings_.costBound || (isRare(c) && rare_ >= settings_.maxRare);
-    }
+    bool tooDear(const Candidate& c) const { return state_.tooDear(c, settings_.costBound, settings_.maxRare); }
     std::uint64_t usedKey() const;
-    // The busiest question of the search, asked of every word that fits:
-    // most words clash with nothing, which is answered here at once.
-    bool clashes(const Candidate& c) { return clashes(c.stems[0], c.stems[1]) && clashesFound(c); }
-    // Whether a word of these stems may clash; only then is clashesFound asked.
-    bool clashes(std::uint32_t s0, std::uint32_t s1) const
-    {
-        return s0 == WordList::kNoStem || (s0 < stemOwner_.size() && stemOwner_[s0] >= 0)
-            || (s1 < stemOwner_.size() && stemOwner_[s1] >= 0);
-    }
-    bool clashesFound(const Candidate& c);
-    bool clashesWhole(const Candidate& c);
-    bool holdsOrHeld(const Candidate& c);
-    int node(int depth);
-    int nodeBody(int depth);
-    static constexpr int kBranching = 3;
-    int branchesOf(int depth, std::uint64_t k, std::vector<std::pair<std::size_t, std::uint32_t>>& branches,
-                   std::vector<double>& base);
-    bool finish();
-    int finishThree(const std::vector<std::vector<std::uint32_t>>& lists, std::size_t g0);
-    bool complete(std::size_t g, std::size_t gOther, const Candidate* other);
-    bool acceptable();
-    bool stopped();
-    int fail(std::uint64_t k);
-    void take(std::size_t g, const Candidate& c, int sign);
+    Node node(int depth);
+    Node nodeBody(int depth);
+    Node branchesOf(int depth, std::uint64_t k, std::vector<std::pair<std::size_t, std::uint32_t>>& branches,
+                    std::vector<double>& base);
+    Node fail(std::uint64_t k);
 
     std::vector<Group>& groups_;
-    const std::vector<Candidate>& fixed_;
-    const Limits& limits_;
     Settings settings_;
-    LetterCounts pool_{};
-    int poolTotal_ = 0;
-    std::vector<int> remaining_;
-    int remainingTotal_ = 0;
-    std::vector<std::vector<std::uint32_t>> picked_;
-    std::vector<const Candidate*> pickedWords_;  // in picking order
+    FillState state_;
+    StepCount steps_;
+    ExactFinish finish_;
     std::vector<std::vector<std::vector<std::uint32_t>>> lists_;
     std::unordered_set<std::uint64_t> failed_, failedWithUsed_;
-    std::uint64_t usedHash_ = 0;  // sum of one number per word used
-    std::vector<int> stemOwner_;  // the pick that holds each stem, -1 none
-    int picks_ = 0;
-    long cost_ = 0;  // of the words picked
-    int rare_ = 0;   // words picked rarer than level 60
     bool bounded_ = false;
-    int cutAt_ = 0;  // the earliest pick turned away below this node
-    std::uint64_t poolHash_ = 0, remainingHash_ = 0;
-    long steps_ = 0;
     long roundLimit_ = 0;
-    long lastCounted_ = 0;
     bool limited_ = false;
-    bool outOfSteps_ = false;
     std::mt19937 random_;
     bool rootReady_ = false;
     std::vector<std::pair<std::size_t, std::uint32_t>> rootBranches_;

@@ -23,47 +23,26 @@ public:
                const Search::Settings& settings);
 
     Search::Result run();
-    long steps() const { return steps_; }
+    long steps() const { return steps_.count(); }
     // The words per group, as Search gives them.
     const std::vector<std::vector<std::uint32_t>>& picked() const { return picked_; }
 
 private:
-    struct Fix {
-        std::size_t group;
-        std::uint32_t index;  // into the group's candidates
-        bool operator==(const Fix&) const = default;
-    };
     enum class Step { Fixed, Found, Failed, Stopped };
-    Step fixNext(const std::vector<Fix>& banned);
-    struct Completion {
-        std::vector<Fix> words;
-        long cost = 0;
-        int rare = 0;
-    };
+    Step fixNext(const std::vector<WordAt>& banned);
     Step finish();
-    void complete(const std::vector<std::size_t>& openGroups, std::size_t at,
-                  const std::vector<std::vector<std::uint32_t>>& lists, const LetterCounts& pool, Completion& now,
-                  Completion& best, long& work);
-    bool acceptable(const Completion& c) const;
-    bool clashesFixed(const Candidate& c) const;
-    static bool clash(const Candidate& a, const Candidate& b);
-    bool mayUse(const Candidate& c, const Packed& pool) const;
-    void take(const Fix& f, int sign);
-    bool stopped();
-    void count(long steps);
+    void fix(const WordAt& w);
+    void unfixLast();
 
     std::vector<Group>& groups_;
-    LetterCounts pool_;
-    const Limits& limits_;
     Search::Settings settings_;
-    std::vector<int> remaining_;
-    std::vector<Fix> fixed_;
-    std::vector<Candidate> fixedWords_;
-    std::vector<Fix> hintWords_, rootHint_;  // the basis of the last relaxation solved
-    int rare_ = 0;
+    const std::vector<Candidate> none_;  // no answers stay: every word is the fill's
+    FillState state_;
+    StepCount steps_;
+    ExactFinish finish_;
+    std::vector<WordAt> fixed_;  // the words fixed, in order
+    std::vector<WordAt> hintWords_, rootHint_;  // the basis of the last relaxation solved
     int dive_ = 0;
-    long steps_ = 0;
-    bool outOfSteps_ = false;
     std::vector<std::vector<std::uint32_t>> picked_;
 };
 

@@ -1,0 +1,167 @@
+#include "FillSession.h"
+#include "puzzle/Answers.h"
+#include "puzzle/CellChoice.h"
+#include "FillWorker.h"
+#include "platform/ErrorGuard.h"
+#include "puzzle/SharedState.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+QByteArray recordBytes(const PuzzleRecord& rec)
+{
+    return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
+}
+
+} // namespace
+
+bool constructingPuzzle()
+{
+    return PuzzleMode == EditingGrid || PuzzleMode == EditingAcrostic;
+}
+
+FillSession::FillSession(QObject* parent) : QObject(parent) {}
+
+void FillSession::stopAll()
+{
+    search_ = nullptr;
+    qDeleteAll(findChildren<FillWorker*>(Qt::FindDirectChildrenOnly));
+}
+
+void FillSession::start(Kind kind, const WordList& words, const std::unordered_set<std::string>& refused)
+{
+    // The answer sets given belong to one quotation in one file.
+    QByteArray key = puzzleFile.toUtf8() + '\0';
+    key += QByteArray(reinterpret_cast<const char*>(puzzle.solution), sizeof puzzle.solution);
+    if (key != givenFor_) {
+        given_.clear();
+        givenFor_ = key;
+    }
+    // Another fill is searched for with the last fill taken back, and
+    // replaces it only once it is found.
+    PuzzleRecord work = puzzle;
+    if (kind == Kind::Another && fillInPlace())
+        undoFill(work, lastFill_);
+    else
+        kind = Kind::First;
+    FillOptions options;
+    // One core stays with the window; the fill is the same on any number.
+    options.threads = std::max(1, QThread::idealThreadCount() - 1);
+    options.refused = refused;
+    options.avoid = given_;
+    searchBase_ = puzzle;
+    searchFile_ = puzzleFile;
+    searchKind_ = kind;
+    search_ = new FillWorker(work, words, std::move(options), this);
+    FillWorker* worker = search_;
+    connect(worker, &FillWorker::finished, this,
+            [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
+    emit starting(kind);
+    worker->start();
+}
+
+int FillSession::progress() const
+{
+    return search_ ? std::clamp(search_->progress(), 0, 1000) : 0;
+}
+
+bool FillSession::cancel()
+{
+    if (!search_)
+        return false;
+    search_->cancel();
+    search_ = nullptr;
+    return true;
+}
+
+bool FillSession::searchOutdated() const
+{
+    return !constructingPuzzle() || puzzleFile != searchFile_ || recordBytes(puzzle) != recordBytes(searchBase_);
+}
+
+void FillSession::wait()
+{
+    for (FillWorker* w : findChildren<FillWorker*>(Qt::FindDirectChildrenOnly)) {
+        w->wait();
+        QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
+    }
+}
+
+void FillSession::searchEnded(FillWorker* worker, const FillSearch& search)
+{
+    worker->deleteLater();
+    // A search that was stopped, or whose puzzle went away, changes nothing.
+    if (worker != search_)
+        return;
+    search_ = nullptr;
+    bool recordChanged = false;
+    const QString note = takeResult(worker, search, recordChanged);
+    emit ended(note, recordChanged);
+}
+
+QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bool& recordChanged)
+{
+    if (searchOutdated())
+        return QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing.");
+    if (search.outcome == FillSearch::Outcome::Cancelled)
+        return QStringLiteral("The autofill was cancelled. Nothing was changed.");
+    if (!worker->error().isEmpty())
+        return QStringLiteral("The autofill failed (%1). Nothing was changed.").arg(worker->error());
+    PuzzleRecord work = worker->record();
+    const AutofillResult r = applyFill(work, search);
+    if (r.placed.empty()) {
+        if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::NoFill)
+            return QStringLiteral("No other fill exists: the last fill stays.");
+        if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::TimedOut)
+            return QStringLiteral("No other fill was found in %1 seconds: the last fill stays.")
+                .arg(double(search.budget.count()) / 1000.0);
+        return r.message;
+    }
+    std::vector<std::string> answers;
+    for (const FillAnswer& a : search.answers)
+        answers.push_back(a.word);
+    given_.push_back(std::move(answers));
+    puzzle = work;
+    lastFill_ = r.placed;
+    fillFile_ = puzzleFile;
+    recordChanged = true;
+    return r.message;
+}
+
+bool FillSession::fillInPlace() const
+{
+    if (lastFill_.empty() || puzzleFile != fillFile_)
+        return false;
+    for (const PlacedLetter& p : lastFill_)
+        if (puzzle.answer(p.answerIndex) != makeCellRef(p.cell.col, p.cell.row)
+            || puzzle.use(p.cell.col, p.cell.row) != p.answerIndex)
+            return false;
+    return true;
+}
+
+bool FillSession::fillHolds(const std::string& word) const
+{
+    if (!fillInPlace())
+        return false;
+    return std::any_of(lastFill_.begin(), lastFill_.end(),
+                       [&](const PlacedLetter& p) { return answerText(puzzle, p.answerIndex % 100) == word; });
+}
+
+bool FillSession::undo()
+{
+    if (lastFill_.empty())
+        return false;
+    undoFill(puzzle, lastFill_);
+    lastFill_.clear();
+    return true;
+}
+
+void FillSession::dropFillOfAnotherFile()
+{
+    if (!lastFill_.empty() && puzzleFile != fillFile_)
+        lastFill_.clear();
+}
