@@ -31,6 +31,7 @@ struct AidViews {
     std::function<void()> fillClueList;
     std::function<void()> openSelectedClue;     // as a click on the clue list's current line
     std::function<void(QObject*, const QString&)> setHint;
+    std::function<void(const QString&)> showStatus;  // a line in the status panel
     // Scoring's verdict and its cross, which the timer's run rule and the checks use.
     std::function<bool()> solved;
     std::function<void(Canvas&, int col, int row)> crossMistake;

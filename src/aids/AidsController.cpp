@@ -470,12 +470,15 @@ void AidsController::StoreSolvingTime()
         return;
     try {
         storeSolvingTime(timesFilePath(settings->path()), t.puzzlePath(), t.elapsedMs());
-    } catch (const AppError&) {
-        // Said once: the timer goes on in memory.
+    } catch (const AppError& e) {
+        // The times are the program's own addition: a file that takes no write
+        // never stops a pause or the window closing. Said once in the status
+        // panel; the timer goes on in memory.
         if (timesWriteReported_)
             return;
         timesWriteReported_ = true;
-        throw;
+        if (views_.showStatus)
+            views_.showStatus(e.message() + QStringLiteral(": the solving times are not kept."));
     }
 }
 

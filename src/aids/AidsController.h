@@ -45,6 +45,8 @@ public:
     void AidsChanged();
     // The solving timer runs or pauses as the window and the puzzle are; its panel follows.
     void SolvingTimerUpdate();
+    // Keeps the time in the file of times; a file that takes no write is said
+    // once in the status panel and never raises.
     void StoreSolvingTime();
     // What the solved dialog says of the time taken ("" for nothing).
     QString SolvedTimeText();

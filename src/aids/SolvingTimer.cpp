@@ -96,5 +96,5 @@ void storeSolvingTime(const QString& timesPath, const QString& puzzlePath, qint6
     if (puzzlePath.isEmpty())
         return;
     const qint64 seconds = std::min<qint64>(std::max<qint64>(0, ms) / 1000, std::numeric_limits<int>::max());
-    IniFile(timesPath).writeInteger(kTimesSection, keyFor(puzzlePath), int(seconds));
+    IniFile(timesPath, IniFile::Use::Shared).writeInteger(kTimesSection, keyFor(puzzlePath), int(seconds));
 }

@@ -24,6 +24,7 @@ void TPalimphrase::createAids()
     v.fillClueList = [this] { FillClueList(); };
     v.openSelectedClue = [this] { ClueListClick(); };
     v.setHint = [this](QObject* control, const QString& hint) { setHint(control, hint); };
+    v.showStatus = [this](const QString& text) { ApplicationHint(text); };
     v.solved = [] { return scoreGrid(puzzle) == Verdict::Solved; };
     v.crossMistake = [](Canvas& canvas, int col, int row) { drawMistakeCross(canvas, col, row); };
     Aids = new AidsController(Document, v);

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -45,9 +44,13 @@ void RefusedWords::reload()
     words_ = unsaved_;
     if (!exists)
         return;
-    const std::optional<QByteArray> bytes = SafeFile::readRegular(info.filePath(), SafeFile::kMaxTextFile);
+    bool more = false;
+    std::optional<QByteArray> bytes = SafeFile::readRegular(info.filePath(), kMaxFile, &more);
     if (!bytes)
         return;
+    // The line the bound cut in two is no word of the list.
+    if (more)
+        bytes->truncate(bytes->lastIndexOf('\n') + 1);
     for (const QString& line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
         std::string w = wordOf(line);
         if (!w.empty())
@@ -80,12 +83,28 @@ QString RefusedWords::refuse(const std::string& word)
         return {};
     }
     const QString file = findCaseInsensitive(path_);
+    // Another copy of the program may add a word meanwhile: nobody else
+    // writes between our read and our rename.
+    const SafeFile::UpdateLock lock(file);
+    if (lock.error()) {
+        unsaved_.insert(upper);
+        return QStringLiteral("Unable to write to %1: %2").arg(file, SafeFile::writeErrorReason(lock.error()));
+    }
     QByteArray text;
     if (QFileInfo(file).isFile()) {
-        const std::optional<QByteArray> old = SafeFile::readRegular(file, SafeFile::kMaxTextFile);
+        bool more = false;
+        const std::optional<QByteArray> old = SafeFile::readRegular(file, kMaxFile, &more);
         if (!old) {
             unsaved_.insert(upper);
             return QStringLiteral("Unable to read %1").arg(file);
+        }
+        // Rewriting what we could not read to its end would cut it off.
+        if (more) {
+            unsaved_.insert(upper);
+            return QStringLiteral("%1 is larger than %2 MB, so it is not rewritten: %3 is refused for this run only.")
+                .arg(file)
+                .arg(kMaxFile / (1024 * 1024))
+                .arg(QString::fromStdString(upper));
         }
         text = *old;
         if (!text.isEmpty() && !text.endsWith('\n'))
@@ -98,9 +117,10 @@ QString RefusedWords::refuse(const std::string& word)
             return errno;
         return SafeFile::writeAt(fd, text.constData(), std::size_t(text.size()), 0);
     };
-    if (const int error = SafeFile::replace(file, write, inPlace)) {
+    // A link at the name is replaced, never written through.
+    if (const int error = SafeFile::replace(file, write, inPlace, SafeFile::AtName::ReplaceLink)) {
         unsaved_.insert(upper);
-        return QStringLiteral("Unable to write to %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(error)));
+        return QStringLiteral("Unable to write to %1: %2").arg(file, SafeFile::writeErrorReason(error));
     }
     // The next look reads the file as written, this word in it.
     read_ = false;

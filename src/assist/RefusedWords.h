@@ -11,6 +11,10 @@
 // an editor counts at the next look, and no copy of it goes stale.
 class RefusedWords {
 public:
+    // The most of the file that is read: far beyond any list a constructor
+    // keeps. A longer file refuses the words of that much and is never rewritten.
+    static constexpr qint64 kMaxFile = 64 * 1024 * 1024;
+
     explicit RefusedWords(QString path = {});
 
     // The file beside the settings file: its name with ".refused.txt" for the
@@ -21,9 +25,10 @@ public:
     // The words, upper case, as the file holds them now.
     const std::unordered_set<std::string>& words();
     bool contains(std::string_view word);
-    // Adds word (any case) to the file, keeping every other line. Returns an
-    // empty string, or what went wrong; the word is refused for this run even
-    // when the file cannot be written.
+    // Adds word (any case) to the file, keeping every other line, under a
+    // lock that keeps other copies of the program from writing meanwhile.
+    // Returns an empty string, or what went wrong; the word is refused for
+    // this run even when the file cannot be written.
     QString refuse(const std::string& word);
 
 private:

@@ -1,10 +1,11 @@
 #include "ExchangeCommand.h"
 #include "IpuzImport.h"
+#include "platform/SafeFile.h"
 #include "puzzle/Byline.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -13,18 +14,20 @@ const QString kUsage = QStringLiteral(
     "usage: plxwdemo --export FILE.ipuz|FILE.txt|FILE.html PUZZLE.PLX\n"
     "       plxwdemo --import FILE.ipuz PUZZLE.PLX\n");
 
-QString writeAtOnce(const QString& path, const QByteArray& bytes)
+// Written whole beside the name and renamed over it, as every file of the
+// program's is: a failed write leaves what was there as it was.
+QString writeAtOnce(const QString& path, const QByteArray& bytes, SafeFile::AtName atName)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written: %2").arg(path, f.errorString());
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return QStringLiteral("%1 cannot be written: %2").arg(path, f.errorString());
-    }
-    if (!f.commit())
-        return QStringLiteral("%1 cannot be written: %2").arg(path, f.errorString());
+    if (const int err = SafeFile::writeWhole(path, bytes, atName))
+        return QStringLiteral("%1 cannot be written: %2.").arg(path, SafeFile::writeErrorReason(err));
     return {};
+}
+
+// Anything at the name, a link that leads nowhere too.
+bool nameTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 // Reads a puzzle file read-only, refusing one the program could not show.
@@ -66,7 +69,9 @@ QString exportToFile(const QString& path, const PuzzleRecord& record, const Puzz
     const std::optional<ExportKind> kind = exportKindFor(path);
     if (!kind)
         return QStringLiteral("%1: a puzzle is exported to a file ending in .ipuz, .txt or .html.").arg(path);
-    return writeAtOnce(path, exportAs(*kind, record, info));
+    // A link at the name is replaced, never written through: the folder may be
+    // someone else's.
+    return writeAtOnce(path, exportAs(*kind, record, info), SafeFile::AtName::ReplaceLink);
 }
 
 bool isExchangeCommand(const QStringList& arguments)
@@ -106,7 +111,7 @@ int runExchangeCommand(const QStringList& arguments, QTextStream& err)
 
     // An existing puzzle is never overwritten from the command line: it may
     // hold a solver's work.
-    if (QFileInfo::exists(puzzlePath)) {
+    if (nameTaken(puzzlePath)) {
         err << "plxwdemo: " << puzzlePath << " already exists; nothing was imported.\n";
         return 1;
     }
@@ -117,8 +122,15 @@ int runExchangeCommand(const QStringList& arguments, QTextStream& err)
     }
     for (const QString& warning : result.warnings)
         err << "plxwdemo: " << file << ": warning: " << warning << '\n';
-    const QString error =
-        writeAtOnce(puzzlePath, QByteArray(reinterpret_cast<const char*>(&result.record), sizeof result.record));
+    const QByteArray bytes(reinterpret_cast<const char*>(&result.record), sizeof result.record);
+    const int written = SafeFile::writeWhole(puzzlePath, bytes, SafeFile::AtName::NewOnly);
+    if (written == EEXIST) {
+        err << "plxwdemo: " << puzzlePath << " already exists; nothing was imported.\n";
+        return 1;
+    }
+    const QString error = written == 0 ? QString()
+                                       : QStringLiteral("%1 cannot be written: %2.")
+                                             .arg(puzzlePath, SafeFile::writeErrorReason(written));
     if (!error.isEmpty()) {
         err << "plxwdemo: " << error << '\n';
         return 1;

@@ -131,7 +131,7 @@ std::optional<QString> lookUp(const QString& path, const QString& section, const
 
 } // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(QString path, Use use) : path_(std::move(path)), use_(use) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def, Quotes quotes) const
 {
@@ -165,6 +165,9 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     for (const QString& part : {section, key, value})
         if (part.contains('\n') || part.contains('\r') || part.contains(QChar(0)))
             throw cannotWrite;
+    std::optional<SafeFile::UpdateLock> lock;
+    if (use_ == Use::Shared && lock.emplace(path_).error() != 0)
+        throw cannotWrite;
     bool whole = true;
     QList<Line> lines = readLines(path_, &whole);
     // Rewriting a file we could not read to its end would cut it off.
@@ -230,7 +233,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
             if (const int e = SafeFile::writeAt(fd, text.constData(), std::size_t(text.size()), 0))
                 return e;
             return ::ftruncate(fd, off_t(text.size())) == 0 ? 0 : errno;
-        });
+        },
+        use_ == Use::Shared ? SafeFile::AtName::ReplaceLink : SafeFile::AtName::FollowLink);
     if (err != 0)
         throw cannotWrite;
 }

@@ -12,7 +12,13 @@ class IniFile {
 public:
     static constexpr int kMaxValue = 255;
 
-    explicit IniFile(QString path);
+    // Own: the program's settings, which a user may keep elsewhere behind a
+    // link; a write follows it. Shared: a file every running copy of the
+    // program changes, locked from a write's read to its rename so that no
+    // copy's change wipes another's; a link at its name is replaced, never
+    // written through.
+    enum class Use { Own, Shared };
+    explicit IniFile(QString path, Use use = Use::Own);
     const QString& path() const { return path_; }
 
     // A value in matching quotes is read without them, as Windows reads it;
@@ -31,4 +37,5 @@ public:
 
 private:
     QString path_;
+    Use use_;
 };

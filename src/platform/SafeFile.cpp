@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
@@ -189,26 +191,142 @@ int writeAt(int fd, const void* data, std::size_t size, off_t offset)
     return 0;
 }
 
-int replace(const QString& path, const Writer& write, const Writer& writeInPlace)
-{
-    const QByteArray target = resolvedTarget(QFile::encodeName(path));
-    struct stat old;
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        return EPERM;
-    // A file we may not write stays as it is, though its folder would let us
-    // rename another over it.
-    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-        return errno;
+Replacement::Replacement(const QString& path, AtName atName) : path_(QFile::encodeName(path)), atName_(atName) {}
 
-    QByteArray temp;
-    int fd = createTemporary(target, &temp);
-    if (fd < 0) {
-        const int err = errno;
-        if (!exists || !folderTakesNoFile(err) || !writeInPlace)
+Replacement::~Replacement()
+{
+    discard();
+}
+
+int Replacement::begin()
+{
+    discard();
+    target_ = path_;
+    replacesFile_ = keepMode_ = false;
+    folderRefused_ = false;
+    struct stat st;
+    bool present = ::lstat(target_.constData(), &st) == 0;
+    if (present && atName_ == AtName::NewOnly)
+        return EEXIST;
+    if (present && S_ISLNK(st.st_mode) && atName_ == AtName::FollowLink) {
+        // A dangling link has nothing to follow: the link itself is replaced.
+        target_ = resolvedTarget(path_);
+        present = ::stat(target_.constData(), &st) == 0;
+    }
+    if (present && S_ISLNK(st.st_mode)) {
+        // What was read through the link becomes no more readable by others
+        // than it was where the link led; it is ours to write from now on.
+        struct stat led;
+        if (::stat(target_.constData(), &led) == 0 && S_ISREG(led.st_mode)) {
+            keepMode_ = true;
+            oldMode_ = (led.st_mode & (led.st_gid == ::getegid() ? 0777 : 0707)) | 0600;
+        }
+    } else if (present) {
+        if (S_ISDIR(st.st_mode))
+            return atName_ == AtName::FollowLink ? EPERM : EISDIR;
+        if (!S_ISREG(st.st_mode) && atName_ != AtName::ReplaceAny)
+            return EPERM;
+        if (S_ISREG(st.st_mode)) {
+            // A file we may not write stays as it is, though its folder would
+            // let us rename another over it.
+            if (atName_ != AtName::ReplaceAny && ::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0)
+                return errno;
+            replacesFile_ = keepMode_ = true;
+            oldMode_ = st.st_mode & 07777;
+            oldUid_ = st.st_uid;
+            oldGid_ = st.st_gid;
+        }
+    }
+    fd_ = createTemporary(target_, &temp_);
+    if (fd_ < 0) {
+        folderRefused_ = true;
+        return errno;
+    }
+    return 0;
+}
+
+namespace {
+
+// rename(), or for a new file only a rename that never replaces what another
+// program put at the name meanwhile.
+int renameOver(const QByteArray& from, const QByteArray& to, bool newOnly)
+{
+    if (!newOnly)
+        return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag: a hard link is never made over a name either.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+void syncFolderOf(const QByteArray& path)
+{
+    const QByteArray folder = path.left(path.lastIndexOf('/') + 1);
+    const int dirFd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+} // namespace
+
+int Replacement::commit()
+{
+    if (fd_ < 0)
+        return EBADF;
+    if (keepMode_)
+        ::fchmod(fd_, oldMode_);
+    if (replacesFile_) {
+        if (::geteuid() == 0 && ::fchown(fd_, oldUid_, oldGid_) != 0) {
+            // Keeping the owner is a courtesy; the content is what matters.
+        }
+    }
+    int result = 0;
+    if (::fsync(fd_) != 0)
+        result = errno;
+    if (::close(fd_) != 0 && result == 0 && errno != EINTR)
+        result = errno;
+    fd_ = -1;
+    if (result == 0)
+        result = renameOver(temp_, target_, atName_ == AtName::NewOnly);
+    if (result != 0) {
+        ::unlink(temp_.constData());
+        temp_.clear();
+        return result;
+    }
+    temp_.clear();
+    // The new name is only safe once the folder is on disk too.
+    syncFolderOf(target_);
+    return 0;
+}
+
+void Replacement::discard()
+{
+    // Gone before its lock goes, so that nobody takes it for litter meanwhile.
+    if (!temp_.isEmpty())
+        ::unlink(temp_.constData());
+    temp_.clear();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+int replace(const QString& path, const Writer& write, const Writer& writeInPlace, AtName atName)
+{
+    Replacement file(path, atName);
+    if (const int err = file.begin()) {
+        if (!file.folderRefused() || !folderTakesNoFile(err) || !writeInPlace || !file.replacesFile())
             return err;
-        // The folder is not ours but the file is: write it where it is.
-        const int inPlace = openRegular(path, O_RDWR);
+        // The folder is not ours but the file is: write it where it is, never
+        // through a link that was not to be followed.
+        const int inPlace = openRegular(QFile::decodeName(file.target()),
+                                        O_RDWR | (atName == AtName::FollowLink ? 0 : O_NOFOLLOW));
         if (inPlace < 0)
             return errno;
         int result = writeInPlace(inPlace);
@@ -218,32 +336,78 @@ int replace(const QString& path, const Writer& write, const Writer& writeInPlace
             result = errno;
         return result;
     }
+    if (const int err = write(file.fd()))
+        return err;  // the hidden file goes with file
+    return file.commit();
+}
 
-    int result = write(fd);
-    if (result == 0 && exists) {
-        ::fchmod(fd, old.st_mode & 07777);
-        if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Keeping the owner is a courtesy; the content is what matters.
+int writeWhole(const QString& path, const QByteArray& bytes, AtName atName)
+{
+    return replace(
+        path, [&](int fd) { return writeAt(fd, bytes.constData(), std::size_t(bytes.size()), 0); }, nullptr, atName);
+}
+
+QString writeErrorReason(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EISDIR:
+        return QStringLiteral("it is a folder");
+    case EPERM:
+        return QStringLiteral("it is not a regular file");
+    case EEXIST:
+        return QStringLiteral("it already exists");
+    case EWOULDBLOCK:
+        return QStringLiteral("another copy of the program kept it locked");
+    default:
+        return QString::fromLocal8Bit(std::strerror(err));
+    }
+}
+
+QString UpdateLock::lockPathFor(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return path.left(slash + 1) + '.' + path.mid(slash + 1) + QStringLiteral(".lock");
+}
+
+UpdateLock::UpdateLock(const QString& path)
+{
+    const QByteArray lock = QFile::encodeName(lockPathFor(path));
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    fd_ = ::open(lock.constData(), O_RDWR | O_CREAT | flags, 0666);
+    if (fd_ < 0 && folderTakesNoFile(errno))
+        fd_ = ::open(lock.constData(), O_RDONLY | flags);
+    if (fd_ < 0) {
+        // No lock file and no way to make one: nobody can rename a file here either.
+        error_ = errno == ENOENT || folderTakesNoFile(errno) ? 0 : errno;
+        return;
+    }
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = EPERM;
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    // Another copy holds it only from its read to its rename: a moment.
+    const std::time_t giveUp = std::time(nullptr) + kLockWait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::time(nullptr) >= giveUp) {
+            error_ = errno == EINTR ? EWOULDBLOCK : errno;
+            ::close(fd_);
+            fd_ = -1;
+            return;
         }
+        ::usleep(10'000);
     }
-    if (result == 0 && ::fsync(fd) != 0)
-        result = errno;
-    if (::close(fd) != 0 && result == 0 && errno != EINTR)
-        result = errno;
-    if (result == 0 && ::rename(temp.constData(), target.constData()) != 0)
-        result = errno;
-    if (result != 0) {
-        ::unlink(temp.constData());
-        return result;
-    }
-    // The new name is only safe once the folder is on disk too.
-    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
-    const int dirFd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return 0;
+}
+
+UpdateLock::~UpdateLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 } // namespace SafeFile

@@ -1,4 +1,5 @@
 #include "InputFixture.h"
+#include "SpecialFiles.h"
 #include "../clues/InstantPauses.h"
 #include "puzzle/AidSwitches.h"
 #include "puzzle/Checks.h"
@@ -137,6 +138,50 @@ TEST_F(SolvingAidsTest, AnAidThatCannotBeStoredStaysAsItWas)
     EXPECT_EQ(seam->messageTexts(), QStringList{"Unable to write to " + settingsPath()});
     EXPECT_FALSE(aidOn(Aid::ClueLetters));
     EXPECT_EQ(line(0), "Pet     __ __ __ ");
+}
+
+TEST_F(SolvingAidsTest, ATimesFileThatTakesNoWriteIsSaidOnceAndNeverStopsTheWindowClosing)
+{
+    qint64 now = 0;
+    installSolvingClock([&] { return now; });
+    const QString times = timesFilePath(settingsPath());
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"FIFO", makeFifo},
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        on({Aid::SolvingTimer});
+        solveGrid();
+        ASSERT_TRUE(c.make(times));
+        seam->clear();
+        QApplication::setActiveWindow(&win());
+        win().Aids->SolvingTimerUpdate();
+        const auto pauseAndGoOn = [&] {
+            now += 5'000;
+            QApplication::setActiveWindow(nullptr);
+            win().Aids->SolvingTimerUpdate();
+            QApplication::setActiveWindow(&win());
+            win().Aids->SolvingTimerUpdate();
+        };
+        pauseAndGoOn();
+        EXPECT_EQ(win().ExtraPanel->caption(), "Unable to write to " + times + ": the solving times are not kept.");
+        win().ApplicationHint("");
+        pauseAndGoOn();
+        EXPECT_EQ(win().ExtraPanel->caption(), "") << "said once";
+        EXPECT_TRUE(win().close());
+        EXPECT_FALSE(win().isVisible());
+        EXPECT_TRUE(seam->messages.empty());
+        QFile::remove(times);
+        QDir().rmdir(times);
+        windows.reset();
+        resetSharedState();
+        start();
+        win().show();
+    }
 }
 
 TEST_F(SolvingAidsTest, ClueLettersInTheListTheGridCornersAndTheStrip)

@@ -1,3 +1,5 @@
+#include "LostUpdate.h"
+#include "SpecialFiles.h"
 #include "TestEnv.h"
 #include "assist/RefusedWords.h"
 
@@ -80,4 +82,62 @@ TEST_F(RefusedWordsTest, AWordThatCannotBeWrittenIsStillRefusedForTheRun)
     EXPECT_TRUE(error.startsWith("Unable to write to " + file())) << error.toStdString();
     EXPECT_TRUE(r.contains("CAT"));
     EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
+TEST_F(RefusedWordsTest, AListOfManyMegabytesIsReadWholeAndKeptWholeWhenAWordIsAdded)
+{
+    // 5.6 MB of different words, the last ones well past the first 4 MiB.
+    QByteArray list;
+    for (int i = 0; list.size() < 5'600'000; ++i) {
+        QByteArray word = "word";
+        for (int n = i; n > 0; n /= 26)
+            word += char('a' + n % 26);
+        list += word + '\n';
+    }
+    const QByteArray last = list.mid(list.lastIndexOf('\n', list.size() - 2) + 1).trimmed().toUpper();
+    list += "finalword\n";
+    writeBytes(file(), list);
+    RefusedWords r(file());
+    EXPECT_TRUE(r.contains(last.toStdString()));
+    EXPECT_TRUE(r.contains("FINALWORD"));
+    EXPECT_EQ(r.refuse("emu"), "");
+    EXPECT_EQ(readBytes(file()), list + "emu\n");
+}
+
+TEST_F(RefusedWordsTest, AFileBeyondTheBoundIsNeverRewritten)
+{
+    writeBytes(file(), "cat\ndog\n");
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(RefusedWords::kMaxFile + 1));  // sparse: no disk taken
+    f.close();
+    RefusedWords r(file());
+    EXPECT_TRUE(r.contains("CAT"));
+    EXPECT_EQ(r.refuse("emu"),
+              file() + " is larger than 64 MB, so it is not rewritten: EMU is refused for this run only.");
+    EXPECT_TRUE(r.contains("EMU"));
+    EXPECT_EQ(QFileInfo(file()).size(), RefusedWords::kMaxFile + 1);
+    EXPECT_TRUE(readBytes(file()).startsWith("cat\ndog\n\0"));
+}
+
+TEST_F(RefusedWordsTest, ALinkAtItsNameIsReplacedAndWhatItLedToKept)
+{
+    ASSERT_TRUE(QDir().mkdir(tempPath("elsewhere")));
+    const QString real = tempPath("elsewhere/real.txt");
+    writeBytes(real, "cat\n");
+    QFile::setPermissions(real, QFile::ReadOwner);  // root would write it all the same
+    ASSERT_TRUE(QFile::link(real, file()));
+    RefusedWords r(file());
+    EXPECT_EQ(r.refuse("dog"), "");
+    EXPECT_FALSE(QFileInfo(file()).isSymLink());
+    EXPECT_EQ(readBytes(file()), "cat\ndog\n");
+    EXPECT_EQ(readBytes(real), "cat\n");
+}
+
+TEST_F(RefusedWordsTest, AnotherCopysWordIsNeverWipedByOurs)
+{
+    writeBytes(file(), "cat\n");
+    raceTheOtherCopy(file(), "dog\n", [&] { EXPECT_EQ(RefusedWords(file()).refuse("emu"), ""); });
+    RefusedWords r(file());
+    EXPECT_EQ(sorted(r), (std::set<std::string>{"CAT", "DOG", "EMU"}));
 }

@@ -1,7 +1,12 @@
+#include "FullDisk.h"
+#include "Litter.h"
+#include "SpecialFiles.h"
 #include "TestEnv.h"
 #include "exchange/IpuzImport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -73,6 +78,81 @@ TEST_F(CommandLineTest, SaysWhatWentWrongWritesNothingAndFails)
         }
     }
     EXPECT_EQ(readBytes(tempPath("Kept.PLX")), "mine");
+}
+
+TEST_F(CommandLineTest, NeverWritesThroughALinkNorReplacesWhatIsNoFile)
+{
+    ASSERT_EQ(run({"--export", tempPath("a.ipuz"), amadeus}).status, 0);
+    ASSERT_TRUE(QDir().mkdir(tempPath("elsewhere")));
+    writeBytes(tempPath("elsewhere/theirs"), "theirs");
+    enum What { LinkToFile, DanglingLink, Fifo, Folder };
+    struct Case {
+        const char* command;
+        const char* name;
+        What what;
+        int status;
+        const char* message;  // nullptr: a regular file is written in place of the link
+    } cases[] = {
+        {"--export", "l.ipuz", LinkToFile, 0, nullptr},
+        {"--export", "d.txt", DanglingLink, 0, nullptr},
+        {"--export", "f.html", Fifo, 1, "f.html cannot be written: it is not a regular file."},
+        {"--export", "dir.ipuz", Folder, 1, "dir.ipuz cannot be written: it is a folder."},
+        {"--import", "L.PLX", LinkToFile, 1, "L.PLX already exists; nothing was imported."},
+        {"--import", "D.PLX", DanglingLink, 1, "D.PLX already exists; nothing was imported."},
+        {"--import", "F.PLX", Fifo, 1, "F.PLX already exists; nothing was imported."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.name);
+        const QString path = tempPath(c.name);
+        const QString missing = tempPath(QString("elsewhere/missing-") + c.name);
+        switch (c.what) {
+        case LinkToFile: ASSERT_TRUE(QFile::link(tempPath("elsewhere/theirs"), path)); break;
+        case DanglingLink: ASSERT_TRUE(QFile::link(missing, path)); break;
+        case Fifo: ASSERT_TRUE(makeFifo(path)); break;
+        case Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+        }
+        const bool isExport = QString(c.command) == "--export";
+        const Run r = isExport ? run({c.command, path, amadeus}) : run({c.command, tempPath("a.ipuz"), path});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        const QFileInfo after(path);
+        if (c.message) {
+            EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+            EXPECT_EQ(after.isSymLink(), c.what == LinkToFile || c.what == DanglingLink) << "left as it was";
+            EXPECT_EQ(after.isDir(), c.what == Folder);
+        } else {
+            EXPECT_TRUE(after.isFile() && !after.isSymLink());
+            EXPECT_GT(after.size(), 1000);
+        }
+        EXPECT_EQ(readBytes(tempPath("elsewhere/theirs")), "theirs");
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
+}
+
+TEST_F(CommandLineTest, AFullDiskFailsLoudlyAndLeavesTheOldFileWhole)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    ASSERT_EQ(run({"--export", tempPath("a.ipuz"), amadeus}).status, 0);
+    writeBytes(disk.path("old.ipuz"), "the old export");
+    disk.fill();
+    for (const char* name : {"new.ipuz", "new.txt", "new.html", "old.ipuz"}) {
+        SCOPED_TRACE(name);
+        const Run r = run({"--export", disk.path(name), amadeus});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(disk.path(name) + " cannot be written: the disk is full.")) << r.err.toStdString();
+    }
+    const Run r = run({"--import", tempPath("a.ipuz"), disk.path("NEW.PLX")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("the disk is full")) << r.err.toStdString();
+    EXPECT_EQ(readBytes(disk.path("old.ipuz")), "the old export");
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".filler", "old.ipuz"}));
+}
+
+TEST_F(CommandLineTest, AnExportClearsWhatAKilledExportLeftBehind)
+{
+    expectLitterCleared(tempPath("OUT.ipuz"), [&] { EXPECT_EQ(run({"--export", tempPath("OUT.ipuz"), amadeus}).status, 0); });
 }
 
 } // namespace

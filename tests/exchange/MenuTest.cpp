@@ -1,7 +1,9 @@
 #include "AppFixture.h"
+#include "FullDisk.h"
 #include "exchange/ExportFormats.h"
 #include "puzzle/SharedState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,6 +85,22 @@ TEST_F(ExchangeMenuTest, ImportOfACrosswordIsRefusedByNameAndAsksNothingMore)
     EXPECT_EQ(seam->messages[0].caption, "Palimphrase Warning");
     EXPECT_TRUE(seam->messages[0].text.contains("holds a crossword puzzle, not an acrostic"));
     EXPECT_EQ(PuzzleMode, NoPuzzle);
+}
+
+TEST_F(ExchangeMenuTest, ExportOverAFileOnAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    open(samplePath);
+    writeBytes(disk.path("cat.html"), "the old page");
+    disk.fill();
+    seam->files.push_back(disk.path("cat.html"));
+    seam->answers.push_back(ModalResult::Yes);
+    win().Export1->trigger();
+    EXPECT_EQ(seam->messageTexts().back(), disk.path("cat.html") + " cannot be written: the disk is full.");
+    EXPECT_EQ(readBytes(disk.path("cat.html")), "the old page");
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "cat.html"}));
 }
 
 } // namespace

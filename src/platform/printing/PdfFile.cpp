@@ -1,13 +1,10 @@
 #include "PdfFile.h"
 #include "platform/SafeFile.h"
 
-#include <QFile>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-PdfFile::PdfFile(QString target) : target_(std::move(target)) {}
+PdfFile::PdfFile(QString target) : target_(std::move(target)), file_(target_, SafeFile::AtName::ReplaceAny) {}
 
 PdfFile::~PdfFile()
 {
@@ -18,14 +15,9 @@ int PdfFile::create()
 {
     discard();
     error_ = 0;
-    const QByteArray native = QFile::encodeName(target_);
-    struct stat st;
-    // rename() would refuse it only after the whole document was drawn.
-    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        return EISDIR;
-    fd_ = SafeFile::createTemporary(native, &temp_);
-    if (fd_ < 0)
-        return errno;
+    // A folder at the name is refused before the whole document is drawn.
+    if (const int err = file_.begin())
+        return err;
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return 0;
 }
@@ -33,11 +25,11 @@ int PdfFile::create()
 qint64 PdfFile::writeData(const char* data, qint64 size)
 {
     // After the first failure nothing more is tried: the document is lost anyway.
-    if (fd_ < 0 || error_ != 0)
+    if (file_.fd() < 0 || error_ != 0)
         return -1;
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd_, data + done, std::size_t(size - done));
+        const ssize_t n = ::write(file_.fd(), data + done, std::size_t(size - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -51,35 +43,20 @@ qint64 PdfFile::writeData(const char* data, qint64 size)
 
 int PdfFile::commit()
 {
-    if (fd_ < 0)
+    if (file_.fd() < 0)
         return error_ != 0 ? error_ : EBADF;
     int result = error_;
-    if (result == 0 && ::fsync(fd_) != 0)
-        result = errno;
-    if (::close(fd_) != 0 && result == 0 && errno != EINTR)
-        result = errno;
-    fd_ = -1;
+    if (result == 0)
+        result = file_.commit();
+    file_.discard();
     QIODevice::close();
-    // rename() replaces the name itself: a link or a FIFO there is not followed.
-    if (result == 0 && ::rename(temp_.constData(), QFile::encodeName(target_).constData()) != 0)
-        result = errno;
-    if (result != 0) {
-        ::unlink(temp_.constData());
-        error_ = result;
-    }
-    temp_.clear();
+    error_ = result;
     return result;
 }
 
 void PdfFile::discard()
 {
-    // Gone before its lock goes, so that nobody takes it for litter meanwhile.
-    if (!temp_.isEmpty())
-        ::unlink(temp_.constData());
-    temp_.clear();
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    file_.discard();
     if (isOpen())
         QIODevice::close();
 }

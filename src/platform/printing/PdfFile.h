@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/SafeFile.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -29,8 +31,7 @@ protected:
 
 private:
     QString target_;
-    QByteArray temp_;
-    int fd_ = -1;
+    SafeFile::Replacement file_;
     int error_ = 0;
 };
 
