@@ -74,7 +74,7 @@ in_xvfb 1024x768x24 bash -euo pipefail -c '
       -fill white -opaque white -format "%@" info: | sed "s/[x+]/ /g" | awk "{print \$3 + 4, \$4 + 4}")"
   cx=$((gx + cx)) cy=$((gy + cy))
   # Timed from the moment the click has been sent.
-  xdotool mousemove --sync "$cx" "$cy" click 1
+  point "$cx" "$cy"; xdotool click 1
   t0=$(now)
   wait_pixel "$cx" "$cy" "255,255,0"
   click_ms=$(( ($(now) - t0) / 1000000 ))

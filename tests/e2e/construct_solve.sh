@@ -143,7 +143,7 @@ in_xvfb 1024x768x24 bash -euo pipefail -c '
     -format "%[fx:int(mean*w*h+0.5)]" info:; }
   some_greys() { [ "$(greys "$WORK/$1.png")" -gt 0 ]; }
   no_greys() { [ "$(greys "$WORK/$1.png")" = 0 ]; }
-  xdotool mousemove --sync "$cheatX" "$cheatY" mousedown 1
+  point "$cheatX" "$cheatY"; xdotool mousedown 1
   grab_until cheat "grey cheat letters on screen" 10 some_greys cheat
   xdotool mouseup 1
   grab_until after-cheat "the grey letters to go after cheat" 10 no_greys after-cheat

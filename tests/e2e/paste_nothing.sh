@@ -37,7 +37,8 @@ in_xvfb 1024x768x24 bash -euo pipefail -c '
     kill -0 "$one" || { echo "a paste key with nothing to paste ended the program"; exit 1; }
     # The quotation box fills the dialog'"'"'s top.
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --sync $((X + 100)) $((Y + 60)) click 2
+    point $((X + 100)) $((Y + 60))
+    xdotool click 2
     settled pasted-click
   }
   # True when the X selection (CLIPBOARD or PRIMARY) has an owner.
@@ -62,22 +63,18 @@ sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, b\"$1\", 0)) else 1
   # A second copy owns the clipboard and the selection, then ends.
   cd "$WORK/two"
   "$WORK/plxwdemo" >"$WORK/two.log" 2>&1 & two=$!
-  other=$(xdotool search --sync --onlyvisible --pid "$two" --name "Palimphrase Demo" | head -n1)
-  # Painted first; then the X focus alone leaves it inactive, its keys unread
-  # (the first copy keeps the activation): a click in its empty lower part makes it active.
-  settled second-copy
-  eval "$(xdotool getwindowgeometry --shell "$other")"
-  click $((X + WIDTH / 2)) $((Y + HEIGHT * 3 / 4))
+  # --all: the pid and the name both (by default xdotool takes either).
+  other=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$two" --name "Palimphrase Demo" | head -n1)
+  [ -n "$other" ] || { echo "the second copy shows no main window"; exit 1; }
+  focus "$other"
   keys alt+p c n
   window_focused "Construct new puzzle" >/dev/null
   type_text "$WORK/two/new.plx"; keys Return
   # The first copy shows a dialog of that name too: this one is the second copy'"'"'s.
-  copying=$(timeout 20 xdotool search --sync --onlyvisible --pid "$two" --name "Enter Text and Acrostic" | head -n1)
+  copying=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$two" --name "Enter Text and Acrostic" | head -n1)
   [ -n "$copying" ] || { echo "the second copy shows no new-puzzle dialog"; exit 1; }
-  # Made active by a click in its quotation box, as its main window was.
-  eval "$(xdotool getwindowgeometry --shell "$copying")"
-  click $((X + 100)) $((Y + 60))
-  focus "$copying"
+  [ "$copying" != "$dialog" ] || { echo "the first copy'"'"'s dialog was found for the second'"'"'s"; exit 1; }
+  focused "$copying"
   type_text "COPIED TEXT"; keys ctrl+a ctrl+c
   wait_for "the second copy to own the clipboard" 10 owned CLIPBOARD
   wait_for "the second copy to own the selection" 10 owned PRIMARY

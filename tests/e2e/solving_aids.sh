@@ -89,7 +89,7 @@ in_xvfb 1024x768x24 bash -euo pipefail -c '
   clue=$(( $(printf %d "'"'"'${title##* }") - 64 ))
   grab clue-window
   # Its first two cells, clicked and typed.
-  xdotool mousemove --sync $(( X + 8 + cs / 2 )) $(( Y + 8 + 16 + 8 + cs / 2 )) click 1
+  click $(( X + 8 + cs / 2 )) $(( Y + 8 + 16 + 8 + cs / 2 ))
   keys a b
   shot clue-typed
   keys Tab

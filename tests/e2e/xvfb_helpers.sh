@@ -112,7 +112,14 @@ settled() { grab "$1"; wait_for "the screen to settle" 10 still "$1"; }
 # A script may set XVFB_KEY_DELAY for keys typed more slowly.
 keys() { xdotool key --clearmodifiers --delay "${XVFB_KEY_DELAY:-60}" "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Moves the pointer to X Y and waits until it is there. xdotool's --sync waits
+# 15 s for a move to where the pointer already is, so that move is left out.
+point() {
+  local px py
+  read -r px py <<<"$(xdotool getmouselocation | sed "s/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/")"
+  [ "$px $py" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+click() { point "$1" "$2"; xdotool click 1; }
 
 # Fields of the record in PUZZLE, read by the program's own record code.
 field() { "${PLX_RECORD_FIELD:?names no plx_record_field program (ctest sets it)}" "$PUZZLE" "$@"; }
