@@ -29,7 +29,8 @@ cmake --build "$build"
 if [ "$random_seconds" -gt 0 ]; then
   echo "random input against plxwdemo for ${random_seconds} s"
   rc=0
-  xvfb-run -a -s "-screen 0 1024x768x24" python3 "$here/tests/e2e/random_input.py" \
+  . "$here/tests/e2e/xvfb_helpers.sh"
+  in_xvfb 1024x768x24 python3 "$here/tests/e2e/random_input.py" \
     "$build/src/app" "$here/resources" --seconds "$random_seconds" || rc=$?
   [ "$rc" = 0 ] || [ "$rc" = 77 ] || { echo "random input found a fault" >&2; exit 1; }
 fi

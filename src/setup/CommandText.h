@@ -10,6 +10,6 @@ inline constexpr char itemName[] = "Palimphrase Demo";
 
 // The menu command: make the group, show it, and add one item that runs the
 // installed program (which is also its icon file) in the puzzles folder.
-QByteArray commandText(const QString &programPath, const QString &puzzlesDirectory);
+QByteArray commandText(const QString& programPath, const QString& puzzlesDirectory);
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -2,7 +2,7 @@
 
 namespace plxsetup {
 
-DdeHandle DdeChannel::addWindow(DdeWindow *window)
+DdeHandle DdeChannel::addWindow(DdeWindow* window)
 {
     const DdeHandle handle = ++lastHandle;
     windows.insert(handle, window);
@@ -21,13 +21,13 @@ bool DdeChannel::isWindow(DdeHandle handle) const
     return windows.contains(handle);
 }
 
-void DdeChannel::send(DdeHandle to, const DdeMessage &message)
+void DdeChannel::send(DdeHandle to, const DdeMessage& message)
 {
-    if (DdeWindow *window = windows.value(to))
+    if (DdeWindow* window = windows.value(to))
         window->ddeMessage(message);
 }
 
-void DdeChannel::sendToAll(const DdeMessage &message)
+void DdeChannel::sendToAll(const DdeMessage& message)
 {
     // A window may come or go while it handles the broadcast.
     const QList<DdeHandle> receivers = order;
@@ -37,7 +37,7 @@ void DdeChannel::sendToAll(const DdeMessage &message)
     }
 }
 
-bool DdeChannel::post(DdeHandle to, const DdeMessage &message)
+bool DdeChannel::post(DdeHandle to, const DdeMessage& message)
 {
     if (!isWindow(to))
         return false;
@@ -46,4 +46,4 @@ bool DdeChannel::post(DdeHandle to, const DdeMessage &message)
     return true;
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

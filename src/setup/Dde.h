@@ -19,14 +19,14 @@ using DdeHandle = quint32;
 struct DdeMessage {
     quint16 message = 0;
     DdeHandle sender = 0;
-    QString application; // initiate, and its acknowledgement
+    QString application;  // initiate, and its acknowledgement
     QString topic;
     bool positive = true;  // acknowledgement status
     QByteArray commands;   // execute, and the block handed back by its acknowledgement
 };
 
-inline DdeMessage makeDdeMessage(quint16 message, DdeHandle sender,
-                                 const QString &application = {}, const QString &topic = {})
+inline DdeMessage makeDdeMessage(quint16 message, DdeHandle sender, const QString& application = {},
+                                 const QString& topic = {})
 {
     DdeMessage m;
     m.message = message;
@@ -39,7 +39,7 @@ inline DdeMessage makeDdeMessage(quint16 message, DdeHandle sender,
 class DdeWindow {
 public:
     virtual ~DdeWindow() = default;
-    virtual void ddeMessage(const DdeMessage &message) = 0;
+    virtual void ddeMessage(const DdeMessage& message) = 0;
 };
 
 // The medium between windows: a synchronous send, a broadcast that returns
@@ -48,18 +48,18 @@ public:
 class DdeChannel : public QObject {
     Q_OBJECT
 public:
-    DdeHandle addWindow(DdeWindow *window);
+    DdeHandle addWindow(DdeWindow* window);
     void removeWindow(DdeHandle handle);
     bool isWindow(DdeHandle handle) const;
 
-    void send(DdeHandle to, const DdeMessage &message);
-    void sendToAll(const DdeMessage &message); // every window but the sender
-    bool post(DdeHandle to, const DdeMessage &message);
+    void send(DdeHandle to, const DdeMessage& message);
+    void sendToAll(const DdeMessage& message);  // every window but the sender
+    bool post(DdeHandle to, const DdeMessage& message);
 
 private:
-    QHash<DdeHandle, DdeWindow *> windows;
+    QHash<DdeHandle, DdeWindow*> windows;
     QList<DdeHandle> order;
     DdeHandle lastHandle = 0;
 };
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -4,7 +4,7 @@
 
 namespace plxsetup {
 
-QString escapeDesktopValue(const QString &value)
+QString escapeDesktopValue(const QString& value)
 {
     QString out;
     out.reserve(value.size());
@@ -26,7 +26,7 @@ QString escapeDesktopValue(const QString &value)
     return out;
 }
 
-QString quoteExecArgument(const QString &argument)
+QString quoteExecArgument(const QString& argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     bool needsQuotes = argument.isEmpty();
@@ -45,19 +45,17 @@ QString quoteExecArgument(const QString &argument)
     return needsQuotes ? QLatin1Char('"') + out + QLatin1Char('"') : out;
 }
 
-QByteArray desktopEntryText(const DesktopEntry &entry)
+QByteArray desktopEntryText(const DesktopEntry& entry)
 {
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
     text += QLatin1String("Name=") + escapeDesktopValue(entry.name) + QLatin1Char('\n');
-    text += QLatin1String("Exec=") + escapeDesktopValue(quoteExecArgument(entry.program))
-        + QLatin1Char('\n');
+    text += QLatin1String("Exec=") + escapeDesktopValue(quoteExecArgument(entry.program)) + QLatin1Char('\n');
     if (!entry.workingDirectory.isEmpty())
-        text += QLatin1String("Path=") + escapeDesktopValue(entry.workingDirectory)
-            + QLatin1Char('\n');
+        text += QLatin1String("Path=") + escapeDesktopValue(entry.workingDirectory) + QLatin1Char('\n');
     if (!entry.icon.isEmpty())
         text += QLatin1String("Icon=") + escapeDesktopValue(entry.icon) + QLatin1Char('\n');
     text += QLatin1String("Terminal=false\n");
     return text.toUtf8();
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -9,17 +9,34 @@ namespace plxsetup {
 // The files of the distribution, in copy order. The program's files are always
 // installed; the byline file and the samples after them only with "Install
 // Acrostic Puzzles".
-inline constexpr auto fileList = std::to_array<const char *>({
-    "plxwdemo",    "plxwdemo.hlp", "plxwdemo.ini", "plxsfx1.wav",  "plxsfx2.wav",
-    "plxsfx3.wav", "plxsfx4.wav",  "plxsfx5.wav",
+inline constexpr auto fileList = std::to_array<const char*>({
+    "plxwdemo",
+    "plxwdemo.hlp",
+    "plxwdemo.ini",
+    "plxsfx1.wav",
+    "plxsfx2.wav",
+    "plxsfx3.wav",
+    "plxsfx4.wav",
+    "plxsfx5.wav",
     // The printing back end, loaded by the program on its first print.
     "plxprint.so",
     // The back end of the sounds, loaded when the first one plays.
     "plxsound.so",
     // The desktop entry's icon, in the icon theme's sizes.
-    "plxwdemo-16.png", "plxwdemo-22.png", "plxwdemo-24.png", "plxwdemo-32.png", "plxwdemo-48.png", "plxwdemo-64.png", "plxwdemo-128.png", "plxwdemo-256.png",
-    "palimpx.bys",  "AMADEUS.PLX",
-    "COMICAL.PLX", "GO_FETCH.PLX", "NO_MATCH.PLX", "ORIGINS.PLX",
+    "plxwdemo-16.png",
+    "plxwdemo-22.png",
+    "plxwdemo-24.png",
+    "plxwdemo-32.png",
+    "plxwdemo-48.png",
+    "plxwdemo-64.png",
+    "plxwdemo-128.png",
+    "plxwdemo-256.png",
+    "palimpx.bys",
+    "AMADEUS.PLX",
+    "COMICAL.PLX",
+    "GO_FETCH.PLX",
+    "NO_MATCH.PLX",
+    "ORIGINS.PLX",
 });
 
 // The program's files: everything before the byline file.
@@ -35,6 +52,6 @@ int fileCount(bool withPuzzles);
 
 // The destination goes by name, not by position: puzzles and the byline file
 // belong in the puzzles folder. Compared case-sensitively on purpose.
-bool goesToPuzzles(const QString &name);
+bool goesToPuzzles(const QString& name);
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -18,16 +18,14 @@ namespace {
 
 const QEvent::Type installEventType = QEvent::Type(QEvent::User + InstallerWindow::installMessage);
 
-} // namespace
+}  // namespace
 
-InstallerWindow::InstallerWindow(DdeChannel &channel, MessageSeam &messages,
-                                 const SetupMetrics &metrics, const QString &currentDirectory,
-                                 QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      channel(channel), messages(messages), metrics(metrics),
-      currentDirectory(currentDirectory), unitSize(unitSizeFor(metrics.screenWidth)),
-      bitmap(drawPicture()), progressRect(initialProgressRect(unitSize))
+InstallerWindow::InstallerWindow(DdeChannel& channel, MessageSeam& messages, const SetupMetrics& metrics,
+                                 const QString& currentDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      channel(channel), messages(messages), metrics(metrics), currentDirectory(currentDirectory),
+      unitSize(unitSizeFor(metrics.screenWidth)), bitmap(drawPicture()), progressRect(initialProgressRect(unitSize))
 {
     const int u = unitSize;
     setWindowTitle(QStringLiteral("Palimphrase Demo Setup"));
@@ -95,7 +93,7 @@ void InstallerWindow::SetupWindow()
     puzzlesCheck->setChecked(true);
 }
 
-QWidget *InstallerWindow::control(int id) const
+QWidget* InstallerWindow::control(int id) const
 {
     switch (id) {
     case idInstall: return installButton;
@@ -122,7 +120,7 @@ void InstallerWindow::pumpMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool InstallerWindow::event(QEvent *event)
+bool InstallerWindow::event(QEvent* event)
 {
     if (event->type() == installEventType) {
         Install();
@@ -131,10 +129,10 @@ bool InstallerWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool InstallerWindow::eventFilter(QObject *watched, QEvent *event)
+bool InstallerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == directoryEdit || watched == puzzlesCheck) && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
         const bool alt = key->modifiers() & Qt::AltModifier;
         if (alt && key->key() == Qt::Key_C) {
             requestEnd();
@@ -148,7 +146,7 @@ bool InstallerWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void InstallerWindow::closeEvent(QCloseEvent *event)
+void InstallerWindow::closeEvent(QCloseEvent* event)
 {
     // A copy under way sees this and stops after its current block.
     requestEnd();
@@ -165,22 +163,21 @@ void InstallerWindow::InitiateLink()
     channel.sendToAll(makeDdeMessage(WM_DDE_INITIATE, self, progman, progman));
     pendingMessage = 0;
     if (serverWindow == 0) {
-        messages.messageBox(QStringLiteral("Cannot establish DDE link to Program Manager."),
-                            QStringLiteral("Error"), MessageSeam::Icon::Exclamation);
+        messages.messageBox(QStringLiteral("Cannot establish DDE link to Program Manager."), QStringLiteral("Error"),
+                            MessageSeam::Icon::Exclamation);
         requestEnd(1);
     }
 }
 
-void InstallerWindow::ddeMessage(const DdeMessage &message)
+void InstallerWindow::ddeMessage(const DdeMessage& message)
 {
     if (message.message == WM_DDE_ACK)
         OnAck(message);
-    else if (message.message == WM_DDE_TERMINATE && serverWindow != 0
-             && message.sender == serverWindow)
+    else if (message.message == WM_DDE_TERMINATE && serverWindow != 0 && message.sender == serverWindow)
         EndLink();
 }
 
-void InstallerWindow::OnAck(const DdeMessage &message)
+void InstallerWindow::OnAck(const DdeMessage& message)
 {
     if (pendingMessage == WM_DDE_INITIATE) {
         // Every answer to the broadcast after the first one is turned away.
@@ -199,8 +196,7 @@ void InstallerWindow::OnAck(const DdeMessage &message)
             requestEnd(1);
             return;
         }
-        messages.messageBox(QStringLiteral("Palimphrase Setup Complete !"), QString(),
-                            MessageSeam::Icon::None);
+        messages.messageBox(QStringLiteral("Palimphrase Setup Complete !"), QString(), MessageSeam::Icon::None);
         requestEnd();
     }
 }
@@ -213,4 +209,4 @@ void InstallerWindow::EndLink()
         channel.post(window, makeDdeMessage(WM_DDE_TERMINATE, self));
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

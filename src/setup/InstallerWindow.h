@@ -31,17 +31,17 @@ public:
     // The private message that Alt+I posts to start the install.
     static constexpr int installMessage = 101;
 
-    InstallerWindow(DdeChannel &channel, MessageSeam &messages, const SetupMetrics &metrics,
-                    const QString &currentDirectory, QWidget *parent = nullptr);
+    InstallerWindow(DdeChannel& channel, MessageSeam& messages, const SetupMetrics& metrics,
+                    const QString& currentDirectory, QWidget* parent = nullptr);
     ~InstallerWindow() override;
 
     // Window set-up, after creation and before the window is shown.
     void SetupWindow();
     void Install();
 
-    QWidget *control(int id) const;
+    QWidget* control(int id) const;
     int unit() const { return unitSize; }
-    const WinRect &progress() const { return progressRect; }
+    const WinRect& progress() const { return progressRect; }
     DdeHandle handle() const { return self; }
     DdeHandle server() const { return serverWindow; }
     quint16 pending() const { return pendingMessage; }
@@ -49,42 +49,41 @@ public:
     bool isEndRequested() const { return endRequested; }
     int exitCode() const { return endCode; }
 
-    void ddeMessage(const DdeMessage &message) override;
+    void ddeMessage(const DdeMessage& message) override;
 
 signals:
     // The program should end (the quit request); emitted once.
     void endOfProgram(int exitCode);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitiateLink();
-    void OnAck(const DdeMessage &message);
+    void OnAck(const DdeMessage& message);
     void EndLink();
     void requestEnd(int code = 0);
     void pumpMessages();
-    void setupError(const QString &text);
-    bool copyFile(const QString &name, const QString &destination, QByteArray &buffer,
-                  double &copied, double total);
+    void setupError(const QString& text);
+    bool copyFile(const QString& name, const QString& destination, QByteArray& buffer, double& copied, double total);
     void showProgress(double copied, double total);
 
-    DdeChannel &channel;
-    MessageSeam &messages;
+    DdeChannel& channel;
+    MessageSeam& messages;
     const SetupMetrics metrics;
     const QString currentDirectory;
 
     int unitSize;
     QImage bitmap;
-    QPushButton *installButton;
-    QPushButton *cancelButton;
-    QLabel *directoryLabel;
-    QLabel *fileNameText;
-    QLineEdit *directoryEdit;
-    QCheckBox *puzzlesCheck;
+    QPushButton* installButton;
+    QPushButton* cancelButton;
+    QLabel* directoryLabel;
+    QLabel* fileNameText;
+    QLineEdit* directoryEdit;
+    QCheckBox* puzzlesCheck;
     WinRect progressRect;
     DdeHandle serverWindow = 0;
     quint16 pendingMessage = 0;
@@ -95,4 +94,4 @@ private:
     int endCode = 0;
 };
 
-} // namespace plxsetup
+}  // namespace plxsetup

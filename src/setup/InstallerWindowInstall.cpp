@@ -21,20 +21,20 @@ constexpr qint64 blockSize = 1024;
 
 // The installed program must stay runnable and every copy rewritable by the
 // next install, even from a read-only medium.
-QFileDevice::Permissions installedPermissions(const QFile &source)
+QFileDevice::Permissions installedPermissions(const QFile& source)
 {
     return source.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 }
 
-bool sameFile(const QString &a, const QString &b)
+bool sameFile(const QString& a, const QString& b)
 {
     const QString canonical = QFileInfo(b).canonicalFilePath();
     return !canonical.isEmpty() && QFileInfo(a).canonicalFilePath() == canonical;
 }
 
-} // namespace
+}  // namespace
 
-void InstallerWindow::setupError(const QString &text)
+void InstallerWindow::setupError(const QString& text)
 {
     messages.messageBox(text, QStringLiteral("Setup Error"), MessageSeam::Icon::Stop);
     requestEnd(1);
@@ -48,16 +48,14 @@ void InstallerWindow::Install()
         return;
     copying = true;
     struct CopyingFlag {
-        bool &flag;
+        bool& flag;
         ~CopyingFlag() { flag = false; }
     } copyingFlag{copying};
 
     // The folders, from what was typed.
-    const TargetDirectory target =
-        targetFromText(directoryEdit->text(), QDir::homePath(), currentDirectory);
+    const TargetDirectory target = targetFromText(directoryEdit->text(), QDir::homePath(), currentDirectory);
     if (!target.refusal.isEmpty()) {
-        messages.messageBox(target.refusal, QStringLiteral("Directory Error"),
-                            MessageSeam::Icon::Stop);
+        messages.messageBox(target.refusal, QStringLiteral("Directory Error"), MessageSeam::Icon::Stop);
         return;
     }
     const QString targetDirectory = target.path;
@@ -113,8 +111,8 @@ void InstallerWindow::Install()
     }
 }
 
-bool InstallerWindow::copyFile(const QString &name, const QString &destinationPath,
-                               QByteArray &buffer, double &copied, double total)
+bool InstallerWindow::copyFile(const QString& name, const QString& destinationPath, QByteArray& buffer, double& copied,
+                               double total)
 {
     const QString sourcePath = currentDirectory + QLatin1Char('/') + name;
     QFile source;
@@ -190,4 +188,4 @@ void InstallerWindow::showProgress(double copied, double total)
                   progressRect.bottom - progressRect.top));
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

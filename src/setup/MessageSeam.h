@@ -12,17 +12,17 @@ class MessageSeam {
 public:
     enum class Icon { None, Exclamation, Stop };
     virtual ~MessageSeam() = default;
-    virtual void messageBox(const QString &text, const QString &caption, Icon icon) = 0;
+    virtual void messageBox(const QString& text, const QString& caption, Icon icon) = 0;
 };
 
 class QtMessageSeam : public MessageSeam {
 public:
-    explicit QtMessageSeam(QWidget *parent = nullptr) : parent(parent) {}
-    void setParent(QWidget *widget) { parent = widget; }
-    void messageBox(const QString &text, const QString &caption, Icon icon) override;
+    explicit QtMessageSeam(QWidget* parent = nullptr) : parent(parent) { }
+    void setParent(QWidget* widget) { parent = widget; }
+    void messageBox(const QString& text, const QString& caption, Icon icon) override;
 
 private:
-    QWidget *parent;
+    QWidget* parent;
 };
 
-} // namespace plxsetup
+}  // namespace plxsetup

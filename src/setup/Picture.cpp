@@ -12,19 +12,15 @@ namespace {
 constexpr int cells = 5;
 constexpr int cellSide = 11;
 constexpr int blackCells[cells][cells] = {
-    {0, 0, 1, 0, 0},
-    {0, 1, 0, 0, 1},
-    {0, 0, 0, 1, 0},
-    {1, 0, 0, 0, 0},
-    {0, 0, 1, 0, 0},
+    {0, 0, 1, 0, 0}, {0, 1, 0, 0, 1}, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}, {0, 0, 1, 0, 0},
 };
 
-QPolygonF square(const QTransform &tilt, int left, int top, int side)
+QPolygonF square(const QTransform& tilt, int left, int top, int side)
 {
     return tilt.map(QPolygonF(QRectF(left, top, side, side)));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawPicture()
 {
@@ -53,11 +49,10 @@ QImage drawPicture()
         }
     }
 
-    const QPolygon arrow({{3, 47}, {33, 25}, {33, 39}, {94, 39},
-                          {94, 55}, {33, 55}, {33, 69}});
+    const QPolygon arrow({{3, 47}, {33, 25}, {33, 39}, {94, 39}, {94, 55}, {33, 55}, {33, 69}});
     p.setBrush(QColor(255, 255, 0));
     p.drawPolygon(arrow);
     return image;
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

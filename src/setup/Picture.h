@@ -12,4 +12,4 @@ inline constexpr int pictureHeight = 85;
 // Drawn in the 16 standard colours, without smoothing, like the original art.
 QImage drawPicture();
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -13,55 +13,55 @@ namespace {
 
 const QString service = QStringLiteral("progman");
 
-bool isWritableFolder(const QString &path)
+bool isWritableFolder(const QString& path)
 {
     return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
 }
 
 // A file name made of the group name alone, so no group can reach outside
 // the applications folder.
-QString entryFileStem(const QString &group)
+QString entryFileStem(const QString& group)
 {
     QString stem;
     for (const QChar c : group) {
         const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
-            || c == QLatin1Char('-');
+                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
+                           || c == QLatin1Char('-');
         stem += plain ? c : QLatin1Char('_');
     }
     return stem;
 }
 
 // Whole or not at all, and never through a link planted in the folder.
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeFile(const QString& path, const QByteArray& content)
 {
     ReplacingFile file(path);
     return file.open() && file.write(content.constData(), content.size())
-        && file.flush(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                      | QFileDevice::ReadOther)
-        && file.commit();
+           && file.flush(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                         | QFileDevice::ReadOther)
+           && file.commit();
 }
 
 // Program Manager takes an icon from the program file itself; a desktop entry
 // wants a picture. The installer puts the pictures beside the program as
 // NAME-SIZE.png in the icon theme's sizes: the largest is named, and the
 // desktop scales it. Without them the entry names the file it was given.
-QString iconPicture(const QString &iconFile)
+QString iconPicture(const QString& iconFile)
 {
     const QFileInfo file(iconFile);
     for (const int size : {256, 128, 64, 48, 32, 24, 22, 16}) {
-        const QString picture =
-            file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("-%1.png").arg(size);
+        const QString picture = file.absolutePath() + QLatin1Char('/') + file.completeBaseName()
+                                + QStringLiteral("-%1.png").arg(size);
         if (QFileInfo(picture).isFile())
             return picture;
     }
     return iconFile;
 }
 
-} // namespace
+}  // namespace
 
-ProgramManagerServer::ProgramManagerServer(DdeChannel &channel, const QString &applicationsFolder)
+ProgramManagerServer::ProgramManagerServer(DdeChannel& channel, const QString& applicationsFolder)
     : channel(channel), applicationsFolder(applicationsFolder)
 {
     self = channel.addWindow(this);
@@ -96,8 +96,7 @@ bool ProgramManagerServer::usable() const
     return isWritableFolder(path);
 }
 
-std::optional<QList<ProgramManagerServer::Command>>
-ProgramManagerServer::parseCommands(const QByteArray &bytes)
+std::optional<QList<ProgramManagerServer::Command>> ProgramManagerServer::parseCommands(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
     while (text.endsWith(QChar(0)))
@@ -162,7 +161,7 @@ ProgramManagerServer::parseCommands(const QByteArray &bytes)
     return commands;
 }
 
-bool ProgramManagerServer::execute(const QByteArray &text)
+bool ProgramManagerServer::execute(const QByteArray& text)
 {
     const auto commands = parseCommands(text);
     if (!commands)
@@ -176,7 +175,7 @@ bool ProgramManagerServer::execute(const QByteArray &text)
     QList<Launcher> launchers;
     QString group;
     int itemsInGroup = 0;
-    for (const Command &command : *commands) {
+    for (const Command& command : *commands) {
         const QString name = command.name.toLower();
         const QString first = command.arguments.value(0);
         if (name == QLatin1String("creategroup") || name == QLatin1String("showgroup")) {
@@ -210,22 +209,19 @@ bool ProgramManagerServer::execute(const QByteArray &text)
 
     if (!launchers.isEmpty() && !QDir().mkpath(applicationsFolder))
         return false;
-    for (const Launcher &launcher : launchers) {
-        if (!writeFile(applicationsFolder + QLatin1Char('/') + launcher.fileName,
-                       desktopEntryText(launcher.entry)))
+    for (const Launcher& launcher : launchers) {
+        if (!writeFile(applicationsFolder + QLatin1Char('/') + launcher.fileName, desktopEntryText(launcher.entry)))
             return false;
     }
     return true;
 }
 
-void ProgramManagerServer::ddeMessage(const DdeMessage &message)
+void ProgramManagerServer::ddeMessage(const DdeMessage& message)
 {
     switch (message.message) {
     case WM_DDE_INITIATE:
-        if ((message.application.isEmpty()
-             || message.application.compare(service, Qt::CaseInsensitive) == 0)
-            && (message.topic.isEmpty() || message.topic.compare(service, Qt::CaseInsensitive) == 0)
-            && usable()) {
+        if ((message.application.isEmpty() || message.application.compare(service, Qt::CaseInsensitive) == 0)
+            && (message.topic.isEmpty() || message.topic.compare(service, Qt::CaseInsensitive) == 0) && usable()) {
             clients.insert(message.sender);
             channel.send(message.sender, makeDdeMessage(WM_DDE_ACK, self, service, service));
         }
@@ -243,9 +239,8 @@ void ProgramManagerServer::ddeMessage(const DdeMessage &message)
         if (clients.remove(message.sender))
             channel.post(message.sender, makeDdeMessage(WM_DDE_TERMINATE, self));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

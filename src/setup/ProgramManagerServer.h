@@ -16,10 +16,10 @@ public:
     struct Command {
         QString name;
         QStringList arguments;
-        bool operator==(const Command &) const = default;
+        bool operator==(const Command&) const = default;
     };
 
-    ProgramManagerServer(DdeChannel &channel, const QString &applicationsFolder);
+    ProgramManagerServer(DdeChannel& channel, const QString& applicationsFolder);
     ~ProgramManagerServer() override;
 
     // $XDG_DATA_HOME/applications, or ~/.local/share/applications when that
@@ -28,20 +28,20 @@ public:
 
     // "[Name(arg,arg)][Name(arg)]...": arguments may be double-quoted to hold
     // commas or brackets. Nothing for text that does not follow that form.
-    static std::optional<QList<Command>> parseCommands(const QByteArray &text);
+    static std::optional<QList<Command>> parseCommands(const QByteArray& text);
 
     DdeHandle handle() const { return self; }
     bool usable() const;
     // Carries out a whole command text; false when any of it could not be done.
-    bool execute(const QByteArray &text);
+    bool execute(const QByteArray& text);
 
-    void ddeMessage(const DdeMessage &message) override;
+    void ddeMessage(const DdeMessage& message) override;
 
 private:
-    DdeChannel &channel;
+    DdeChannel& channel;
     QString applicationsFolder;
     DdeHandle self = 0;
     QSet<DdeHandle> clients;
 };
 
-} // namespace plxsetup
+}  // namespace plxsetup

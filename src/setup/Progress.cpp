@@ -23,4 +23,4 @@ WinRect fullProgressRect(int u)
     return {4 * u + 1, 27 * u + 1, 39 * u - 1, 30 * u};
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -8,7 +8,7 @@ struct WinRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    bool operator==(const WinRect &) const = default;
+    bool operator==(const WinRect&) const = default;
 };
 
 // The bar inside its outline, empty at start.
@@ -22,4 +22,4 @@ int progressRight(int unitSize, double copied, double total);
 // Where the bar ends: the whole bar once the copy is done.
 WinRect fullProgressRect(int unitSize);
 
-} // namespace plxsetup
+}  // namespace plxsetup

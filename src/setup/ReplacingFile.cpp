@@ -13,7 +13,7 @@ namespace plxsetup {
 
 namespace {
 
-bool isTemporaryOf(const QByteArray &entry, const QByteArray &name)
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
 {
     const QByteArray prefix = '.' + name + '.';
     const QByteArray digits = entry.mid(prefix.size());
@@ -25,18 +25,18 @@ bool isTemporaryOf(const QByteArray &entry, const QByteArray &name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-void removeStaleTemporaries(const QByteArray &destination)
+void removeStaleTemporaries(const QByteArray& destination)
 {
     const qsizetype slash = destination.lastIndexOf('/');
     const QByteArray folder = destination.left(slash + 1);
     const QByteArray name = destination.mid(slash + 1);
-    DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
     if (!dir)
         return;
     const std::time_t now = std::time(nullptr);
-    while (const dirent *e = ::readdir(dir)) {
+    while (const dirent* e = ::readdir(dir)) {
         const QByteArray entry(e->d_name);
         if (!isTemporaryOf(entry, name))
             continue;
@@ -58,7 +58,7 @@ void removeStaleTemporaries(const QByteArray &destination)
     ::closedir(dir);
 }
 
-bool openRegularSource(QFile &file, const QString &path)
+bool openRegularSource(QFile& file, const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
@@ -79,7 +79,9 @@ bool openRegularSource(QFile &file, const QString &path)
     return true;
 }
 
-ReplacingFile::ReplacingFile(const QString &destination) : destination(QFile::encodeName(destination)) {}
+ReplacingFile::ReplacingFile(const QString& destination) : destination(QFile::encodeName(destination))
+{
+}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -107,7 +109,7 @@ bool ReplacingFile::open()
     return false;
 }
 
-bool ReplacingFile::write(const char *data, qint64 size)
+bool ReplacingFile::write(const char* data, qint64 size)
 {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size_t(size));
@@ -129,7 +131,7 @@ bool ReplacingFile::flush(QFileDevice::Permissions permissions)
         {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
         {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
     };
-    for (const auto &[permission, bit] : bits)
+    for (const auto& [permission, bit] : bits)
         if (permissions & permission)
             mode |= bit;
     bool ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
@@ -141,8 +143,7 @@ bool ReplacingFile::flush(QFileDevice::Permissions permissions)
 bool ReplacingFile::commit()
 {
     // rename() replaces the name itself: a link there is not followed.
-    const bool ok = fd < 0 && !temporary.isEmpty()
-        && ::rename(temporary.constData(), destination.constData()) == 0;
+    const bool ok = fd < 0 && !temporary.isEmpty() && ::rename(temporary.constData(), destination.constData()) == 0;
     if (ok)
         temporary.clear();
     else
@@ -160,4 +161,4 @@ void ReplacingFile::cancel()
     temporary.clear();
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -9,7 +9,7 @@ namespace plxsetup {
 SetupMetrics SetupMetrics::fromScreen()
 {
     SetupMetrics metrics;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
         metrics.screenWidth = screen->geometry().width();
     metrics.captionHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return metrics;
@@ -20,4 +20,4 @@ int unitSizeFor(int screenWidth)
     return screenWidth / 128 + (screenWidth < 750 ? 1 : 0);
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -13,4 +13,4 @@ struct SetupMetrics {
 // The layout unit: a 128th of the screen width, one more on small screens.
 int unitSizeFor(int screenWidth);
 
-} // namespace plxsetup
+}  // namespace plxsetup

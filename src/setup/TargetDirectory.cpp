@@ -5,14 +5,13 @@
 
 namespace plxsetup {
 
-QString defaultTargetText(const QString &home)
+QString defaultTargetText(const QString& home)
 {
     const QString full = home + QLatin1String("/PLXWDEMO");
     return full.size() <= targetTextLimit ? full : QStringLiteral("~/PLXWDEMO");
 }
 
-TargetDirectory targetFromText(const QString &text, const QString &home,
-                               const QString &currentDirectory)
+TargetDirectory targetFromText(const QString& text, const QString& home, const QString& currentDirectory)
 {
     QString target = text.left(targetTextLimit);
     if (target == QLatin1String("~") || target.startsWith(QLatin1String("~/")))
@@ -28,22 +27,24 @@ TargetDirectory targetFromText(const QString &text, const QString &home,
     // server parses: these characters would let it say something else.
     for (const QChar c : target) {
         if (QStringView(u"[](),\"").contains(c))
-            return {{}, QStringLiteral("The directory name cannot contain any of the "
-                                       "characters [ ] ( ) , or \".\n") + target};
+            return {{},
+                    QStringLiteral("The directory name cannot contain any of the "
+                                   "characters [ ] ( ) , or \".\n")
+                        + target};
     }
     return {target, {}};
 }
 
-QString puzzlesDirectoryOf(const QString &target)
+QString puzzlesDirectoryOf(const QString& target)
 {
     return target + QLatin1String("/puzzles");
 }
 
-bool createDirectory(const QString &path)
+bool createDirectory(const QString& path)
 {
     if (path.isEmpty())
         return false;
     return QDir().mkdir(path) || QFileInfo(path).isDir();
 }
 
-} // namespace plxsetup
+}  // namespace plxsetup

@@ -8,7 +8,7 @@
 
 using namespace plxsetup;
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
@@ -18,8 +18,7 @@ int main(int argc, char *argv[])
     // The files come from the folder the installer is started in.
     InstallerWindow window(channel, messages, SetupMetrics::fromScreen(), QDir::currentPath());
     messages.setParent(&window);
-    QObject::connect(&window, &InstallerWindow::endOfProgram, &app, &QCoreApplication::exit,
-                     Qt::QueuedConnection);
+    QObject::connect(&window, &InstallerWindow::endOfProgram, &app, &QCoreApplication::exit, Qt::QueuedConnection);
 
     window.SetupWindow();
     if (window.isEndRequested())

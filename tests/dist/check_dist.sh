@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Stages the distribution and checks that it holds exactly the installer's file
-# list (the sample files only when resources/ has them) plus setupplx.
+# Checks that the staged distribution (the dist target, built by the Dist.Stage
+# fixture) holds exactly the installer's file list (the sample files only when
+# resources/ has them) plus setupplx.
 # Usage: check_dist.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
 source=$2
-cmake --build "$build" --target dist >/dev/null
+[ -d "$build/dist" ] || { echo "$build/dist is missing: build the dist target first"; exit 1; }
 # The names of fileList, in copy order; the program's files end before the byline file.
 mapfile -t names < <(sed -n '/fileList = /,/});/p' "$source/src/setup/FileList.h" | grep -v '^ *//' | grep -o '"[^"]*"' | tr -d '"')
 programFiles=0

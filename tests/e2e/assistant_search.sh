@@ -10,24 +10,23 @@ set -euo pipefail
 program=$1
 check=$2
 shots=${3:-}
-for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert
 [ -d /usr/share/dict/scowl ] || { echo "SKIP: the scowl word list is not installed"; exit 77; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
-export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" PUZZLE="$work/puzzles/jukebox.plx"
 
-xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  file="$WORK/puzzles/jukebox.plx"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  file=$PUZZLE
+  start_program
 
   now() { date +%s%N; }
   ms_since() { echo $(( ($(now) - $1) / 1000000 )); }
@@ -45,24 +44,14 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
   main=$(window "Palimphrase Demo")
   focus "$main"
-  keys alt+p c n
-  window "Construct new puzzle" >/dev/null
-  sleep 0.5
-  type_text "$file"; keys Return
-  window "Enter Text and Acrostic" >/dev/null
-  sleep 0.3
-  type_text "Pack my box with five dozen liquor jugs, jinxed wizards pluck ivy from the big quilt, fix problem quickly with galvanized jets; quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz"
-  keys Tab
-  type_text "JUKEBOXQUIZWIZARDS"
-  keys Return
+  new_puzzle "$file" "Pack my box with five dozen liquor jugs, jinxed wizards pluck ivy from the big quilt, fix problem quickly with galvanized jets; quick zephyrs blow, vexing daft Jim; jackdaws love my big sphinx of quartz" JUKEBOXQUIZWIZARDS
   window "Palimphrase - jukebox.plx" >/dev/null
   focus "$main"
-  sleep 0.5
-  grab new
+  settled new
   grid_box new
 
   keys alt+o a
-  sleep 0.5
+  grab_until assistant-open "the assistant to open" 10 differs new assistant-open
   keys alt+a
   start=$(now)
   # The panel is the area below the strips, left of the tool buttons.
@@ -85,7 +74,7 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
       -fill white -opaque white -format "%@" info: | sed "s/[x+]/ /g" | awk "{print \$3 + 4, \$4 + 4}")"
   cx=$((gx + cx)) cy=$((gy + cy))
   # Timed from the moment the click has been sent.
-  xdotool mousemove --sync "$cx" "$cy" click 1
+  point "$cx" "$cy"; xdotool click 1
   t0=$(now)
   wait_pixel "$cx" "$cy" "255,255,0"
   click_ms=$(( ($(now) - t0) / 1000000 ))
@@ -106,7 +95,8 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   echo "Puzzle menu opened in ${menu_ms} ms"
   grab menu
   keys Escape Escape
-  sleep 0.2
+  menu_closed() { [ "$(xdotool search --onlyvisible --name "" 2>/dev/null | sort | tr "\n" " ")" = "$windows_before" ]; }
+  wait_for "the Puzzle menu to close" 10 menu_closed
 
   elapsed=$(ms_since "$start")
   grab still_searching
@@ -117,11 +107,9 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     wait_bar still_searching || { echo "no progress bar in the second search"; exit 1; }
   fi
   keys alt+c
-  sleep 0.5
-  grab cancelled
-  [ "$(progress_pixels cancelled "$panel")" -lt 5 ] || { echo "the progress bar stays after Cancel"; exit 1; }
-  keys ctrl+s
-  sleep 1.5
+  bar_gone() { [ "$(progress_pixels cancelled "$panel")" -lt 5 ]; }
+  grab_until cancelled "the progress bar to go after Cancel" 10 bar_gone
+  save
   kill $pid
 
   [ "$click_ms" -le 200 ] || { echo "a grid click took ${click_ms} ms while the search ran"; exit 1; }

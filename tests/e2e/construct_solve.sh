@@ -11,9 +11,9 @@
 set -euo pipefail
 program=$1
 shots=${2:-}
-for tool in xvfb-run xdotool import convert od; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,58 +22,25 @@ cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
 # The celebration's sound is asked for: with no audio device it stays silent.
 printf '[PalimpxWin]\r\nSoundCard=1\r\n' > "$work/plxwdemo.INI"
-export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" PUZZLE="$work/puzzles/cat.plx"
 
-xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  file="$WORK/puzzles/cat.plx"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-
-  # Record fields: unsigned bytes and 16-bit integers at a byte offset.
-  byte() { od -An -tu1 -j "$1" -N 1 "$file" | tr -d " "; }
-  int16() { od -An -td2 -j "$1" -N 2 "$file" | tr -d " "; }
-  q() { echo $(( ($1 - 1) * 12 + $2 - 1 )); }
-  sol() { byte $((4 + $(q "$1" "$2"))); }
-  entry() { byte $((376 + $(q "$1" "$2"))); }
-  use() { int16 $((748 + 2 * $(q "$1" "$2"))); }
-  answer() { int16 $((1492 + 2 * ($1 - 1))); }
-  letter() { printf "\\$(printf %o "$1")"; }
-  definition() {
-    local at=$((7892 + 61 * ($1 - 1)))
-    dd if="$file" bs=1 skip=$((at + 1)) count="$(byte "$at")" status=none
-  }
-  gone() {
-    for _ in $(seq 100); do
-      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-      sleep 0.1
-    done
-    echo "window \"$1\" is still there" >&2; exit 1
-  }
+  file=$PUZZLE
+  start_program
 
   main=$(window "Palimphrase Demo")
   focus "$main"
 
-  # Construct > New: the file name, then the quotation and the acrostic.
-  keys alt+p c n
-  window "Construct new puzzle" >/dev/null
-  sleep 0.5
-  type_text "$file"; keys Return
-  window "Enter Text and Acrostic" >/dev/null
-  sleep 0.3
-  type_text "THE CAT SAT ON THE MAT"
-  keys Tab
-  type_text "TCS"
-  keys Return
+  new_puzzle "$file" "THE CAT SAT ON THE MAT" TCS
   window "Palimphrase - cat.plx" >/dev/null
   focus "$main"
-  sleep 0.5
-  grab new
+  settled new
 
   grid_box new
-  cols=$(int16 0) rows=$(int16 2)
+  cols=$(columns) rows=$(rows)
   left=$(( gx + (W - cols * cs) / 2 )) top=$(( gy + (H - rows * cs) / 2 ))
   cell() { click $(( left + ($1 - 1) * cs + cs / 2 )) $(( top + ($2 - 1) * cs + cs / 2 )); }
   # The acrostic strip and the answer strip below the grid, and the tool panel.
@@ -102,15 +69,15 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     done
   done
   grab constructing
-  keys ctrl+s; sleep 1.5
+  save
   # Clue 3 is active: its second letter goes back to the grid and is given again.
   second=$(answer 203)
   [ "$second" != 0 ] || { echo "clue 3 got no second letter"; exit 1; }
   slot 2
-  keys ctrl+s; sleep 1.5
+  save
   [ "$(answer 203)" = 0 ] || { echo "slot 2 was not taken back"; exit 1; }
   cell $((second / 100)) $((second % 100))
-  keys ctrl+s; sleep 1.5
+  save
   [ "$(answer 203)" = "$second" ] || { echo "the letter was not given again"; exit 1; }
   for r in $(seq "$rows"); do
     for c in $(seq "$cols"); do
@@ -129,18 +96,17 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   xdotool mousemove --sync --window "$writer" 456 91 click 1
   gone "^Autoclue$"
   focus "$main"
-  keys ctrl+s; sleep 1.5
+  save
   [ "$(definition 1)" = "Not fancy" ] || { echo "definition 1 is \"$(definition 1)\""; exit 1; }
   [ "$(definition 2)" = "Where the music plays" ] || { echo "definition 2 is \"$(definition 2)\""; exit 1; }
   [ -z "$(definition 3)" ] || { echo "clue 3 got a definition"; exit 1; }
 
   # Solve the puzzle just made.
   keys alt+p s
-  window "Solve puzzle" >/dev/null
-  sleep 0.5
+  window_focused "Solve puzzle" >/dev/null
   keys ctrl+a
   type_text "$file"; keys Return
-  sleep 1
+  gone "Solve puzzle"
   focus "$main"
   # Clue 1 typed in the grid, letter by letter where its cells are.
   k=1
@@ -164,26 +130,24 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   done
   grab clue-window
   keys Escape
-  sleep 0.5
+  gone "Acrostic Clue B"
   focus "$main"
-  grab solving
+  settled solving
   # "cheat" is found by its picture (the only yellow in the tool panel), "update" left of it.
   read -r pw ph px py <<<"$(convert "$WORK/solving.png" -crop "${W}x400+${gx}+$((gy + H + cs + 12))" +repage \
     -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" -format "%@" info: | sed "s/[x+]/ /g")"
   cheatX=$((gx + px + pw / 2)) cheatY=$((gy + H + cs + 12 + py + ph / 2))
   click $((cheatX - 105)) "$cheatY"   # update
-  xdotool mousemove --sync "$cheatX" "$cheatY" mousedown 1
-  sleep 0.5
-  grab cheat
-  xdotool mouseup 1
-  sleep 0.3
-  grab after-cheat
   # Grey letters are in the grid only while cheat is held.
   greys() { convert "$1" -crop "${W}x${H}+${gx}+${gy}" +repage -fill black +opaque "#808080" \
     -format "%[fx:int(mean*w*h+0.5)]" info:; }
-  [ "$(greys "$WORK/cheat.png")" -gt 0 ] || { echo "no grey cheat letters on screen"; exit 1; }
-  [ "$(greys "$WORK/after-cheat.png")" = 0 ] || { echo "grey letters stayed after cheat"; exit 1; }
-  keys ctrl+s; sleep 1.5
+  some_greys() { [ "$(greys "$WORK/$1.png")" -gt 0 ]; }
+  no_greys() { [ "$(greys "$WORK/$1.png")" = 0 ]; }
+  point "$cheatX" "$cheatY"; xdotool mousedown 1
+  grab_until cheat "grey cheat letters on screen" 10 some_greys cheat
+  xdotool mouseup 1
+  grab_until after-cheat "the grey letters to go after cheat" 10 no_greys after-cheat
+  save
   # Both answers are in the saved entries, and the answers still hold every letter cell.
   for clue in 1 2; do
     k=1
@@ -212,15 +176,18 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   done
   keys alt+o s
   oops=$(window "^Oops!$")
-  xdotool windowfocus --sync "$oops"; sleep 0.3
+  focus "$oops"
   keys y
   gone "^Oops!$"
-  sleep 0.5
-  grab mistakes
   # Cells with red in them: the grid scaled down to one pixel a cell.
-  crossed=$(convert "$WORK/mistakes.png" -crop "$((cols * cs))x$((rows * cs))+${left}+${top}" +repage \
-    -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" -scale "${cols}x${rows}!" -threshold 0 \
-    -format "%[fx:int(mean*w*h+0.5)]" info:)
+  crossed_cells() {
+    convert "$WORK/$1.png" -crop "$((cols * cs))x$((rows * cs))+${left}+${top}" +repage \
+      -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" -scale "${cols}x${rows}!" -threshold 0 \
+      -format "%[fx:int(mean*w*h+0.5)]" info:
+  }
+  crosses_shown() { [ "$(crossed_cells "$1")" != 0 ]; }
+  grab_until mistakes "the mistakes crossed" 10 crosses_shown mistakes
+  crossed=$(crossed_cells mistakes)
   [ "$crossed" = 1 ] || { echo "$crossed cells crossed for one wrong letter"; exit 1; }
 
   # Corrected: the celebration, then the solved dialog, then Clear.
@@ -229,22 +196,24 @@ xvfb-run -a -n 160 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   keys "$(letter "$(sol $((first / 100)) $((first % 100)))")"
   started=$(date +%s%N)
   keys alt+o s
-  sleep 1.5
-  grab celebration
+  celebration_colours() {
+    convert "$WORK/$1.png" -crop "${W}x${H}+${gx}+${gy}" +repage -format %c histogram:info: |
+      grep -Eq "#(FF00FF|00FFFF|00FF00|800080)"
+  }
+  grab_until celebration "celebration colours in the grid" 10 celebration_colours celebration
   solved=$(window "^Congratulations!$")
   # About three seconds, although the Saves above left the timer at a second.
   took=$(( ($(date +%s%N) - started) / 1000000 ))
   echo "celebration and dialog after $took ms"
   [ "$took" -lt 8000 ] || { echo "the celebration took $took ms"; exit 1; }
-  colours=$(convert "$WORK/celebration.png" -crop "${W}x${H}+${gx}+${gy}" +repage -format %c histogram:info:)
-  grep -Eq "#(FF00FF|00FFFF|00FF00|800080)" <<<"$colours" || { echo "no celebration colours in the grid"; exit 1; }
-  xdotool windowfocus --sync "$solved"; sleep 0.3
+  focus "$solved"
   grab solved-dialog
   # "&Clear" and "&Cancel" share their letter, so the button is clicked.
+  before=$(stamp)
   xdotool mousemove --sync --window "$solved" 54 122 click 1
   gone "^Congratulations!$"
-  sleep 0.5
-  grab cleared
+  wait_for "Clear to write the puzzle" 10 saved_since "$before"
+  settled cleared
   kill $pid
   # Clear wrote the file: the definitions kept, not one letter left in the entries.
   [ "$(definition 1)" = "Not fancy" ] && [ "$(definition 2)" = "Where the music plays" ] ||

@@ -6,8 +6,9 @@ set -euo pipefail
 program=$(realpath "$1")
 stub=$(realpath "$2")
 shots=${3:-}
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is missing"; exit 77; }
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool
 
 work=$(mktemp -d)
 finish() {
@@ -20,15 +21,13 @@ cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles" "$work/bin"
 ln -s "$stub" "$work/bin/plxwin"
 printf '[PalimpxWin]\r\nUserDic=plxwin %s\r\n' "$work/stop" > "$work/plxwdemo.ini"
-export WORK="$work" SHOTS="$shots" PATH="$work/bin:$PATH" \
-  XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" PATH="$work/bin:$PATH"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  start_program
   main=$(window "Palimphrase Demo")
   focus "$main"
   keys ctrl+d
@@ -42,10 +41,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   focus "$main"
   keys ctrl+d
   shown=$(window "Stand-in Dictionary")
-  sleep 0.5
-  shot dictionary-shown-again
   [ "$shown" = "$dict" ] || { echo "another window than the hidden one shows"; exit 1; }
-  [ "$(xdotool getwindowfocus)" = "$dict" ] || { echo "the shown dictionary does not have the focus"; exit 1; }
+  wait_for "the focus on the dictionary shown again" 10 has_focus "$dict"
+  shot dictionary-shown-again
   [ "$(pgrep -fc "$WORK/stop")" = 1 ] || { echo "a second dictionary started"; exit 1; }
   kill $pid
 '

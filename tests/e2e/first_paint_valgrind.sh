@@ -6,18 +6,20 @@
 # the installer under valgrind to its first paint.
 # Arguments: plxwdemo, the puzzle generator, setupplx, a work folder.
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
 if [ "${1:-}" != "--inside-xvfb" ]; then
-  for tool in xvfb-run xauth xdotool valgrind; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-  done
+  need Xvfb xdotool import valgrind
   work=$4
   rm -rf "$work"
   mkdir -p "$work"
   cp "$1" "$work/plxwdemo"
   "$2" "$work/gone.plx"
-  exec xvfb-run -a -n 150 -s "-screen 0 1024x768x24" "$0" --inside-xvfb "$work/plxwdemo" "$(realpath "$3")" "$work"
+  in_xvfb 1024x768x24 "$0" --inside-xvfb "$work/plxwdemo" "$(realpath "$3")" "$work"
+  exit
 fi
 program=$2 setup=$3 work=$4
+# The screenshots go to the work folder.
+WORK=$work
 vg=(valgrind --error-exitcode=99 --num-callers=30 --leak-check=full)
 
 # The id of the first visible window of that exact title, within a minute.
@@ -43,12 +45,10 @@ done
 rm -f "$work/gone.plx"
 echo "puzzle deleted after start-up read it"
 box=$(wait_for_window Plxwdemo) || { echo "no error box"; kill "$pid"; exit 1; }
-sleep 1
-import -window root "$work/box.png"
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+settled box
+focus "$box"
 xdotool key Return
-sleep 2
-import -window root "$work/after.png"
+settled after
 kill -0 "$pid" || { echo "plxwdemo ended after the box"; cat "$work/plxwdemo.log"; exit 1; }
 main=$(xdotool search --onlyvisible --name '^Palimphrase Demo$' | head -1)
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
@@ -64,9 +64,8 @@ env -u QT_QPA_PLATFORM HOME="$work/home" "${vg[@]}" --log-file="$work/setupplx.v
   >"$work/setupplx.log" 2>&1 &
 spid=$!
 win=$(wait_for_window 'Palimphrase Demo Setup') || { echo "no installer window"; kill "$spid"; exit 1; }
-sleep 2
-import -window root "$work/setup.png"
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+settled setup
+focus "$win"
 xdotool key alt+c
 status=0
 wait "$spid" || status=$?

@@ -7,9 +7,9 @@
 set -euo pipefail
 dist=$(cd "$1" && pwd)
 shots=${2:-}
-for tool in xvfb-run xdotool import convert tesseract; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
-done
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert tesseract
 for f in setupplx plxwdemo AMADEUS.PLX palimpx.bys; do
   [ -e "$dist/$f" ] || { echo "$dist has no $f: build the dist target first"; exit 1; }
 done
@@ -18,9 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 [ -z "$shots" ] || mkdir -p "$shots"
-export WORK="$work" SHOTS="$shots" DIST="$dist" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" DIST="$dist"
 
-xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   unset XDG_DATA_HOME
@@ -29,8 +29,7 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   # The installer, started in the distribution folder as its files come from there.
   (cd "$DIST" && exec ./setupplx) & setup=$!
   installer=$(window "Palimphrase Demo Setup")
-  xdotool windowfocus --sync "$installer"
-  sleep 0.5
+  focus "$installer"
   shot installer
   keys alt+i
   entry="$HOME/.local/share/applications/Plxwdemo.desktop"
@@ -41,9 +40,10 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   [ "$icon" = "$HOME/PLXWDEMO/plxwdemo-256.png" ] || { echo "desktop entry Icon is $icon"; exit 1; }
   [ "$(identify -format "%m %wx%h" "$icon")" = "PNG 256x256" ] || { echo "the icon is not a 256 x 256 PNG: $(identify "$icon")"; exit 1; }
   if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
-  sleep 0.5
-  shot installed
   # The completion box is the only other window of the installer; OK ends it.
+  two_windows() { [ "$(xdotool search --onlyvisible --pid "$setup" 2>/dev/null | wc -l)" -ge 2 ]; }
+  wait_for "the installer'"'"'s completion box" 10 two_windows
+  shot installed
   for id in $(xdotool search --onlyvisible --pid "$setup" 2>/dev/null); do
     [ "$id" = "$installer" ] || { xdotool windowfocus --sync "$id"; keys Return; }
   done
@@ -59,14 +59,12 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   (cd "$path_line" && exec "$program") & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   main=$(window "Palimphrase Demo")
-  xdotool windowfocus --sync "$main"
-  sleep 0.5
+  focus "$main"
 
   # Puzzle > Solve opens in the puzzles folder and lists the five samples.
   keys alt+p s
   dialog=$(window "Solve puzzle")
-  sleep 0.7
-  grab solve-dialog
+  settled solve-dialog
   # The dialog as it stands on the screen, wherever and however large it is.
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   convert "$WORK/solve-dialog.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -resize 200% -colorspace Gray "$WORK/list.png"
@@ -76,8 +74,7 @@ xvfb-run -a -n 170 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   done
   keys ctrl+a; type_text "AMADEUS.PLX"; keys Return
   window "Palimphrase - AMADEUS.PLX" >/dev/null
-  sleep 1
-  grab solving
+  settled solving
   # On this screen the byline panel and the tool buttons share the bottom
   # strip of the window, below the clue list.
   convert "$WORK/solving.png" -crop 1024x34+0+686 -resize 300% -colorspace Gray "$WORK/byline.png"

@@ -5,8 +5,9 @@
 set -euo pipefail
 program=$1
 shots=${2:-}
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is missing"; exit 77; }
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,53 +15,39 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/plxwdemo"
 mkdir "$work/puzzles"
 printf 'MOZART W. A. Mozart\r\n' > "$work/puzzles/PALIMPX.BYS"
-export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" PUZZLE="$work/puzzles/mozart.plx"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  start_program
 
   main=$(window "Palimphrase Demo")
-  xdotool windowfocus --sync "$main"
-  sleep 0.5
+  focus "$main"
   shot start
 
-  # Construct > New: the file name, then the quotation and the acrostic.
-  keys alt+p c n
-  window "Construct new puzzle" >/dev/null
-  sleep 0.5
-  type_text "$WORK/puzzles/mozart.plx"; keys Return
-  window "Enter Text and Acrostic" >/dev/null
-  sleep 0.3
-  type_text "Neither a lofty degree of intelligence nor imagination nor both together go to the making of genius. Love, love, love, that is the soul of genius"
-  keys Tab
-  type_text "MOZART"
-  shot new-puzzle-dialog
-  keys Return
   # The quotation has no Z: a notice says which letter clue C begins with instead.
+  new_puzzle "$PUZZLE" "Neither a lofty degree of intelligence nor imagination nor both together go to the making of genius. Love, love, love, that is the soul of genius" MOZART
   notice=$(window "^Palimphrase$")
   focus "$notice"
   shot no-z-notice
   keys Return
   window "Palimphrase - mozart.plx" >/dev/null
-  sleep 0.5
+  focus "$main"
   shot constructing
-  keys ctrl+s
-  sleep 1.5
+  save
 
-  # Solve the puzzle just made.
+  # Solve the puzzle just made: the settings name it once it is open.
   keys alt+p s
-  window "Solve puzzle" >/dev/null
-  sleep 0.5
+  window_focused "Solve puzzle" >/dev/null
   keys ctrl+a
-  type_text "$WORK/puzzles/mozart.plx"; keys Return
-  sleep 1
+  type_text "$PUZZLE"; keys Return
+  gone "Solve puzzle"
+  active() { grep -q "ActivePlx=$PUZZLE" "$WORK/plxwdemo.INI"; }
+  wait_for "the settings to name the puzzle solved" 10 active
+  settled solving
   shot solving
-  grep -q "ActivePlx=$WORK/puzzles/mozart.plx" "$WORK/plxwdemo.INI"
-  import -window root "$WORK/solving.png"
   kill $pid
 '
 size=$(stat -c %s "$work/puzzles/mozart.plx")

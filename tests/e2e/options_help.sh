@@ -9,8 +9,9 @@ from=$(realpath "$1")
 recorder=$(realpath "$2")
 stub=$(realpath "$3")
 shots=${4:-}
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is missing"; exit 77; }
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert
 
 work=$(mktemp -d)
 # The stand-in dictionary outlives the program; it ends when told to.
@@ -32,40 +33,50 @@ done
 mkdir "$work/puzzles" "$work/records" "$work/bin"
 ln -s "$recorder" "$work/bin/plxrec"
 ln -s "$stub" "$work/bin/plxwin"
-export WORK="$work" SHOTS="$shots" PLX_RECORD_DIR="$work/records" PATH="$work/bin:$PATH" \
-  XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" PLX_RECORD_DIR="$work/records" PATH="$work/bin:$PATH"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  start_program
+  # Waits until the program has handled the keys sent so far: the Help menu,
+  # opened after them, shows (a window of its own), and Esc closes it.
+  visible() { xdotool search --onlyvisible --name "" 2>/dev/null | sort | tr "\n" " "; }
+  caught_up() {
+    local before; before=$(visible)
+    keys alt+h
+    menu_open() { [ "$(visible)" != "$before" ]; }
+    menu_closed() { [ "$(visible)" = "$before" ]; }
+    wait_for "the Help menu to open" 10 menu_open
+    keys Escape Escape
+    wait_for "the Help menu to close" 10 menu_closed
+  }
+  stored() { grep -q "$1" "$WORK/plxwdemo.ini"; }
 
   main=$(window "Palimphrase Demo")
-  xdotool windowfocus --sync "$main"
-  sleep 0.5
+  focus "$main"
 
   # Options > Preferences: a new name, Enter down to the dictionary line, its command.
   keys alt+o p
   prefs=$(window "^Preferences$")
-  xdotool windowfocus --sync "$prefs"
-  sleep 0.3
+  focus "$prefs"
   keys ctrl+a; type_text "Ada Quill"; keys Return Return Return
   type_text "plxrec --from palimphrase"
   shot preferences
   keys alt+o
-  sleep 0.5
+  gone "^Preferences$"
+  wait_for "the name stored in the settings" 10 stored "^Name=Ada Quill"
   grep -q "^Name=Ada Quill" "$WORK/plxwdemo.ini"
   grep -q "^UserDic=plxrec --from palimphrase" "$WORK/plxwdemo.ini"
   grep -q "^PageLength=0" "$WORK/plxwdemo.ini"
 
   # Options > Dictionary twice: one run.
-  xdotool windowfocus --sync "$main"
+  focus "$main"
   keys ctrl+d
   for _ in $(seq 50); do ls "$WORK/records" | grep -q "^run-[0-9]*$" && break; sleep 0.1; done
   keys ctrl+d
-  sleep 0.5
+  caught_up
   [ "$(ls "$WORK/records" | grep -c "^run-[0-9]*$")" = 1 ] || { echo "the dictionary did not start exactly once:" $(ls "$WORK/records"); exit 1; }
   tr "\0" " " < "$WORK/records/$(ls "$WORK/records" | grep "^run-")" | grep -q "^--from palimphrase $"
 
@@ -76,31 +87,29 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   for _ in $(seq 50); do kill -0 "${first#run-}" 2>/dev/null || break; sleep 0.1; done
   keys alt+o p
   prefs=$(window "^Preferences$")
-  xdotool windowfocus --sync "$prefs"
-  sleep 0.3
+  focus "$prefs"
   keys Return Return Return ctrl+a
   type_text "plxwin $WORK/records/stop-window"
   keys alt+o
-  sleep 0.5
-  xdotool windowfocus --sync "$main"
+  gone "^Preferences$"
+  wait_for "the new dictionary stored in the settings" 10 stored "^UserDic=plxwin"
+  focus "$main"
   keys ctrl+d
   dict=$(window "Stand-in Dictionary")
   xdotool windowraise "$main"
   xdotool windowfocus --sync "$main"
-  sleep 0.3
-  [ "$(xdotool getwindowfocus)" = "$main" ] || { echo "the main window did not take the focus"; exit 1; }
+  wait_for "the focus on the main window" 10 has_focus "$main"
   keys ctrl+d
-  sleep 0.5
+  wait_for "Ctrl+D to bring the running dictionary forward" 10 has_focus "$dict"
   shot dictionary-forward
-  [ "$(xdotool getwindowfocus)" = "$dict" ] || { echo "Ctrl+D did not bring the running dictionary forward"; exit 1; }
   [ "$(xdotool search --onlyvisible --name "Stand-in Dictionary" | wc -l)" = 1 ] || { echo "a second dictionary started"; exit 1; }
   touch "$WORK/records/stop-window"
 
   # Help > Contents.
-  xdotool windowfocus --sync "$main"
+  focus "$main"
   keys alt+h c
   help=$(window "Palimphrase Help")
-  sleep 0.5
+  settled help-screen
   shot help
   import -window "$help" -depth 8 "png:$WORK/help.png"
   kill $pid

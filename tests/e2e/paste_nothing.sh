@@ -5,39 +5,52 @@
 # Usage: paste_nothing.sh PLXWDEMO
 set -euo pipefail
 program=$1
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is missing"; exit 77; }
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/plxwdemo"
 mkdir "$work/one" "$work/two"
-export WORK="$work" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   # The new-puzzle dialog of a copy started in FOLDER; prints the main window and the dialog.
   new_puzzle_dialog() {
     local main dialog
     main=$(window "Palimphrase Demo")
-    xdotool windowfocus --sync "$main"; sleep 0.5
+    focus "$main"
     keys alt+p c n
-    window "Construct new puzzle" >/dev/null; sleep 0.5
+    window_focused "Construct new puzzle" >/dev/null
     type_text "$1/new.plx"; keys Return
-    dialog=$(window "Enter Text and Acrostic")
-    sleep 0.3
-    echo "$dialog"
+    window_focused "Enter Text and Acrostic"
   }
+  # The pastes, each followed by the screen settling: by then the program has
+  # handled it, or ended.
   paste_every_way() {
-    xdotool windowfocus --sync "$1"; sleep 0.2
+    focus "$1"
     keys ctrl+v shift+Insert
-    sleep 0.3
+    settled pasted-keys
     kill -0 "$one" || { echo "a paste key with nothing to paste ended the program"; exit 1; }
     # The quotation box fills the dialog'"'"'s top.
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --sync $((X + 100)) $((Y + 60)) click 2
-    sleep 0.5
+    point $((X + 100)) $((Y + 60))
+    xdotool click 2
+    settled pasted-click
+  }
+  # True when the X selection (CLIPBOARD or PRIMARY) has an owner.
+  owned() {
+    python3 -c "import ctypes, sys
+x = ctypes.cdll.LoadLibrary(\"libX11.so.6\")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+d = x.XOpenDisplay(None)
+sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, b\"$1\", 0)) else 1)"
   }
 
   cd "$WORK/one"
@@ -50,21 +63,29 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   # A second copy owns the clipboard and the selection, then ends.
   cd "$WORK/two"
   "$WORK/plxwdemo" >"$WORK/two.log" 2>&1 & two=$!
-  other=$(xdotool search --sync --onlyvisible --pid "$two" --name "Palimphrase Demo" | head -n1)
-  xdotool windowfocus --sync "$other"; sleep 0.5
+  # --all: the pid and the name both (by default xdotool takes either).
+  other=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$two" --name "Palimphrase Demo" | head -n1)
+  [ -n "$other" ] || { echo "the second copy shows no main window"; exit 1; }
+  focus "$other"
   keys alt+p c n
-  sleep 1
+  window_focused "Construct new puzzle" >/dev/null
   type_text "$WORK/two/new.plx"; keys Return
-  sleep 1
+  # The first copy shows a dialog of that name too: this one is the second copy'"'"'s.
+  copying=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$two" --name "Enter Text and Acrostic" | head -n1)
+  [ -n "$copying" ] || { echo "the second copy shows no new-puzzle dialog"; exit 1; }
+  [ "$copying" != "$dialog" ] || { echo "the first copy'"'"'s dialog was found for the second'"'"'s"; exit 1; }
+  focused "$copying"
   type_text "COPIED TEXT"; keys ctrl+a ctrl+c
-  sleep 0.3
+  wait_for "the second copy to own the clipboard" 10 owned CLIPBOARD
+  wait_for "the second copy to own the selection" 10 owned PRIMARY
   kill -9 "$two"; wait "$two" 2>/dev/null || true
 
   paste_every_way "$dialog"
   kill -0 "$one" || { echo "the paste after the owner ended ended the program"; cat "$WORK/one.log"; exit 1; }
   # Still working: a typed letter arrives.
-  xdotool windowfocus --sync "$dialog"; keys ctrl+a BackSpace
-  type_text "Q"; sleep 0.3
+  focus "$dialog"; keys ctrl+a BackSpace
+  type_text "Q"
+  settled typed
   kill -0 "$one"
 '
 echo "pastes with nothing on the clipboard: passed"

@@ -6,9 +6,9 @@ set -euo pipefail
 program=$1
 make_puzzle=$2
 out=${3:-}
-for tool in xvfb-run xdotool pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import pdfinfo pdftotext
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,40 +18,35 @@ cp "$(dirname "$program")/plxprint.so" "$work/"
 mkdir "$work/puzzles"
 "$make_puzzle" "$work/puzzles/QUOTE31.PLX"
 printf '[PalimpxWin]\r\nPrintOptions=11111\r\nName=Ann Setter\r\nAdd1=1 Grid Lane\r\nAdd2=Crossley\r\n' >"$work/plxwdemo.INI"
-export WORK="$work" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   XVFB_KEY_DELAY=80
   cd "$WORK/puzzles"
-  "$WORK/plxwdemo" "$WORK/puzzles/QUOTE31.PLX" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  start_program "$WORK/puzzles/QUOTE31.PLX"
 
   main=$(window "Palimphrase - QUOTE31.PLX")
-  xdotool windowfocus --sync "$main"
-  sleep 0.5
+  focus "$main"
   # Printer Setup: the last printer of the list is the PDF printer.
   keys alt+p r
   setup=$(window "Printer Setup")
-  xdotool windowfocus --sync "$setup"
-  sleep 0.3
-  import -window root "$WORK/printer-setup.png"
+  focus "$setup"
+  settled printer-setup
   keys End Return
-  sleep 0.3
-  xdotool windowfocus --sync "$main"
+  gone "Printer Setup"
+  focus "$main"
   keys ctrl+p
   dlg=$(window "Print Puzzle")
-  xdotool windowfocus --sync "$dlg"
-  sleep 0.3
-  import -window root "$WORK/print-dialog.png"
+  focus "$dlg"
+  settled print-dialog
   keys Return
-  for _ in $(seq 100); do
-    [ -s "$WORK/puzzles/QUOTE31 - puzzle.pdf" ] && break
-    sleep 0.1
-  done
-  sleep 0.5
-  import -window root "$WORK/printed.png"
+  # Printing is done when both documents are whole PDF files.
+  printed() { pdfinfo "$WORK/puzzles/QUOTE31 - manuscript.pdf" >/dev/null 2>&1 &&
+              pdfinfo "$WORK/puzzles/QUOTE31 - puzzle.pdf" >/dev/null 2>&1; }
+  wait_for "both PDF files to be written" 20 printed
+  settled printed
   kill $pid
 '
 manuscript="$work/puzzles/QUOTE31 - manuscript.pdf"

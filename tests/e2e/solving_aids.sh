@@ -11,9 +11,9 @@ set -euo pipefail
 program=$1
 sample=$2
 shots=${3:-}
-for tool in xvfb-run xdotool import convert od; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,38 +28,27 @@ cp "$sample" "$work/puzzles/sample.plx"
   done
 } > "$work/plxwdemo.INI"
 [ -z "$shots" ] || mkdir -p "$shots"
-export WORK="$work" SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export WORK="$work" SHOTS="$shots" PUZZLE="$work/puzzles/sample.plx"
 
-xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+in_xvfb 1024x768x24 bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  file="$WORK/puzzles/sample.plx"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  file=$PUZZLE
+  start_program
 
-  byte() { od -An -tu1 -j "$1" -N 1 "$file" | tr -d " "; }
-  int16() { od -An -td2 -j "$1" -N 2 "$file" | tr -d " "; }
-  q() { echo $(( ($1 - 1) * 12 + $2 - 1 )); }
-  sol() { byte $((4 + $(q "$1" "$2"))); }
-  entry() { byte $((376 + $(q "$1" "$2"))); }
-  answer() { int16 $((1492 + 2 * ($1 - 1))); }
-  save() { keys ctrl+s; sleep 1.5; }
   expect() { [ "$(entry "$1" "$2")" = "$3" ] || { echo "$4: cell $1,$2 holds $(entry "$1" "$2"), not $3"; exit 1; }; }
-  letter() { printf "\\$(printf %o "$1")"; }
 
   main=$(window "Palimphrase Demo")
   focus "$main"
   keys alt+p s
-  window "Solve puzzle" >/dev/null
-  sleep 0.5
+  window_focused "Solve puzzle" >/dev/null
   type_text "$file"; keys Return
   window "Palimphrase - sample.plx" >/dev/null
   focus "$main"
-  sleep 1
-  grab solving
+  settled solving
   grid_box solving
-  cols=$(int16 0) rows=$(int16 2)
+  cols=$(columns) rows=$(rows)
   left=$(( gx + (W - cols * cs) / 2 )) top=$(( gy + (H - rows * cs) / 2 ))
   cell() { click $(( left + ($1 - 1) * cs + cs / 2 )) $(( top + ($2 - 1) * cs + cs / 2 )); }
 
@@ -82,12 +71,14 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   grab typed
   # Check Word: the cursor'"'"'s word, whose wrong letter is crossed in red.
   keys alt+o w
-  sleep 0.5
-  grab checked
   x=$(( left + (c - 1) * cs + cs / 2 )) y=$(( top + (r - 1) * cs + cs / 2 ))
-  red=$(convert "$WORK/checked.png" -crop "$((cs / 2))x$((cs / 2))+$((x - cs / 4))+$((y - cs / 4))" \
-        -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" -format "%[fx:mean*w*h]" info:)
-  [ "${red%.*}" -gt 0 ] || { echo "no red cross on the wrong letter"; exit 1; }
+  crossed() {
+    local red
+    red=$(convert "$WORK/$1.png" -crop "$((cs / 2))x$((cs / 2))+$((x - cs / 4))+$((y - cs / 4))" \
+          -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" -format "%[fx:mean*w*h]" info:)
+    [ "${red%.*}" -gt 0 ]
+  }
+  grab_until checked "a red cross on the wrong letter" 10 crossed checked
 
   # Tab: the clue answer window on the clue after the cursor'"'"'s.
   keys Tab
@@ -98,17 +89,16 @@ xvfb-run -a -n 171 -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   clue=$(( $(printf %d "'"'"'${title##* }") - 64 ))
   grab clue-window
   # Its first two cells, clicked and typed.
-  xdotool mousemove --sync $(( X + 8 + cs / 2 )) $(( Y + 8 + 16 + 8 + cs / 2 )) click 1
+  click $(( X + 8 + cs / 2 )) $(( Y + 8 + 16 + 8 + cs / 2 ))
   keys a b
-  sleep 0.3
-  grab clue-typed
+  shot clue-typed
   keys Tab
-  sleep 0.3
+  moved_on() { [ "$(xdotool getwindowname "$sw")" != "$title" ]; }
+  wait_for "Tab to move the window on from $title" 10 moved_on
   title2=$(xdotool getwindowname "$sw")
-  [ "$title2" != "$title" ] || { echo "Tab did not move the window on from $title"; exit 1; }
-  grab clue-next
+  shot clue-next
   keys Escape
-  sleep 0.3
+  gone "^$title2$"
   focus "$main"
   save
   first=$(answer $((clue + 100))) second=$(answer $((clue + 200)))

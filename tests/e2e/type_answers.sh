@@ -10,38 +10,30 @@
 set -euo pipefail
 program=$1
 shots=${2:-}
-for tool in xvfb-run xdotool import convert od; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
+export XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+. "$XVFB_HELPERS"
+need Xvfb xdotool import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SHOTS="$shots" XVFB_HELPERS="$(dirname "$(realpath "$0")")/xvfb_helpers.sh"
+export SHOTS="$shots"
 
 # One session: the screen size, the desktop scale, a name for its screenshots.
 session() {
   local size=$1 scale=$2 name=$3
-  export WORK="$work/$name" SCALE="$scale" NAME="$name"
+  export WORK="$work/$name" SCALE="$scale" NAME="$name" PUZZLE="$work/$name/puzzles/cat.plx"
   mkdir -p "$WORK/puzzles"
   # The program keeps its settings beside itself, so it runs from a copy.
   cp "$program" "$WORK/plxwdemo"
   : > "$WORK/plxwdemo.INI"
-  QT_SCALE_FACTOR="$scale" xvfb-run -a -n 161 -s "-screen 0 ${size}x24" bash -euo pipefail -c '
+  QT_SCALE_FACTOR="$scale" in_xvfb "${size}x24" bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
   cd "$WORK/puzzles"
-  file="$WORK/puzzles/cat.plx"
-  "$WORK/plxwdemo" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  file=$PUZZLE
+  start_program
   s=$SCALE
 
-  byte() { od -An -tu1 -j "$1" -N 1 "$file" | tr -d " "; }
-  int16() { od -An -td2 -j "$1" -N 2 "$file" | tr -d " "; }
-  q() { echo $(( ($1 - 1) * 12 + $2 - 1 )); }
-  sol() { byte $((4 + $(q "$1" "$2"))); }
-  use() { int16 $((748 + 2 * $(q "$1" "$2"))); }
-  answer() { int16 $((1492 + 2 * ($1 - 1))); }
-  letter() { printf "\\$(printf %o "$1")"; }
   # The letters of a clue answer as the saved file holds them.
   word() {
     local k=1 w="" ref
@@ -53,16 +45,6 @@ session() {
     done
     echo "$w"
   }
-  # Ctrl+S, then the moment the file is written (the notice after it does not matter here).
-  save() {
-    local before; before=$(stat -c %.9Y "$file" 2>/dev/null || echo 0)
-    keys ctrl+s
-    for _ in $(seq 50); do
-      [ "$(stat -c %.9Y "$file" 2>/dev/null || echo 0)" != "$before" ] && { sleep 0.1; return; }
-      sleep 0.05
-    done
-    echo "Save wrote nothing" >&2; exit 1
-  }
   expect_words() {
     for pair in "$@"; do
       [ "$(word "${pair%%=*}")" = "${pair#*=}" ] || { echo "clue ${pair%%=*} reads \"$(word "${pair%%=*}")\", not ${pair#*=}"; exit 1; }
@@ -71,20 +53,10 @@ session() {
 
   main=$(window "Palimphrase Demo")
   focus "$main"
-  keys alt+p c n
-  window "Construct new puzzle" >/dev/null
-  sleep 0.5
-  type_text "$file"; keys Return
-  window "Enter Text and Acrostic" >/dev/null
-  sleep 0.3
-  type_text "THE CAT SAT ON THE MAX"
-  keys Tab
-  type_text "TCS"
-  keys Return
+  new_puzzle "$file" "THE CAT SAT ON THE MAX" TCS
   window "Palimphrase - cat.plx" >/dev/null
   focus "$main"
-  sleep 0.5
-  grab "$NAME-new"
+  settled "$NAME-new"
 
   # Screen positions in device pixels: the layout is in units of s pixels.
   grid_box "$NAME-new"
@@ -117,17 +89,17 @@ session() {
   keys ctrl+End BackSpace
   type_text "T"
   keys Tab Return
-  sleep 1
-  xdotool search --onlyvisible --name "Edit Quotation" >/dev/null 2>&1 && { echo "a message or the dialog stayed up"; exit 1; }
+  # The dialog closes, and no message takes the keys: Save below reaches the main window.
+  gone "Edit Quotation"
   focus "$main"
   save
   expect_words 1=THE 2=CAT 3=SAT
   found=0
-  for r in $(seq "$(int16 2)"); do for c in $(seq "$(int16 0)"); do
+  for r in $(seq "$(rows)"); do for c in $(seq "$(columns)"); do
     [ "$(sol "$c" "$r")" = 88 ] && found=1
   done; done
   [ "$found" = 0 ] || { echo "the X is still in the quotation"; exit 1; }
-  grab "$NAME-edited"
+  settled "$NAME-edited"
   '
 }
 
@@ -137,11 +109,9 @@ session 2560x1600 2 scaled
 # A letter cell of the scaled screen, from the grid box: its letter must have
 # edges finer than 2 x 2 blocks. Each block of the cell holds one colour when
 # the picture was drawn at half resolution and doubled.
-export WORK="$work/scaled"
-. "$XVFB_HELPERS"
+export WORK="$work/scaled" PUZZLE="$work/scaled/puzzles/cat.plx"
 grid_box scaled-edited
-cols=$(od -An -td2 -j 0 -N 2 "$WORK/puzzles/cat.plx" | tr -d " ")
-rows=$(od -An -td2 -j 2 -N 2 "$WORK/puzzles/cat.plx" | tr -d " ")
+cols=$(columns) rows=$(rows)
 left=$(( gx + (W - cols * cs) / 2 )) top=$(( gy + (H - rows * cs) / 2 ))
 # Cell (3, 2), the O of ON, free and shown in navy; the crop starts on a
 # device pixel pair so that its 2 x 2 blocks are the screen's.

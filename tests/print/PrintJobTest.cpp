@@ -89,8 +89,9 @@ TEST_F(PrintStylesTest, StylesShareAtMostTwoDocumentsInTheirFixedOrder)
             EXPECT_EQ(prn.docs[i].pages, r.docs[i].second);
             EXPECT_TRUE(prn.docs[i].ended);
         }
-        if (!r.docs.empty())
+        if (!r.docs.empty()) {
             EXPECT_EQ(pageLabels(int(r.docs.size())), r.landscapeLabels) << encodePrintOptions(r.choice);
+        }
         EXPECT_FALSE(prn.printing());
     }
 }

@@ -4,20 +4,16 @@
 # Arguments: plxwdemo, the puzzle generator, the screenshot checker, a work folder.
 set -euo pipefail
 if [ "${1:-}" != "--inside-xvfb" ]; then
-  for tool in xvfb-run xauth import; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-      exit 77
-    fi
-  done
+  . "$(dirname "$(realpath "$0")")/../e2e/xvfb_helpers.sh"
+  need Xvfb import
   work=$4
   rm -rf "$work"
   mkdir -p "$work"
   # A copy of the program, so its settings file lands in the work folder.
   cp "$1" "$work/plxwdemo"
   "$2" "$work/smoke.plx"
-  # Display numbers from 140 on, away from where other Xvfb tests running alongside start looking.
-  exec xvfb-run -a -n 140 -s "-screen 0 1024x768x24" "$0" --inside-xvfb "$work/plxwdemo" "$3" "$work"
+  in_xvfb 1024x768x24 "$0" --inside-xvfb "$work/plxwdemo" "$3" "$work"
+  exit
 fi
 
 program=$2 check=$3 work=$4
