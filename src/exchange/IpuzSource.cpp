@@ -309,7 +309,8 @@ void readClues(const QJsonObject& doc, Source& src)
         names << name;
     }
     if (raw.empty())
-        refuseImport(QStringLiteral("The file has no clues."));
+        refuseImport(list.isEmpty() ? QStringLiteral("The file has no clues.")
+                                    : QStringLiteral("The file's only clue is the quotation, \"[QUOTE]\"; an acrostic needs clues."));
     if (raw.size() > std::size_t(kMaxClues))
         refuseImport(QStringLiteral("The puzzle has %1 clues; a puzzle here has at most %2.").arg(raw.size()).arg(kMaxClues));
 

@@ -208,6 +208,13 @@ TEST(IpuzImport, RefusesWhatCannotBeAPuzzleSayingWhy)
          "A column of clue B should be a whole number from -400 to 400"},
         {"rows missing", [] { return changed([](QJsonObject& d) { d["puzzle"] = QJsonArray{d["puzzle"].toArray()[0]}; }); },
          "The grid has 1 rows, but its dimensions say 2"},
+        {"only the quotation's entry",
+         [] {
+             return changed([](QJsonObject& d) {
+                 d["clues"] = QJsonObject{{"Clues", QJsonArray{QJsonObject{{"clue", "[QUOTE]"}, {"cells", inList(QJsonArray{0, 0})}}}}};
+             });
+         },
+         "The file's only clue is the quotation, \"[QUOTE]\""},
         {"cells as text", [] { return changed([](QJsonObject& d) { setClueCells(d, 0, {}); setClueField(d, 0, "cells", "A1"); }); },
          "should be a list, but is text"},
         {"no cells", [] { return changed([](QJsonObject& d) { setClueCells(d, 0, {}); }); }, "Clue A names no cells"},
