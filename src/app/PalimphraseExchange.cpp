@@ -4,6 +4,7 @@
 #include "exchange/IpuzImport.h"
 #include "platform/FileError.h"
 #include "platform/ModalSeam.h"
+#include "puzzle/Byline.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/SharedState.h"
 #include "puzzle/ShowWarning.h"
@@ -33,6 +34,7 @@ void TPalimphrase::Export1Click()
     dialog.title = QStringLiteral("Export puzzle");
     dialog.filter = QStringLiteral("ipuz, text or web page(*.ipuz;*.txt;*.html)|*.ipuz;*.txt;*.html");
     dialog.defaultExt = QStringLiteral("ipuz");
+    dialog.acceptLabel = QStringLiteral("Save");
     dialog.hideReadOnly = true;
     const QFileInfo current(puzzleFile);
     dialog.setFileName(current.absolutePath() + QLatin1Char('/') + current.completeBaseName() + QStringLiteral(".ipuz"));
@@ -69,8 +71,9 @@ void TPalimphrase::Import1Click()
         ShowWarning(result.error);
         return;
     }
-    // Then the new puzzle's name, as New asks for it.
-    if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), QStringLiteral("untitled.plx"), false))
+    // Then the new puzzle's name, as New asks for it, from the puzzle's title.
+    if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), proposedPuzzleName(result.title, source.fileName()),
+                          false))
         return;
     const QString path = OpenPuzzleDlg.fileName();
     if (!mayWrite(path, QStringLiteral("Puzzle already exists"))) {
@@ -81,7 +84,12 @@ void TPalimphrase::Import1Click()
     const QString previousFile = puzzleFile;
     puzzle = result.record;
     CreateNewPuzzle(path, previous, previousFile, EditingAcrostic);
-    if (!result.warnings.isEmpty())
-        modalSeam().messageBox(result.warnings.join(QStringLiteral("\n\n")), QStringLiteral("Puzzle imported"),
+    QStringList warnings = result.warnings;
+    // The author goes where the byline panel looks it up once the puzzle is solved.
+    if (!result.author.isEmpty())
+        if (const QString bylineError = RecordByline(path, result.author); !bylineError.isEmpty())
+            warnings << bylineError;
+    if (!warnings.isEmpty())
+        modalSeam().messageBox(warnings.join(QStringLiteral("\n\n")), QStringLiteral("Puzzle imported"),
                                MsgIcon::Information, MsgButtons::Ok);
 }

@@ -13,11 +13,11 @@
 
 int main(int argc, char** argv)
 {
-    // --export and --import do their work without a window.
+    // --export, --import and --help do their work without a window.
     if (argc > 1 && isExchangeCommand({QString::fromLocal8Bit(argv[1])})) {
         QCoreApplication core(argc, argv);
-        QTextStream err(stderr);
-        return runExchangeCommand(QCoreApplication::arguments().mid(1), err);
+        QTextStream out(stdout), err(stderr);
+        return runExchangeCommand(QCoreApplication::arguments().mid(1), out, err);
     }
     PlxApplication app(argc, argv);
     program().path = QCoreApplication::applicationFilePath();

@@ -12,7 +12,8 @@ namespace {
 
 const QString kUsage = QStringLiteral(
     "usage: plxwdemo --export FILE.ipuz|FILE.txt|FILE.html PUZZLE.PLX\n"
-    "       plxwdemo --import FILE.ipuz PUZZLE.PLX\n");
+    "       plxwdemo --import FILE.ipuz PUZZLE.PLX\n"
+    "       plxwdemo [PUZZLE.PLX]\n");
 
 // Written whole beside the name and renamed over it, as every file of the
 // program's is: a failed write leaves what was there as it was.
@@ -76,12 +77,17 @@ QString exportToFile(const QString& path, const PuzzleRecord& record, const Puzz
 
 bool isExchangeCommand(const QStringList& arguments)
 {
-    return !arguments.isEmpty()
-           && (arguments.first() == QLatin1String("--export") || arguments.first() == QLatin1String("--import"));
+    static const QStringList commands{QStringLiteral("--export"), QStringLiteral("--import"), QStringLiteral("--help"),
+                                      QStringLiteral("-h")};
+    return !arguments.isEmpty() && commands.contains(arguments.first());
 }
 
-int runExchangeCommand(const QStringList& arguments, QTextStream& err)
+int runExchangeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
+        out << kUsage;
+        return 0;
+    }
     if (arguments.size() != 3) {
         err << kUsage;
         return 2;
@@ -135,5 +141,9 @@ int runExchangeCommand(const QStringList& arguments, QTextStream& err)
         err << "plxwdemo: " << error << '\n';
         return 1;
     }
+    // The puzzle is in; a byline that cannot be kept is said, not a failure.
+    if (!result.author.isEmpty())
+        if (const QString bylineError = RecordByline(puzzlePath, result.author); !bylineError.isEmpty())
+            err << "plxwdemo: warning: " << bylineError << '\n';
     return 0;
 }

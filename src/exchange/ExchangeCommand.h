@@ -14,9 +14,10 @@ PuzzleInfo infoFor(const QString& puzzlePath);
 // what went wrong.
 QString exportToFile(const QString& path, const PuzzleRecord& record, const PuzzleInfo& info);
 
-// True when the first argument asks for an exchange without a window.
+// True when the first argument asks for an exchange, or for the usage
+// ("--help", "-h"), without a window.
 bool isExchangeCommand(const QStringList& arguments);
 // "--export FILE.ipuz|FILE.txt|FILE.html PUZZLE.PLX" or "--import FILE.ipuz
 // PUZZLE.PLX": the exit status (0 done, 1 failed, 2 misused), with every
-// message on err.
-int runExchangeCommand(const QStringList& arguments, QTextStream& err);
+// message on err. "--help" prints the usage on out.
+int runExchangeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -24,10 +24,18 @@ void placeAsItStands(const Source& src, PuzzleRecord& rec, std::vector<CellPos>&
         }
 }
 
-void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where)
+void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where, std::vector<CellPos>& whereSecond)
 {
+    // Why the grid is laid out again, as a refusal says it.
+    const QString why = src.width <= kMaxColumns && src.height <= kMaxRows
+                            ? QStringLiteral("A letter of the grid is written as two here, so the grid is laid out again")
+                            : QStringLiteral("The grid of %1 by %2 cells does not fit a puzzle here (at most %3 by %4)")
+                                  .arg(src.width)
+                                  .arg(src.height)
+                                  .arg(kMaxColumns)
+                                  .arg(kMaxRows);
     QString quotation;
-    std::vector<int> order;  // source cells of the quotation's letters
+    std::vector<std::pair<int, bool>> order;  // source cells of the quotation's letters, and which of two
     bool gap = false;
     for (int at = 0; at < int(src.cells.size()); ++at) {
         const SourceCell& cell = src.cells[std::size_t(at)];
@@ -36,28 +44,24 @@ void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& wher
             continue;
         }
         if (!cell.letter)
-            refuseImport(QStringLiteral("The grid of %1 by %2 cells does not fit a puzzle here (at most %3 by %4), and cell %5 "
-                                  "has no letter to lay out again.")
-                       .arg(src.width)
-                       .arg(src.height)
-                       .arg(kMaxColumns)
-                       .arg(kMaxRows)
-                       .arg(cellName(at % src.width + 1, at / src.width + 1)));
+            refuseImport(QStringLiteral("%1, and cell %2 has no letter to lay out again.")
+                       .arg(why, cellName(at % src.width + 1, at / src.width + 1)));
         if (gap)
             quotation += QLatin1Char(' ');
         gap = false;
         quotation += QChar::fromLatin1(cell.letter);
-        order.push_back(at);
+        order.push_back({at, false});
+        if (cell.second) {
+            quotation += QChar::fromLatin1(cell.second);
+            order.push_back({at, true});
+        }
     }
     if (quotation.isEmpty())
         refuseImport(QStringLiteral("The grid has no letters."));
     if (quotation.size() > kMaxKeptCharacters)
-        refuseImport(QStringLiteral("The grid of %1 by %2 cells does not fit a puzzle here (at most %3 by %4), and its quotation "
-                              "of %5 letters and spaces is too long to lay out again: a puzzle holds at most %6.")
-                   .arg(src.width)
-                   .arg(src.height)
-                   .arg(kMaxColumns)
-                   .arg(kMaxRows)
+        refuseImport(QStringLiteral("%1, and its quotation of %2 letters and spaces is too long to lay out again: "
+                                    "a puzzle holds at most %3.")
+                   .arg(why)
                    .arg(quotation.size())
                    .arg(kMaxKeptCharacters));
     SeededRandom random(1);  // no acrostic is placed: the draw is never used
@@ -66,6 +70,8 @@ void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& wher
     std::size_t next = 0;
     for (int r = 1; r <= rec.rowCount; ++r)
         for (int c = 1; c <= rec.columnCount; ++c)
-            if (rec.use(c, r) == 0 && next < order.size())
-                where[std::size_t(order[next++])] = {c, r};
+            if (rec.use(c, r) == 0 && next < order.size()) {
+                const auto [at, second] = order[next++];
+                (second ? whereSecond : where)[std::size_t(at)] = {c, r};
+            }
 }

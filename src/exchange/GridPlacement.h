@@ -9,7 +9,9 @@
 
 // A grid that fits the record goes in cell for cell.
 void placeAsItStands(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where);
-// A grid that does not is laid out again by the builder, the quotation's
-// letters in reading order with one black cell between words; refused when
-// a letter is missing or the quotation is too long for any grid.
-void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where);
+// A grid that does not, or one with a letter written as two here (Æ as AE),
+// is laid out again by the builder, the quotation's letters in reading order
+// with one black cell between words; whereSecond[i] is where the second of
+// two letters goes. Refused when a letter is missing or the quotation is too
+// long for any grid.
+void placeAgain(const Source& src, PuzzleRecord& rec, std::vector<CellPos>& where, std::vector<CellPos>& whereSecond);

@@ -1,4 +1,5 @@
 #include "ExportFormats.h"
+#include "ForeignText.h"
 #include "PuzzleView.h"
 
 #include <QJsonArray>
@@ -54,18 +55,22 @@ QByteArray exportIpuz(const PuzzleRecord& record, const PuzzleInfo& info)
         QJsonArray cells;
         for (const int at : clue.cells)
             cells.append(QJsonArray{view.cells[at].col - 1, view.cells[at].row - 1});
-        clues.append(QJsonObject{{QStringLiteral("number"), clue.index},
+        // "number" is the grid number the answer starts at, as a crossword
+        // names a clue by the number of its first cell: readers that pair
+        // clues with cells by it pair them rightly. The letter is the label.
+        clues.append(QJsonObject{{QStringLiteral("number"), view.cells[clue.cells.first()].number},
                                  {QStringLiteral("label"), clue.label},
-                                 {QStringLiteral("clue"), clue.definition},
+                                 {QStringLiteral("clue"), markupOfText(clue.definition)},
                                  {QStringLiteral("cells"), cells}});
     }
 
     QJsonObject doc{
         {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
         // An acrostic grid is also played as a crossword by readers that know
-        // only that kind; the acrostic kind comes first.
+        // only that kind, and a reader that knows not every kind listed shows
+        // the puzzle by the first: the least specific kind comes first.
         {QStringLiteral("kind"),
-         QJsonArray{QStringLiteral("http://ipuz.org/acrostic#1"), QStringLiteral("http://ipuz.org/crossword#1")}},
+         QJsonArray{QStringLiteral("http://ipuz.org/crossword#1"), QStringLiteral("http://ipuz.org/acrostic#1")}},
         {QStringLiteral("origin"), QStringLiteral("Palimphrase")},
         {QStringLiteral("block"), kBlock},
         {QStringLiteral("empty"), QStringLiteral("0")},
@@ -79,8 +84,8 @@ QByteArray exportIpuz(const PuzzleRecord& record, const PuzzleInfo& info)
         {kAcrosticKey, acrosticText(view)},
     };
     if (!info.title.isEmpty())
-        doc.insert(QStringLiteral("title"), info.title);
+        doc.insert(QStringLiteral("title"), markupOfText(info.title));
     if (!info.author.isEmpty())
-        doc.insert(QStringLiteral("author"), info.author);
+        doc.insert(QStringLiteral("author"), markupOfText(info.author));
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }

@@ -18,31 +18,53 @@ ImportResult convert(const QJsonObject& doc)
     const Source src = readSource(doc);
 
     PuzzleRecord& rec = result.record;
-    std::vector<CellPos> where(src.cells.size());
+    std::vector<CellPos> where(src.cells.size()), whereSecond(src.cells.size());
     const bool fits = src.width <= kMaxColumns && src.height <= kMaxRows;
-    if (fits) {
+    if (fits && !src.doubled) {
         placeAsItStands(src, rec, where);
     } else {
-        placeAgain(src, rec, where);
-        result.warnings << QStringLiteral("The grid of %1 by %2 cells is larger than a puzzle here (%3 by %4 at most): "
-                                          "the quotation was laid out again, every answer keeping its letters.")
-                               .arg(src.width)
-                               .arg(src.height)
-                               .arg(kMaxColumns)
-                               .arg(kMaxRows);
+        placeAgain(src, rec, where, whereSecond);
+        if (!fits)
+            result.warnings << QStringLiteral("The grid of %1 by %2 cells is larger than a puzzle here (%3 by %4 at most): "
+                                              "the quotation was laid out again, every answer keeping its letters.")
+                                   .arg(src.width)
+                                   .arg(src.height)
+                                   .arg(kMaxColumns)
+                                   .arg(kMaxRows);
     }
+    if (src.doubled)
+        result.warnings << QStringLiteral("Letters such as \u00C6 that are written as two letters here (AE) take two cells: "
+                                          "the quotation was laid out again, every answer keeping its letters.");
     if (src.folded)
         result.warnings << QStringLiteral("Letters with accents or other marks were taken as the plain letters A to Z.");
+    result.warnings << src.warnings;
 
-    for (std::size_t at = 0; at < src.cells.size(); ++at)
-        if (src.cells[at].letterCell && src.cells[at].entry)
-            rec.setEntry(where[at].col, where[at].row, std::uint8_t(src.cells[at].entry));
+    for (std::size_t at = 0; at < src.cells.size(); ++at) {
+        const SourceCell& cell = src.cells[at];
+        if (!cell.letterCell)
+            continue;
+        if (cell.entry)
+            rec.setEntry(where[at].col, where[at].row, std::uint8_t(cell.entry));
+        if (cell.second && cell.entrySecond)
+            rec.setEntry(whereSecond[at].col, whereSecond[at].row, std::uint8_t(cell.entrySecond));
+    }
     for (const SourceClue& clue : src.clues) {
-        for (std::size_t k = 0; k < clue.cells.size(); ++k) {
-            const CellPos p = where[std::size_t(clue.cells[k])];
+        std::vector<CellPos> cells;
+        for (const int at : clue.cells) {
+            cells.push_back(where[std::size_t(at)]);
+            if (src.cells[std::size_t(at)].second)
+                cells.push_back(whereSecond[std::size_t(at)]);
+        }
+        if (cells.size() > std::size_t(kMaxClues))
+            refuseImport(QStringLiteral("The answer to %1 has %2 letters once every letter written as two here takes "
+                                        "two cells; an answer here has at most %3.")
+                             .arg(clue.name)
+                             .arg(cells.size())
+                             .arg(kMaxClues));
+        for (std::size_t k = 0; k < cells.size(); ++k) {
             const int n = clue.index + 100 * int(k + 1);
-            rec.setUse(p.col, p.row, std::int16_t(n));
-            rec.setAnswer(n, makeCellRef(p.col, p.row));
+            rec.setUse(cells[k].col, cells[k].row, std::int16_t(n));
+            rec.setAnswer(n, makeCellRef(cells[k].col, cells[k].row));
         }
         rec.setClueDefinition(clue.index, clue.definition);
     }
@@ -68,10 +90,12 @@ ImportResult convert(const QJsonObject& doc)
                                    .arg(stated, spelt);
     }
 
+    // Both are the format's markup, as the definitions are; the author goes
+    // into the byline file, which holds what a definition holds.
     if (doc.value(QStringLiteral("title")).isString())
-        result.title = doc.value(QStringLiteral("title")).toString();
+        result.title = textOfMarkup(doc.value(QStringLiteral("title")).toString()).simplified();
     if (doc.value(QStringLiteral("author")).isString())
-        result.author = doc.value(QStringLiteral("author")).toString();
+        result.author = definitionText(doc.value(QStringLiteral("author")).toString()).text.simplified();
     result.ok = recordFitsGrid(rec);
     if (!result.ok)
         result.error = QStringLiteral("The puzzle does not fit the grid.");
@@ -145,4 +169,35 @@ ImportResult importIpuzFile(const QString& path)
         return failed;
     }
     return importIpuz(data);
+}
+QString proposedPuzzleName(const QString& title, const QString& ipuzPath)
+{
+    constexpr int kLongestName = 40;
+    QString name;
+    bool gap = false;
+    for (const char32_t u : title.toUcs4()) {
+        const QString ch = QString::fromUcs4(&u, 1);
+        const FoldedLetter f = foldLetter(ch);
+        const bool digit = u >= '0' && u <= '9';
+        if (!f.letter && !digit) {
+            gap |= ch.trimmed().isEmpty() || u == '-' || u == '_';
+            continue;
+        }
+        if (gap && !name.isEmpty())
+            name += QLatin1Char('_');
+        gap = false;
+        if (digit) {
+            name += ch;
+            continue;
+        }
+        // The letter in the title's case, without its marks.
+        QString plain(QChar::fromLatin1(f.letter));
+        if (f.second)
+            plain += QChar::fromLatin1(f.second);
+        name += ch.toUpper() == ch ? plain : plain.toLower();
+    }
+    const QFileInfo source(ipuzPath);
+    if (name.isEmpty())
+        name = source.completeBaseName();
+    return source.absolutePath() + QLatin1Char('/') + name.left(kLongestName) + QStringLiteral(".PLX");
 }

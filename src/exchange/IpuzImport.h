@@ -25,3 +25,8 @@ ImportResult importIpuz(const QByteArray& data);
 // The same from a file, which is read only when it is a regular file of at
 // most kMaxIpuzBytes.
 ImportResult importIpuzFile(const QString& path);
+
+// The name proposed for the puzzle made from the ipuz file at ipuzPath, in
+// that file's folder: the puzzle's title made a file name (letters, digits,
+// "_" between words), else the ipuz file's own name; with ".PLX".
+QString proposedPuzzleName(const QString& title, const QString& ipuzPath);

@@ -185,14 +185,17 @@ void readGrid(const QJsonObject& doc, Source& src)
                 if (!f.letter) {
                     if (isSolution)
                         refuseImport(QStringLiteral("Cell %1 holds \"%2\", which is not one letter A to Z.")
-                                   .arg(cellName(c + 1, r + 1), text));
+                                   .arg(cellName(c + 1, r + 1), shownInMessage(text)));
                     continue;  // a solver's mark of some other kind is dropped
                 }
                 if (isSolution) {
                     cell.letter = f.letter;
+                    cell.second = f.second;
                     src.folded |= f.folded;
+                    src.doubled |= f.second != 0;
                 } else {
                     cell.entry = f.letter;
+                    cell.entrySecond = f.second;
                 }
             }
         }
@@ -229,8 +232,36 @@ QJsonArray chooseClueList(const QJsonObject& clues)
 struct RawClue {
     QString label;
     QString definition;
+    QString answer;  // the file's "answer", where it gives one
     std::vector<std::pair<int, int>> cells;  // as the file gives them
 };
+
+// The quotation written as a clue of its own, "[QUOTE]" (in the main list in
+// the style of the GNOME library and of .jpz files): a reading aid, no clue.
+bool isQuoteEntry(const QJsonObject& o)
+{
+    for (const char* field : {"clue", "label"}) {
+        const QJsonValue v = o.value(QLatin1String(field));
+        if (v.isString() && v.toString().trimmed().compare(QLatin1String("[QUOTE]"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The letters of an answer as the grid takes them, one a cell; spaces and
+// punctuation between its words take none.
+std::vector<char> answerLetters(const QString& answer)
+{
+    std::vector<char> letters;
+    for (const char32_t u : answer.toUcs4()) {
+        const FoldedLetter f = foldLetter(QString::fromUcs4(&u, 1));
+        if (f.letter)
+            letters.push_back(f.letter);
+        if (f.second)
+            letters.push_back(f.second);
+    }
+    return letters;
+}
 
 void readClues(const QJsonObject& doc, Source& src)
 {
@@ -238,8 +269,12 @@ void readClues(const QJsonObject& doc, Source& src)
     const QJsonArray list = chooseClueList(cluesObject);
 
     std::vector<RawClue> raw;
+    QStringList names;  // clues named in messages as the file names them
     for (int i = 0; i < list.size(); ++i) {
         const QJsonObject o = needObject(list.at(i), QStringLiteral("Clue %1 of the list").arg(i + 1));
+        // The quotation's cells are the grid's own: nothing to read there.
+        if (isQuoteEntry(o))
+            continue;
         RawClue clue;
         const QJsonValue label = o.value(QStringLiteral("label"));
         if (label.isString())
@@ -247,14 +282,18 @@ void readClues(const QJsonObject& doc, Source& src)
         const QJsonValue number = o.value(QStringLiteral("number"));
         if (number.isString() && clue.label.isEmpty())
             clue.label = number.toString();
-        // "clue B" in the middle of a sentence, "Clue B" at its start.
+        // "clue B" in the middle of a sentence, "Clue B" at its start. A clue
+        // without a label is named by its place in the list, never by a
+        // letter the file does not give it.
         const QString name = clue.label.isEmpty() ? QStringLiteral("clue %1 of the list").arg(i + 1)
-                                                  : QStringLiteral("clue %1").arg(clue.label);
-        const QString Name = QStringLiteral("C") + name.mid(1);
+                                                  : QStringLiteral("clue %1").arg(shownInMessage(clue.label));
+        const QString Name = name.left(1).toUpper() + name.mid(1);
         const QJsonValue text = o.value(QStringLiteral("clue"));
         if (!text.isUndefined() && !text.isNull() && !text.isString())
             refuseImport(QStringLiteral("The definition of %1 should be text, but is %2.").arg(name, typeName(text)));
         clue.definition = text.toString();
+        if (o.value(QStringLiteral("answer")).isString())
+            clue.answer = o.value(QStringLiteral("answer")).toString();
         const QJsonArray cells = needArray(o.value(QStringLiteral("cells")), QStringLiteral("The cells of %1").arg(name));
         if (cells.isEmpty())
             refuseImport(QStringLiteral("%1 names no cells.").arg(Name));
@@ -267,7 +306,11 @@ void readClues(const QJsonObject& doc, Source& src)
             clue.cells.push_back({col, row});
         }
         raw.push_back(clue);
+        names << name;
     }
+    if (raw.empty())
+        refuseImport(list.isEmpty() ? QStringLiteral("The file has no clues.")
+                                    : QStringLiteral("The file's only clue is the quotation, \"[QUOTE]\"; an acrostic needs clues."));
     if (raw.size() > std::size_t(kMaxClues))
         refuseImport(QStringLiteral("The puzzle has %1 clues; a puzzle here has at most %2.").arg(raw.size()).arg(kMaxClues));
 
@@ -309,18 +352,15 @@ void readClues(const QJsonObject& doc, Source& src)
         seen.insert(index);
     }
 
-    // Clues are named in messages as the file labels them.
-    QStringList names;
-    for (std::size_t i = 0; i < raw.size(); ++i)
-        names << QStringLiteral("clue %1").arg(raw[i].label.isEmpty() ? ClueLabel(int(i) + 1) : raw[i].label);
-
+    const bool hasSolution = doc.contains(QStringLiteral("solution"));
     std::vector<int> owner(src.cells.size(), -1);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const RawClue& rc = raw[i];
         SourceClue clue;
         clue.index = byLabel ? indexOfLabel(rc.label) : int(i) + 1;
         clue.label = ClueLabel(clue.index);
-        const QString& name = names[int(i)];
+        clue.name = names[int(i)];
+        const QString& name = clue.name;
         if (rc.cells.size() > std::size_t(kMaxClues))
             refuseImport(QStringLiteral("The answer to %1 has %2 letters; an answer here has at most %3.")
                        .arg(name)
@@ -344,9 +384,25 @@ void readClues(const QJsonObject& doc, Source& src)
             owner[std::size_t(at)] = int(i);
             clue.cells.push_back(at);
         }
+
+        // A file without a solution may spell each answer out instead.
+        if (!hasSolution && !rc.answer.isEmpty()) {
+            const std::vector<char> letters = answerLetters(rc.answer);
+            if (letters.size() == clue.cells.size()) {
+                for (std::size_t k = 0; k < letters.size(); ++k)
+                    src.cells[std::size_t(clue.cells[k])].letter = letters[k];
+            } else {
+                src.warnings << QStringLiteral("The answer \"%1\" to %2 has %3 letters for its %4 cells; its letters were not taken.")
+                                    .arg(shownInMessage(rc.answer), name)
+                                    .arg(letters.size())
+                                    .arg(clue.cells.size());
+            }
+        }
+
         const DefinitionText def = definitionText(rc.definition);
-        if (!def.unfit.isEmpty())
-            refuseImport(QStringLiteral("The definition of %1 holds \"%2\", which a definition here cannot hold.").arg(name, def.unfit));
+        if (!def.changes.isEmpty())
+            src.warnings << QStringLiteral("The definition of %1 holds what a definition here cannot hold: %2.")
+                                .arg(name, def.changes.join(QStringLiteral(", ")));
         if (def.text.size() > kClueTextCapacity)
             refuseImport(QStringLiteral("The definition of %1 is %2 characters long; a definition here has at most %3.")
                        .arg(name)
@@ -354,6 +410,15 @@ void readClues(const QJsonObject& doc, Source& src)
                        .arg(kClueTextCapacity));
         clue.definition = def.text;
         src.clues.push_back(clue);
+    }
+
+    if (!hasSolution) {
+        int blank = 0;
+        for (const SourceCell& cell : src.cells)
+            blank += cell.letterCell && !cell.letter;
+        if (blank > 0)
+            src.warnings << QStringLiteral("The file has no solution: %1 of its letter cells were imported without a letter.")
+                                .arg(blank);
     }
 }
 

@@ -21,11 +21,15 @@ struct SourceCell {
     bool letterCell = false;
     char letter = 0;  // 'A'..'Z' or 0 when the solution gives none
     char entry = 0;
+    // The second letter of a letter written as two here (Æ as AE), which
+    // takes a cell of its own once the grid is laid out again.
+    char second = 0, entrySecond = 0;
 };
 
 struct SourceClue {
     int index = 0;
-    QString label;  // as the file names it, for messages
+    QString label;  // the label it has here, "A".."Z", "a".."e"
+    QString name;   // "clue B" or "clue 7 of the list", as messages name it from the file
     QString definition;
     std::vector<int> cells;  // indexes into the source grid, reading order numbering
 };
@@ -35,6 +39,8 @@ struct Source {
     std::vector<SourceCell> cells;  // row by row
     std::vector<SourceClue> clues;
     bool folded = false;
+    bool doubled = false;  // some cell holds a letter written as two
+    QStringList warnings;  // what was read otherwise than the file has it
 };
 
 // Reads the file's grid, letters, solver's letters and clues, or refuses it.

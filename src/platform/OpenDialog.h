@@ -15,6 +15,7 @@ public:
     QString title;
     QString filter;         // "Description(*.EXT)|*.EXT"
     QString defaultExt;     // without the dot
+    QString acceptLabel;    // the accept button's text, where not "Open"
     bool hideReadOnly = false;
     bool fileMustExist = false;
 

@@ -119,6 +119,8 @@ public:
             patterns << "*." + s.toUpper() << "*." + s.toLower();
         dlg.setNameFilter(d.filter.section('|', 0, 0).section('(', 0, 0) + " (" + patterns.join(' ') + ")");
         dlg.setDefaultSuffix(d.defaultExt);
+        if (!d.acceptLabel.isEmpty())
+            dlg.setLabelText(QFileDialog::Accept, d.acceptLabel);
         sizeForColumns(dlg);
         // The folder of the name shown, else the one last chosen in, else the
         // current folder, as the Windows dialog did by changing the current folder.

@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 
 #include <QFile>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -78,4 +79,50 @@ QString LookUpByline(const QString& puzzlePath)
     }
     f.close();
     return result;
+}
+
+QString RecordByline(const QString& puzzlePath, const QString& author)
+{
+    const qsizetype slash = puzzlePath.lastIndexOf('/');
+    const QString folder = puzzlePath.left(slash + 1);
+    const QString name = puzzlePath.mid(slash + 1);
+    // The file's first word is the name without its extension: a name with a
+    // space in it could never be found again.
+    const QByteArray key = textToAnsi(name.left(qMax<qsizetype>(0, name.size() - 4)));
+    if (key.isEmpty() || key.contains(' '))
+        return QStringLiteral("The byline of %1 cannot be kept: its name holds a space.").arg(name);
+    QByteArray byline = textToAnsi(author).trimmed();
+    for (char& c : byline)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+
+    const QString file = findCaseInsensitive(folder + kBylineFileName);
+    QByteArray text;
+    QByteArray lineEnd = "\r\n";  // as the program's own byline file has it
+    if (QFile::exists(file)) {
+        bool more = false;
+        const std::optional<QByteArray> old = SafeFile::readRegular(file, SafeFile::kMaxTextFile, &more);
+        // A file that cannot be read whole is never written again.
+        if (!old || more)
+            return QStringLiteral("Unable to read %1").arg(file);
+        if (!old->isEmpty() && !old->contains("\r\n"))
+            lineEnd = "\n";
+        for (QByteArray line : old->split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (!line.isEmpty() && firstWordUpper(line) != key.toUpper())
+                text += line + lineEnd;
+        }
+    }
+    text += key + ' ' + byline + lineEnd;
+
+    auto write = [&text](int fd) { return SafeFile::writeAt(fd, text.constData(), std::size_t(text.size()), 0); };
+    auto inPlace = [&text](int fd) {
+        if (::ftruncate(fd, 0) != 0)
+            return errno;
+        return SafeFile::writeAt(fd, text.constData(), std::size_t(text.size()), 0);
+    };
+    if (const int error = SafeFile::replace(file, write, inPlace))
+        return QStringLiteral("Unable to write to %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(error)));
+    return {};
 }

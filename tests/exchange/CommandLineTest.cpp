@@ -3,6 +3,7 @@
 #include "SpecialFiles.h"
 #include "TestEnv.h"
 #include "exchange/IpuzImport.h"
+#include "puzzle/Byline.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +16,20 @@ class CommandLineTest : public ProgramTest {
 protected:
     struct Run {
         int status;
-        QString err;
+        QString err, out;
     };
     Run run(const QStringList& args)
     {
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(PLXWDEMO_PATH), args);
-        EXPECT_TRUE(p.waitForFinished(20000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+        if (!p.waitForFinished(20000)) {
+            ADD_FAILURE() << "still running: " << args.join(' ').toStdString();
+            p.kill();
+            p.waitForFinished();
+        }
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError()),
+                QString::fromLocal8Bit(p.readAllStandardOutput())};
     }
     const QString amadeus = QStringLiteral(PLX_RESOURCES_DIR "/AMADEUS.PLX");
 };
@@ -41,6 +47,19 @@ TEST_F(CommandLineTest, ExportsAndImportsWithoutAWindow)
     const Run r = run({"--import", tempPath("a.ipuz"), tempPath("B.PLX")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(readBytes(tempPath("B.PLX")), readBytes(amadeus));
+    // The author comes back as the byline of the new puzzle, as it went.
+    EXPECT_EQ(readBytes(tempPath(kBylineFileName)), "B William Shakespeare\r\n");
+    EXPECT_EQ(LookUpByline(tempPath("B.PLX")), "by William Shakespeare");
+}
+
+TEST_F(CommandLineTest, HelpPrintsTheUsageWithoutAWindow)
+{
+    for (const char* help : {"--help", "-h"}) {
+        const Run r = run({help});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.startsWith("usage: plxwdemo --export")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
 }
 
 TEST_F(CommandLineTest, SaysWhatWentWrongWritesNothingAndFails)

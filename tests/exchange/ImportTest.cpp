@@ -208,6 +208,13 @@ TEST(IpuzImport, RefusesWhatCannotBeAPuzzleSayingWhy)
          "A column of clue B should be a whole number from -400 to 400"},
         {"rows missing", [] { return changed([](QJsonObject& d) { d["puzzle"] = QJsonArray{d["puzzle"].toArray()[0]}; }); },
          "The grid has 1 rows, but its dimensions say 2"},
+        {"only the quotation's entry",
+         [] {
+             return changed([](QJsonObject& d) {
+                 d["clues"] = QJsonObject{{"Clues", QJsonArray{QJsonObject{{"clue", "[QUOTE]"}, {"cells", inList(QJsonArray{0, 0})}}}}};
+             });
+         },
+         "The file's only clue is the quotation, \"[QUOTE]\""},
         {"cells as text", [] { return changed([](QJsonObject& d) { setClueCells(d, 0, {}); setClueField(d, 0, "cells", "A1"); }); },
          "should be a list, but is text"},
         {"no cells", [] { return changed([](QJsonObject& d) { setClueCells(d, 0, {}); }); }, "Clue A names no cells"},
@@ -220,13 +227,33 @@ TEST(IpuzImport, RefusesWhatCannotBeAPuzzleSayingWhy)
         {"two clues share a cell", [] { return changed([](QJsonObject& d) { setClueCells(d, 1, {QJsonArray{0, 1}, QJsonArray{2, 0}}); }); },
          "The cell [2, 0] is in both clue A and clue B"},
         {"a letter not A to Z",
-         [] { return changed([](QJsonObject& d) { d["solution"] = QJsonArray{QJsonArray{"T", "Ø", "P", "#"}, QJsonArray{"C", "A", "T", "#"}}; }); },
-         "Cell (2, 1) holds \"Ø\", which is not one letter A to Z"},
+         [] { return changed([](QJsonObject& d) { d["solution"] = QJsonArray{QJsonArray{"T", "7", "P", "#"}, QJsonArray{"C", "A", "T", "#"}}; }); },
+         "Cell (2, 1) holds \"7\", which is not one letter A to Z"},
+        {"a NUL for a letter, shown escaped",
+         [] { return changed([](QJsonObject& d) { d["solution"] = QJsonArray{QJsonArray{"T", QString(QChar(0)), "P", "#"}, QJsonArray{"C", "A", "T", "#"}}; }); },
+         "Cell (2, 1) holds \"U+0000\""},
+        {"an answer too long in a list without labels, named by its place",
+         [] {
+             return changed([](QJsonObject& d) {
+                 QJsonArray puzzle, solution, cells;
+                 for (int i = 0; i < 34; ++i) {
+                     puzzle.append(i + 1);
+                     solution.append("E");
+                     if (i >= 2)
+                         cells.append(QJsonArray{i, 0});
+                 }
+                 d["dimensions"] = QJsonObject{{"width", 34}, {"height", 1}};
+                 d["puzzle"] = inList(puzzle);
+                 d["solution"] = inList(solution);
+                 d.remove("saved");
+                 d["clues"] = QJsonObject{{"Clues", QJsonArray{QJsonObject{{"clue", "x"}, {"cells", inList(QJsonArray{0, 0})}},
+                                                               QJsonObject{{"clue", "y"}, {"cells", inList(QJsonArray{1, 0})}},
+                                                               QJsonObject{{"clue", "z"}, {"cells", cells}}}}};
+             });
+         },
+         "The answer to clue 3 of the list has 32 letters"},
         {"a long definition", [] { return changed([](QJsonObject& d) { setClueField(d, 1, "clue", QString(61, 'x')); }); },
          "The definition of clue B is 61 characters long; a definition here has at most 60"},
-        {"a definition beyond single bytes",
-         [] { return changed([](QJsonObject& d) { setClueField(d, 0, "clue", QStringLiteral("Tap \u2192 water")); }); },
-         "The definition of clue A holds \"\u2192\""},
         {"a definition as a number", [] { return changed([](QJsonObject& d) { setClueField(d, 0, "clue", 7); }); },
          "should be text, but is a number"},
         {"32 clues",
@@ -280,6 +307,110 @@ TEST(IpuzImport, RefusesWhatCannotBeAPuzzleSayingWhy)
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error))) << result.error.toStdString();
     }
+}
+
+// The GNOME library's acrostic: the quotation as a clue "[QUOTE]" of the main
+// list, running through every letter cell.
+TEST(IpuzImport, ReadsTheQuotationEntryAmongTheClues)
+{
+    QJsonObject doc = phoneStyle();
+    QJsonArray list = doc["clues"].toObject()["Clues"].toArray();
+    list.append(QJsonObject{{"clue", "[QUOTE]"},
+                            {"cells", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{2, 0}, QJsonArray{0, 1},
+                                                 QJsonArray{1, 1}, QJsonArray{2, 1}}}});
+    doc["clues"] = QJsonObject{{"Clues", list}};
+    const ImportResult result = importIpuz(bytes(doc));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(clueCountOf(result.record), 2);
+    EXPECT_EQ(answerOf(result.record, 1), "TAP");
+    EXPECT_EQ(answerOf(result.record, 2), "COT");
+    EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.join('\n').toStdString();
+}
+
+// Letters beyond A to Z in the grid take their plain form; one written as
+// two here (Æ) takes two cells of its answer, the grid laid out again.
+TEST(IpuzImport, TakesLettersWithAPlainFormAsThatForm)
+{
+    QJsonObject doc = phoneStyle();
+    doc["solution"] = QJsonArray{QJsonArray{"T", "Ø", "P", "#"}, QJsonArray{"C", "A", "Ł", "#"}};
+    ImportResult result = importIpuz(bytes(doc));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(answerOf(result.record, 1), "TAP");
+    EXPECT_EQ(answerOf(result.record, 2), "COL");
+    ASSERT_EQ(result.warnings.size(), 1);
+    EXPECT_TRUE(result.warnings.first().contains("accents"));
+
+    doc["solution"] = QJsonArray{QJsonArray{"T", "Æ", "P", "#"}, QJsonArray{"C", "A", "T", "#"}};
+    result = importIpuz(bytes(doc));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(recordFitsGrid(result.record));
+    EXPECT_EQ(answerOf(result.record, 1), "TAP");
+    EXPECT_EQ(answerOf(result.record, 2), "CAET");
+    EXPECT_TRUE(result.warnings.join(' ').contains("take two cells")) << result.warnings.join('\n').toStdString();
+}
+
+// A definition keeps every character Windows ANSI holds; any other takes its
+// plain form or is left out, with a warning naming the clue.
+TEST(IpuzImport, FitsEachCharacterOfADefinitionAndSaysWhichChanged)
+{
+    const struct {
+        QString given, kept;
+        const char* warning;  // a part of the warning, or none at all
+    } cases[] = {
+        {QStringLiteral("Then \u2014 now \u2013 \u2018tis \u201Cso\u201D\u2026 \u20AC5"), {}, nullptr},
+        {QStringLiteral("Caf\u00E9\u00A0\u00C6sop \u00D8re"), {}, nullptr},
+        {QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("L\u00F3dz"), "\"\u0141\" as \"L\", \"\u017A\" as \"z\""},
+        {QStringLiteral("Smile \u263A"), QStringLiteral("Smile "), "\"\u263A\" left out"},
+        {QStringLiteral("Tap \u2192 water"), QStringLiteral("Tap  water"), "\"\u2192\" left out"},
+        {QStringLiteral("\uFB01ne"), QStringLiteral("fine"), "\"\uFB01\" as \"fi\""},
+        {QStringLiteral("NUL") + QChar(0) + QStringLiteral("here"), QStringLiteral("NULhere"), "\"U+0000\" left out"},
+        {QStringLiteral("line\nbreak"), QStringLiteral("line break"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        const ImportResult result = importIpuz(changed([&](QJsonObject& d) { setClueField(d, 1, "clue", c.given); }));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.record.clueDefinition(2), c.kept.isNull() ? c.given : c.kept);
+        if (!c.warning) {
+            EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(result.warnings.size(), 1);
+        EXPECT_TRUE(result.warnings.first().startsWith("The definition of clue B ")) << result.warnings.first().toStdString();
+        EXPECT_TRUE(result.warnings.first().contains(QString::fromUtf8(c.warning))) << result.warnings.first().toStdString();
+        EXPECT_FALSE(result.warnings.first().contains(QChar(0)));
+    }
+}
+
+TEST(IpuzImport, WithoutASolutionTakesTheLettersFromTheAnswersOrSaysSo)
+{
+    QJsonObject doc = phoneStyle();
+    doc.remove("solution");
+    setClueField(doc, 0, "answer", "tap");
+    setClueField(doc, 1, "answer", "C-O-T");
+    ImportResult result = importIpuz(bytes(doc));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(answerOf(result.record, 1), "TAP");
+    EXPECT_EQ(answerOf(result.record, 2), "COT");
+    EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.join('\n').toStdString();
+
+    // An answer that does not fit its cells is not taken, and the blanks are said.
+    setClueField(doc, 1, "answer", "COTS");
+    result = importIpuz(bytes(doc));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(answerOf(result.record, 1), "TAP");
+    EXPECT_EQ(result.record.sol(1, 2), 0);
+    const QString said = result.warnings.join('\n');
+    EXPECT_TRUE(said.contains("The answer \"COTS\" to clue B has 4 letters for its 3 cells")) << said.toStdString();
+    EXPECT_TRUE(said.contains("no solution: 3 of its letter cells were imported without a letter")) << said.toStdString();
+}
+
+TEST(IpuzImport, ProposesAPuzzleNameFromTheTitleElseTheFileName)
+{
+    EXPECT_EQ(proposedPuzzleName("Mini", "/p/x.ipuz"), "/p/Mini.PLX");
+    EXPECT_EQ(proposedPuzzleName(QStringLiteral("  Caf\u00E9 Society: No. 5! "), "/p/x.ipuz"), "/p/Cafe_Society_No_5.PLX");
+    EXPECT_EQ(proposedPuzzleName("", "/p/sunday acrostic.ipuz"), "/p/sunday acrostic.PLX");
+    EXPECT_EQ(proposedPuzzleName("???", "/p/x.ipuz"), "/p/x.PLX");
 }
 
 class IpuzFileTest : public ProgramTest {};

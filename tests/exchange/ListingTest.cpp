@@ -27,15 +27,62 @@ TEST(TextListing, ShowsTitleCluesWithNumberedBlanksAndTheGrid)
     EXPECT_EQ(lines[a + 2].simplified(), numbers.join(' '));
     EXPECT_GE(lines.indexOf("e. " + rec.clueDefinition(31)), 0);
 
-    // The grid: a ruled box of rows of equal width; a cell shows its number
-    // and clue letter, a black cell "####".
+    // Every line fits a line of mail.
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 78) << line.toStdString();
+
+    // The grid, 30 columns wide, in two halves side by side: each a
+    // ruled box of rows of equal width; a cell shows its number and clue
+    // letter, a black cell "####". Together the parts show every cell once.
     const qsizetype grid = lines.indexOf("GRID");
     ASSERT_GE(grid, 0);
-    const QString firstRow = lines[grid + 3];
-    EXPECT_EQ(firstRow.size(), lines[grid + 2].size());
-    EXPECT_EQ(lines[grid + 3 + rec.rowCount], lines[grid + 2]);
+    ASSERT_EQ(rec.columnCount, 30);
+    QStringList rows(rec.rowCount);
+    int parts = 0;
+    for (qsizetype at = grid; at < lines.size(); ++at) {
+        if (!lines[at].startsWith("Columns "))
+            continue;
+        ++parts;
+        const QString rule = lines[at + 1];
+        EXPECT_TRUE(rule.startsWith("+-"));
+        EXPECT_EQ(lines[at + 2 + rec.rowCount], rule);
+        for (int r = 0; r < rec.rowCount; ++r) {
+            EXPECT_EQ(lines[at + 2 + r].size(), rule.size());
+            rows[r] += lines[at + 2 + r].mid(1);
+        }
+    }
+    EXPECT_EQ(parts, 2);
+    EXPECT_EQ(rows[0].count('|'), rec.columnCount);
     const ViewCell& first = view.cells.first().black ? view.cells[1] : view.cells.first();
-    EXPECT_TRUE(firstRow.contains(QString::number(first.number) + ClueLabel(first.clue)));
+    EXPECT_TRUE(rows[0].contains(QString::number(first.number) + ClueLabel(first.clue)));
+    EXPECT_EQ(rows[0].count("####") + rows[0].count(QRegularExpression("\\d[A-Za-e ]\\|")), rec.columnCount);
+}
+
+TEST(TextListing, ANarrowGridIsOneBoxAndALongAnswerGoesOnOverLines)
+{
+    PuzzleRecord rec;
+    rec.clear();
+    rec.columnCount = 10;
+    rec.rowCount = 4;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 10; ++c)
+            rec.setSol(c, r, 'E');
+    // Clue A takes the first 25 cells.
+    for (int k = 1; k <= 25; ++k) {
+        const int c = (k - 1) % 10 + 1, r = (k - 1) / 10 + 1;
+        rec.setUse(c, r, std::int16_t(1 + 100 * k));
+        rec.setAnswer(1 + 100 * k, makeCellRef(c, r));
+    }
+    const QStringList lines = QString::fromUtf8(exportText(rec, {})).split('\n');
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 78) << line.toStdString();
+    const qsizetype a = lines.indexOf("A. (no definition)");
+    ASSERT_GE(a, 0);
+    EXPECT_EQ(lines[a + 1].count("___") + lines[a + 3].count("___"), 25);
+    EXPECT_EQ(lines[a + 4].simplified(), "19 20 21 22 23 24 25");
+    const qsizetype grid = lines.indexOf("GRID");
+    EXPECT_TRUE(lines[grid + 2].startsWith("+-"));
+    EXPECT_FALSE(lines.join('\n').contains("Columns"));
 }
 
 TEST(WebPage, IsOneSmallFileThatNeedsNothingElse)

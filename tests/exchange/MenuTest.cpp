@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "FullDisk.h"
 #include "exchange/ExportFormats.h"
+#include "puzzle/Byline.h"
 #include "puzzle/SharedState.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ TEST_F(ExchangeMenuTest, ExportIsThereWhileAPuzzleIsLoadedAndWritesTheTypeTheNam
     win().Export1->trigger();
     ASSERT_EQ(seam->fileChoices.size(), 2u);
     EXPECT_EQ(seam->fileChoices.back().title, "Export puzzle");
+    EXPECT_EQ(seam->fileChoices.back().acceptLabel, "Save");
     EXPECT_EQ(seam->fileChoices.back().fileNameShown, tempPath("CAT.ipuz"));
     EXPECT_TRUE(readBytes(tempPath("cat.html")).startsWith("<!DOCTYPE html>"));
 
@@ -55,16 +57,20 @@ TEST_F(ExchangeMenuTest, ExportIsThereWhileAPuzzleIsLoadedAndWritesTheTypeTheNam
 
 TEST_F(ExchangeMenuTest, ImportMakesANewPuzzleFileAndOpensItForConstruction)
 {
-    QJsonObject doc = QJsonDocument::fromJson(exportIpuz(sample, {})).object();
+    QJsonObject doc = QJsonDocument::fromJson(exportIpuz(sample, {"Cat & Mouse", "A. Setter"})).object();
     doc[kAcrosticKey] = "TCX";
     writeBytes(tempPath("cat.ipuz"), QJsonDocument(doc).toJson());
     seam->files.push_back(tempPath("cat.ipuz"));
     seam->files.push_back(tempPath("NEW.PLX"));
     win().Import1->trigger();
 
+    // The new puzzle's name is proposed from the title the file gives.
     ASSERT_EQ(seam->fileChoices.size(), 2u);
     EXPECT_EQ(seam->fileChoices[0].title, "Import ipuz acrostic");
     EXPECT_EQ(seam->fileChoices[1].title, "Construct new puzzle");
+    EXPECT_EQ(seam->fileChoices[1].fileNameShown, tempPath("Cat_Mouse.PLX"));
+    // Its author is the new puzzle's byline.
+    EXPECT_EQ(LookUpByline(tempPath("NEW.PLX")), "by A. Setter");
     EXPECT_EQ(PuzzleMode, EditingAcrostic);
     EXPECT_EQ(win().windowTitle(), "Palimphrase - NEW.PLX");
     EXPECT_EQ(readBytes(tempPath("NEW.PLX")), recordBytes(sample));

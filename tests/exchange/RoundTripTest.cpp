@@ -73,7 +73,8 @@ TEST(IpuzExport, WritesTheAcrosticAsTheSolversReadIt)
         QJsonDocument::fromJson(exportIpuz(rec, {QStringLiteral("AMADEUS"), QStringLiteral("William Shakespeare")}))
             .object();
     EXPECT_EQ(doc["version"].toString(), "http://ipuz.org/v2");
-    EXPECT_EQ(doc["kind"].toArray().first().toString(), "http://ipuz.org/acrostic#1");
+    // The least specific kind first: a reader that knows only crosswords shows one.
+    EXPECT_EQ(doc["kind"].toArray(), QJsonArray({"http://ipuz.org/crossword#1", "http://ipuz.org/acrostic#1"}));
     EXPECT_EQ(doc["title"].toString(), "AMADEUS");
     EXPECT_EQ(doc["author"].toString(), "William Shakespeare");
     EXPECT_EQ(doc["dimensions"].toObject()["width"].toInt(), rec.columnCount);
@@ -100,12 +101,49 @@ TEST(IpuzExport, WritesTheAcrosticAsTheSolversReadIt)
             EXPECT_EQ(cell.toObject()["style"].toObject()["mark"].toObject()["TR"].toString(), ClueLabel(clue));
         }
 
-    // Clue A: its label, definition and cells counted from 0.
+    // Clue A: its label, definition and cells counted from 0; its number is
+    // the grid number of its first cell, as a crossword's clue has it.
     const QJsonObject a = doc["clues"].toObject()["Clues"].toArray().first().toObject();
     EXPECT_EQ(a["label"].toString(), "A");
     EXPECT_EQ(a["clue"].toString(), rec.clueDefinition(1));
     const QJsonArray first = a["cells"].toArray().first().toArray();
     EXPECT_EQ(CellPos({first[0].toInt() + 1, first[1].toInt() + 1}), AnswerCell(rec, 101));
+    const QJsonValue firstCell = rows[first[1].toInt()].toArray()[first[0].toInt()];
+    EXPECT_EQ(a["number"].toInt(), firstCell.toObject()["cell"].toInt());
+    EXPECT_NE(a["number"].toInt(), 1);
+}
+
+// Definitions that look like markup, and every kind of character a
+// definition holds, come back byte for byte; the format's clue text is HTML,
+// so they are written with entities.
+TEST(IpuzRoundTrip, EveryDefinitionComesBackByteForByte)
+{
+    const QString definitions[] = {
+        QStringLiteral("<grin> & bear it"),
+        QStringLiteral("<i>Hamlet</i> author"),
+        QStringLiteral("&lt;b&gt;"),
+        QStringLiteral("&amp;amp; &#38; &#x26; &nbsp; &bogus;"),
+        QStringLiteral("x > y < z, <br> and <br/>"),
+        QStringLiteral("\u2018Tis \u201Cso\u201D \u2014 then \u2013 now\u2026"),
+        QStringLiteral("Caf\u00E9\u00A0\u00C6sop \u00D8re \u20AC5 \u2122 \u0160 \u0178"),
+        QStringLiteral("  two  spaces, ends with one "),
+        QStringLiteral("\"quoted\" 'single' \\backslash"),
+    };
+    PuzzleRecord rec = fullPuzzle();
+    int clue = 0;
+    for (const QString& d : definitions)
+        rec.setClueDefinition(++clue, d);
+    const QByteArray exported = exportIpuz(rec, {QStringLiteral("Tom & Jerry <2>"), QStringLiteral("A. N. Other")});
+    EXPECT_TRUE(exported.contains("&lt;grin&gt; &amp; bear it"));
+    const ImportResult back = importIpuz(exported);
+    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    EXPECT_TRUE(back.warnings.isEmpty()) << back.warnings.join('\n').toStdString();
+    for (int i = 1; i <= clue; ++i) {
+        SCOPED_TRACE(definitions[i - 1].toStdString());
+        EXPECT_EQ(back.record.clueDefinition(i), definitions[i - 1]);
+        EXPECT_EQ(0, std::memcmp(&back.record.clueText[i - 1], &rec.clueText[i - 1], sizeof rec.clueText[i - 1]));
+    }
+    EXPECT_EQ(back.title, "Tom & Jerry <2>");
 }
 
 } // namespace

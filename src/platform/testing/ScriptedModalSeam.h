@@ -19,7 +19,7 @@ public:
         MsgButtons buttons;
     };
     struct FileChoice {
-        QString title, fileNameShown, filter, defaultExt;
+        QString title, fileNameShown, filter, defaultExt, acceptLabel;
         bool hideReadOnly, fileMustExist;
     };
 
