@@ -299,8 +299,11 @@
   for (let n = 0; n < count; n++) show(n);
   document.getElementById("check").addEventListener("click", check);
   document.getElementById("clear").addEventListener("click", clearAll);
+  // A turned phone resizes the window; a verdict or a wrapped line moves the
+  // clues under the input: either way it goes back over the cursor.
   window.addEventListener("resize", fit);
   window.addEventListener("orientationchange", fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(document.body);
   if (count) select(0, -1);
   fit();
 })();

@@ -77,15 +77,22 @@ async function main() {
       typed, "restored from a bookmark");
     await stranger.close();
 
-    // Without the address, the browser's storage keeps them: a second page
-    // waits until the storage it shares holds them, and then loads afresh.
-    const plain = await browser.newPage();
-    await plain.goto(address);
-    await plain.waitForFunction((k, want) => window.localStorage.getItem("palimphrase:" + k) === want,
+    // Without the address, the browser's storage keeps them. What the page
+    // writes there reaches another page of the browser; a page that opens
+    // without the address reads what its storage holds. (Whether the storage
+    // of a page opened from a file outlives a reload is up to the browser,
+    // which is why the address comes first.)
+    const other = await browser.newPage();
+    await other.goto(address);
+    await other.waitForFunction((k, want) => window.localStorage.getItem("palimphrase:" + k) === want,
       { timeout: 10000 }, key, typed);
-    await plain.reload({ waitUntil: "load" });
+    await other.close();
+    const stored = (typed[0] === "Q" ? "Z" : "Q") + typed.slice(1);
+    const plain = await browser.newPage();
+    await plain.evaluateOnNewDocument((k, text) => window.localStorage.setItem("palimphrase:" + k, text), key, stored);
+    await plain.goto(address);
     assert.equal(await plain.$$eval("#grid .cell .let", (els) => els.map((e) => e.textContent || ".").join("")),
-      typed, "kept in the browser's storage");
+      stored, "read from the browser's storage");
     await plain.close();
 
     // A key press is handled well within a frame.

@@ -63,21 +63,32 @@ async function checkFit(page, name, viewport, shot) {
   return fit;
 }
 
+// Waits until the grid shows `want` from letter `from` on, and says what it
+// showed when it never does.
+async function gridShows(page, from, want, what) {
+  const shown = (f, n) => [...document.querySelectorAll("#grid .cell .let")].slice(f, f + n)
+    .map((e) => e.textContent || ".").join("");
+  try {
+    await page.waitForFunction(`(${shown})(${from}, ${want.length}) === ${JSON.stringify(want)}`, { timeout: 5000 });
+  } catch (e) {
+    assert.equal(await page.evaluate(`(${shown})(${from}, ${want.length})`), want, what);
+    throw e;
+  }
+}
+
 async function typeThroughTheInput(page, rec) {
   const letters = lettersOf(rec);
-  const gridText = () => page.$$eval("#grid .cell .let", (els) => els.map((e) => e.textContent || ".").join(""));
   const boxLetter = (n) => page.$eval(`#clues .box[data-n="${n}"] .let`, (e) => e.textContent);
 
-  // A tap on the second row's first letter; the letters come as a phone's
-  // keyboard sends them, text into the input with no key events.
-  const first = rec.columns;  // a letter cell of row 2 in the samples
+  // A tap on the thirteenth letter; the letters come as a phone's keyboard
+  // sends them, text into the input with no key events.
+  const first = 12;
   const cellSel = (n) => `#grid .cell[data-n="${n}"]`;
   await page.tap(cellSel(first));
   await expectInputOver(page, cellSel(first), "a tapped grid cell");
   const word = letters.slice(first, first + 4);
   for (const ch of word) await page.keyboard.sendCharacter(ch.toLowerCase());
-  let text = await gridText();
-  assert.equal(text.slice(first, first + 4), word.join(""), "letters typed into the input land in the grid");
+  await gridShows(page, first, word.join(""), "letters typed into the input land in the grid");
   for (let n = first; n < first + 4; n++) assert.equal(await boxLetter(n), letters[n], `clue box of cell ${n + 1}`);
   await expectInputOver(page, cellSel(first + 4), "the input follows the cursor");
 
@@ -85,8 +96,7 @@ async function typeThroughTheInput(page, rec) {
   // text loses its character, with no key event at all.
   await page.keyboard.press("Backspace");
   await page.evaluate(() => document.execCommand("delete"));
-  text = await gridText();
-  assert.equal(text.slice(first, first + 4), word.slice(0, 2).join("") + "..", "two Backspaces erase two letters");
+  await gridShows(page, first, word.slice(0, 2).join("") + "..", "two Backspaces erase two letters");
   await expectInputOver(page, cellSel(first + 2), "the input follows Backspace");
 
   // A tap on a clue's answer box: its answer typed through the input.
@@ -97,8 +107,7 @@ async function typeThroughTheInput(page, rec) {
   const numbers = await page.$$eval("#clues .clue:nth-child(2) .box", (els) => els.map((e) => Number(e.dataset.n)));
   assert.equal(numbers.length, clue.cells.length);
   for (const n of numbers) await page.keyboard.sendCharacter(letters[n]);
-  text = await gridText();
-  for (const n of numbers) assert.equal(text[n], letters[n], `clue B's letter in grid cell ${n + 1}`);
+  for (const n of numbers) await gridShows(page, n, letters[n], `clue B's letter in grid cell ${n + 1}`);
 }
 
 async function checkDefinitions(page, rec, name) {
