@@ -1,6 +1,7 @@
 // The exported web page solved in a real browser: an answer typed in a clue
 // and a word typed in the grid show in both views, the letters outlive a
-// reload, and a solved grid is checked as solved.
+// reload and come back from a bookmark (the page's address) and from the
+// browser's storage, and a solved grid is checked as solved.
 // usage: node web_page_check.cjs NPM_DIR PUZZLE.PLX PAGE.html SHOTS_DIR
 "use strict";
 const path = require("path");
