@@ -181,6 +181,10 @@ BuildOutcome rebuildPuzzle(const PuzzleRecord& old, PuzzleRecord& out, const QSt
     const BuildOutcome built = buildPuzzle(fresh, lines, QString(), unused);
     if (built != BuildOutcome::Built)
         return built;
+    int letterCells = 0;
+    for (int r = 1; r <= fresh.rowCount; ++r)
+        for (int c = 1; c <= fresh.columnCount; ++c)
+            letterCells += isLetter(fresh.sol(c, r)) ? 1 : 0;
     const std::map<int, CellPos> moved = followCells(old, fresh);
     auto movedCell = [&](const PuzzleRecord& rec, int n) -> std::optional<CellPos> {
         const CellPos p = AnswerCell(rec, n);
@@ -196,6 +200,13 @@ BuildOutcome rebuildPuzzle(const PuzzleRecord& old, PuzzleRecord& out, const QSt
         const char16_t ch = clue <= clues ? acrostic[clue - 1].toUpper().unicode() : 0;
         return ch >= 'A' && ch <= 'Z' ? char(ch) : 0;
     };
+    // Too few letters for the acrostic is the quotation's fault; a first
+    // letter that finds no room later is the kept answers'.
+    int firstLetters = 0;
+    for (int i = 1; i <= clues; ++i)
+        firstLetters += acrosticLetter(i) ? 1 : 0;
+    if (letterCells < firstLetters)
+        return BuildOutcome::AcrosticTooLong;
 
     // Clues the acrostic no longer has.
     for (int i = 1; i <= kMaxClues; ++i) {
@@ -239,7 +250,7 @@ BuildOutcome rebuildPuzzle(const PuzzleRecord& old, PuzzleRecord& out, const QSt
                 if (cellFree(fresh, {c, r}))
                     any = CellPos{c, r};
         if (!any)
-            return BuildOutcome::AcrosticTooLong;
+            return BuildOutcome::AnswersFillQuotation;
         place(fresh, i, 1, *any);
         lost << QStringLiteral("Clue %1: no free %2 is left in the quotation for its first letter.")
                     .arg(ClueLabel(i), QChar::fromLatin1(first));

@@ -21,6 +21,9 @@ QString acrosticText(const PuzzleRecord& record);
 // cell wherever it moved, any other letter takes a free cell holding it, and
 // a clue keeps its definition. What cannot be kept is named in notKept, and a
 // letter that finds no cell leaves a hole in its answer to be filled again.
-// out and notKept are written only when the outcome is Built.
+// The text is refused as AcrosticTooLong when it has fewer letters than the
+// acrostic, and as AnswersFillQuotation when it has enough but the kept
+// answers leave an acrostic letter none. out and notKept are written only
+// when the outcome is Built.
 BuildOutcome rebuildPuzzle(const PuzzleRecord& old, PuzzleRecord& out, const QStringList& lines,
                            const QString& acrostic, QStringList& notKept);

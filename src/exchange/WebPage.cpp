@@ -79,13 +79,16 @@ QByteArray exportWebPage(const PuzzleRecord& record, const PuzzleInfo& info)
     page += "</h1>\n";
     if (!info.author.isEmpty())
         page += "<p class=\"byline\">by " + htmlEscaped(info.author).toUtf8() + "</p>\n";
-    page += "<p class=\"help\">Click a grid cell or a clue and type. Every letter appears both in the grid and in its "
-            "clue's answer. Arrow keys move, Tab goes to the next clue, Backspace erases. Your letters are kept in "
-            "this browser.</p>\n"
-            "<div id=\"grid\" class=\"grid\" aria-label=\"Quotation grid\"></div>\n"
+    page += "<p class=\"help\">Click or tap a grid cell or a clue and type. Every letter appears both in the grid and "
+            "in its clue's answer. Arrow keys move, Tab goes to the next clue, Backspace erases. Your letters are kept "
+            "in this browser and in the page's address, so a bookmark keeps them too.</p>\n"
+            "<div class=\"board\"><div id=\"grid\" class=\"grid\" aria-label=\"Quotation grid\"></div>\n"
             "<div class=\"bar\"><button id=\"check\" type=\"button\">Check puzzle</button>"
-            "<button id=\"clear\" type=\"button\">Clear</button><span id=\"verdict\" role=\"status\"></span></div>\n"
+            "<button id=\"clear\" type=\"button\">Clear</button><span id=\"verdict\" role=\"status\"></span></div>"
+            "</div>\n"
             "<ol id=\"clues\" class=\"clues\"></ol>\n"
+            "<input id=\"typing\" class=\"typing\" type=\"text\" autocomplete=\"off\" autocorrect=\"off\" "
+            "autocapitalize=\"characters\" spellcheck=\"false\" aria-label=\"Letter for the selected cell\">\n"
             "<script type=\"application/json\" id=\"puzzle-data\">";
     page += json;
     page += "</script>\n<script>\n" + resourceText(QStringLiteral("solve.js")) + "</script>\n</body>\n</html>\n";

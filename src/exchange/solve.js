@@ -17,16 +17,31 @@
 
   data.clues.forEach((clue, c) => clue.cells.forEach((n) => { clueOf[n] = c; }));
 
-  // Progress is kept in the browser under a key of this puzzle's own.
+  // Progress is kept twice under a key of this puzzle's own: in the page's
+  // address after "#" and in the browser's storage. The address comes first:
+  // it is written at once, so a reload or a bookmark has every letter, while
+  // a page opened from a file may reload before its storage is written.
   const storeKey = "palimphrase:" + data.key;
+  const kept = (text) => typeof text === "string" && text.length === count && /^[A-Z.]*$/.test(text);
+  function fromAddress() {
+    const hash = window.location.hash.slice(1);
+    return hash.startsWith(data.key + ":") ? hash.slice(data.key.length + 1) : null;
+  }
+  function fromStorage() {
+    try { return window.localStorage.getItem(storeKey); } catch (e) { return null; }
+  }
   function load() {
-    let saved = null;
-    try { saved = window.localStorage.getItem(storeKey); } catch (e) { saved = null; }
-    const from = saved !== null && saved.length === count ? saved : data.entries;
+    const from = [fromAddress(), fromStorage()].find(kept) || data.entries;
     for (let n = 0; n < count; n++) entries[n] = from[n] >= "A" && from[n] <= "Z" ? from[n] : "";
   }
   function save() {
-    try { window.localStorage.setItem(storeKey, entries.map((e) => e || ".").join("")); } catch (e) { /* private window: nothing kept */ }
+    const text = entries.map((e) => e || ".").join("");
+    const address = "#" + data.key + ":" + text;
+    // Replaced, not pushed: Back leaves the page rather than undoing letters.
+    try { window.history.replaceState(window.history.state, "", address); } catch (e) {
+      try { window.location.replace(address); } catch (e2) { /* an address that cannot change */ }
+    }
+    try { window.localStorage.setItem(storeKey, text); } catch (e) { /* private window: the address keeps it */ }
   }
 
   function element(tag, cls, text) {
@@ -36,11 +51,12 @@
     return el;
   }
 
+  // The cells take their size from the style sheet, which divides the
+  // board's width by the columns: the grid fits any screen and follows it
+  // when a phone turns.
+  const grid = document.getElementById("grid");
   function buildGrid() {
-    const grid = document.getElementById("grid");
-    grid.style.gridTemplateColumns = "repeat(" + data.columns + ", var(--cell))";
-    const width = Math.min(2.4 * 16, (window.innerWidth - 40) / data.columns);
-    document.documentElement.style.setProperty("--cell", Math.max(22, width) + "px");
+    grid.style.setProperty("--columns", String(Math.max(1, data.columns)));
     const numberAt = [];
     let n = 0;
     for (let i = 0; i < data.grid.length; i++) {
@@ -66,7 +82,7 @@
     }
     grid.addEventListener("mousedown", (ev) => {
       const cell = ev.target.closest(".cell");
-      if (cell && cell.dataset.n !== undefined) { ev.preventDefault(); select(Number(cell.dataset.n), -1); }
+      if (cell && cell.dataset.n !== undefined) { ev.preventDefault(); select(Number(cell.dataset.n), -1); takeKeys(); }
     });
   }
 
@@ -90,6 +106,7 @@
         const box = ev.target.closest(".box");
         ev.preventDefault();
         select(box ? Number(box.dataset.n) : clue.cells[firstEmpty(c)], c);
+        takeKeys();
       });
       list.appendChild(item);
       clueItem.push(item);
@@ -127,6 +144,36 @@
     if (c !== lit) { light(lit, false); light(c, true); lit = c; }
     gridCell[n].classList.add("cur");
     if (answerBox[n]) answerBox[n].classList.add("cur");
+    follow();
+  }
+
+  // Letters arrive through a hidden input that lies over the cursor's cell:
+  // a tap focuses it, which opens a phone's keyboard, and the phone scrolls
+  // to the cell as the keyboard opens. The input holds one invisible mark,
+  // so that Backspace always has something to delete and is seen.
+  const typing = document.getElementById("typing");
+  const mark = "\u200b";
+  function resetTyping() {
+    if (typing.value !== mark) typing.value = mark;
+    typing.setSelectionRange(mark.length, mark.length);
+  }
+  function follow() {
+    if (current < 0) return;
+    const at = walking >= 0 && answerBox[current] ? answerBox[current] : gridCell[current];
+    const r = at.getBoundingClientRect();
+    typing.style.left = r.left + window.scrollX + "px";
+    typing.style.top = r.top + window.scrollY + "px";
+    typing.style.width = r.width + "px";
+    typing.style.height = r.height + "px";
+  }
+  function takeKeys() {
+    if (document.activeElement !== typing) typing.focus({ preventScroll: true });
+    resetTyping();
+  }
+  // Tiny cells drop their numbers and labels and show a larger letter.
+  function fit() {
+    if (count) grid.classList.toggle("small", gridCell[0].getBoundingClientRect().width < 20);
+    follow();
   }
 
   function firstEmpty(c) {
@@ -158,21 +205,48 @@
     show(current);
     save();
   }
+  function advance() {
+    const next = step(1);
+    if (next >= 0) select(next, walking);
+  }
+  function typeLetter(letter) {
+    put(letter);
+    advance();
+  }
+  function erase() {
+    if (!entries[current]) { const back = step(-1); if (back >= 0) select(back, walking); }
+    put("");
+  }
+
+  // What the input received: letters typed, a space, or the mark deleted.
+  typing.addEventListener("input", (ev) => {
+    const value = typing.value;
+    resetTyping();
+    if (current < 0) return;
+    if (!value.includes(mark) || (ev.inputType || "").startsWith("delete")) { erase(); return; }
+    for (const ch of value.split(mark).join("")) {
+      if (/[a-z]/i.test(ch)) typeLetter(ch.toUpperCase());
+      else if (ch === " ") { put(""); advance(); }
+    }
+  });
+  typing.addEventListener("focus", resetTyping);
 
   document.addEventListener("keydown", (ev) => {
     if (ev.ctrlKey || ev.metaKey || ev.altKey || current < 0) return;
+    // A phone's keyboard, or a letter being composed: it ends in the input.
+    if (ev.isComposing || ev.keyCode === 229) return;
     const key = ev.key;
+    const letter = key.length === 1 && /[a-z]/i.test(key);
+    // In the input, letters and Backspace edit it and come as its input.
+    if (ev.target === typing && (letter || key === "Backspace")) return;
     let handled = true;
-    if (key.length === 1 && /[a-z]/i.test(key)) {
-      put(key.toUpperCase());
-      const next = step(1);
-      if (next >= 0) select(next, walking);
+    if (letter) {
+      typeLetter(key.toUpperCase());
     } else if (key === "Backspace") {
-      if (!entries[current]) { const back = step(-1); if (back >= 0) select(back, walking); }
-      put("");
+      erase();
     } else if (key === "Delete" || key === " ") {
       put("");
-      if (key === " ") { const next = step(1); if (next >= 0) select(next, walking); }
+      if (key === " ") advance();
     } else if (key === "ArrowRight" || key === "ArrowLeft") {
       const next = step(key === "ArrowRight" ? 1 : -1);
       if (next >= 0) select(next, walking);
@@ -225,5 +299,11 @@
   for (let n = 0; n < count; n++) show(n);
   document.getElementById("check").addEventListener("click", check);
   document.getElementById("clear").addEventListener("click", clearAll);
+  // A turned phone resizes the window; a verdict or a wrapped line moves the
+  // clues under the input: either way it goes back over the cursor.
+  window.addEventListener("resize", fit);
+  window.addEventListener("orientationchange", fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(document.body);
   if (count) select(0, -1);
+  fit();
 })();

@@ -161,5 +161,11 @@ void TEnterQuote::OkBtnClick()
                                    "every acrostic letter needs a letter of its own in the quotation."));
         AcrosticEdit->setFocus();
         return;
+    case BuildOutcome::AnswersFillQuotation:
+        ShowWarning(QStringLiteral("The answers kept from the puzzle take every letter of the new quotation, and "
+                                   "each acrostic letter needs one of its own: clear letters of some answers, "
+                                   "shorten the acrostic or lengthen the quotation."));
+        AcrosticEdit->setFocus();
+        return;
     }
 }

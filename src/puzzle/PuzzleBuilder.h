@@ -42,6 +42,9 @@ enum class BuildOutcome {
     Built,
     NoQuotation,      // nothing of the text is kept: no letter and no space
     AcrosticTooLong,  // an acrostic letter found no free letter cell
+    // Rebuilding an edited puzzle: the quotation has a letter for every
+    // acrostic letter, but the answers kept from the old puzzle take them.
+    AnswersFillQuotation,
 };
 
 struct GridSize {

@@ -47,6 +47,11 @@ inline constexpr int programFiles = [] {
     return i;
 }();
 
+// The settings file is the user's once installed (name, address, dictionary,
+// preferences): a reinstall keeps it, as the build keeps the one beside the
+// program it builds.
+inline constexpr const char* settingsFile = "plxwdemo.ini";
+
 // How many files of the list an install copies.
 int fileCount(bool withPuzzles);
 

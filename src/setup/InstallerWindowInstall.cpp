@@ -32,6 +32,14 @@ bool sameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && QFileInfo(a).canonicalFilePath() == canonical;
 }
 
+// An installed settings file stays: it is the user's once installed. A link at
+// its name is replaced like any other file of the install.
+bool keepsInstalled(const QString& name, const QString& destination)
+{
+    const QFileInfo installed(destination);
+    return name == QLatin1String(settingsFile) && !installed.isSymLink() && installed.isFile();
+}
+
 }  // namespace
 
 void InstallerWindow::setupError(const QString& text)
@@ -93,6 +101,11 @@ void InstallerWindow::Install()
         const QString destination = folder + QLatin1Char('/') + name;
         if (i == 0)
             programPath = destination;
+        if (keepsInstalled(name, destination)) {
+            copied += double(QFileInfo(currentDirectory + QLatin1Char('/') + name).size());
+            showProgress(copied, total);
+            continue;
+        }
         if (!copyFile(name, destination, buffer, copied, total))
             return;
         if (endRequested)

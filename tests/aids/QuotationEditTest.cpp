@@ -126,4 +126,20 @@ TEST(QuotationEditTest, WhatCannotBeKeptIsNamed)
     EXPECT_TRUE(notKept.isEmpty());
 }
 
+TEST(QuotationEditTest, KeptAnswersThatTakeEveryLetterAreToldApartFromAShortQuotation)
+{
+    // Clues A and B hold all six letters of TOP CAT; a third acrostic letter
+    // has room in a quotation that long, but not beside the kept answers.
+    const PuzzleRecord old = topCat();
+    PuzzleRecord untouched = old;
+    QStringList notKept;
+    EXPECT_EQ(rebuildPuzzle(old, untouched, {"TOP CAT"}, "TCA", notKept), BuildOutcome::AnswersFillQuotation);
+    EXPECT_EQ(recordBytes(untouched), recordBytes(old));
+    // One more letter in the text makes the room.
+    ASSERT_EQ(rebuildPuzzle(old, untouched, {"TOP CART"}, "TCA", notKept), BuildOutcome::Built);
+    EXPECT_EQ(word(untouched, 1), "TAPT");
+    // Fewer letters than the acrostic is still a quotation too short.
+    EXPECT_EQ(rebuildPuzzle(old, untouched, {"TO CA"}, "TCAXY", notKept), BuildOutcome::AcrosticTooLong);
+}
+
 } // namespace

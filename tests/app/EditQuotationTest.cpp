@@ -84,6 +84,29 @@ TEST_F(EditQuotationTest, WhatCannotBeKeptIsNamedAndCancelChangesNothing)
     EXPECT_FALSE(puzzleModified);
 }
 
+TEST_F(EditQuotationTest, KeptAnswersThatLeaveNoRoomAreNamedAsWhatStopsTheChange)
+{
+    // A, B and the free T: six letters for four acrostic letters, but A and
+    // B keep five of them.
+    open(topCat());
+    const QByteArray before = recordBytes(puzzle);
+    QStringList warnings;
+    seam->forms.push_back([&, this](Form&) {
+        EnterQuote->QuoteBox->setPlainText("TOP CAT");
+        EnterQuote->AcrosticEdit->setText("TCAO");
+        EnterQuote->OkBtn->click();
+        warnings = seam->messageTexts();
+        EXPECT_EQ(EnterQuote->focusWidget(), EnterQuote->AcrosticEdit);
+        EnterQuote->CancelBtn->click();
+    });
+    win().EditQuotation1->trigger();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_FALSE(warnings[0].contains("too short")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].startsWith("The answers kept from the puzzle take every letter of the new quotation"))
+        << warnings[0].toStdString();
+    EXPECT_EQ(recordBytes(puzzle), before);
+}
+
 TEST_F(EditQuotationTest, OnlyWhileConstructing)
 {
     open(topCat());

@@ -129,7 +129,7 @@ TEST_F(SetupInstall, TrailingSlashAndExistingTarget)
 {
     const QString target = scratch(QStringLiteral("games"));
     ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/puzzles")));
-    QFile old(target + QStringLiteral("/plxwdemo.ini"));
+    QFile old(target + QStringLiteral("/plxwdemo.hlp"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(3000, 'x')); // longer than the new one: must not leave a tail
     old.close();
@@ -138,6 +138,35 @@ TEST_F(SetupInstall, TrailingSlashAndExistingTarget)
     EXPECT_TRUE(rig.messages.shown.isEmpty() || onlyBox()->caption.isEmpty());
     expectInstalled(target, int(fileList.size()));
     EXPECT_FALSE(rig.servers[0]->received.last().commands.contains("//"));
+}
+
+TEST_F(SetupInstall, AReinstallKeepsTheUsersSettingsFile)
+{
+    const QString target = scratch(QStringLiteral("again"));
+    install(target);
+    expectInstalled(target, int(fileList.size()));
+
+    // The user's name and dictionary, saved by the program, and an older help.
+    const QByteArray settings = "[Palimphrase]\nName=Ada Lovelace\nDictionary=webster\n";
+    for (const auto &[name, data] : {std::pair{"/plxwdemo.ini", settings}, {"/plxwdemo.hlp", QByteArray("old help")}}) {
+        QFile file(target + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(data);
+    }
+    // The installer run again, as the user would.
+    Rig again(1, dist.path());
+    again.window->SetupWindow();
+    again.setTarget(target);
+    again.window->Install();
+    EXPECT_EQ(again.window->progress().right, 39 * 6 - 1) << "the kept file counts as done";
+    again.pump();
+    again.pump();
+    ASSERT_EQ(again.messages.shown.size(), 1);
+    EXPECT_EQ(again.messages.shown[0].text, QStringLiteral("Palimphrase Setup Complete !"));
+    EXPECT_EQ(readAll(target + QStringLiteral("/plxwdemo.ini")), settings);
+    EXPECT_EQ(readAll(target + QStringLiteral("/plxwdemo.hlp")), dist.contents[QStringLiteral("plxwdemo.hlp")])
+        << "the program's own files are replaced";
+    EXPECT_EQ(filesIn(target).size(), programFiles);
 }
 
 TEST_F(SetupInstall, TargetThatCannotBeCreated)

@@ -27,9 +27,15 @@ parser)
   ;;
 browser)
   rm -rf "$work" && mkdir -p "$work"
-  "$plx" --export "$work/AMADEUS.html" "$resources/AMADEUS.PLX"
+  for name in AMADEUS ORIGINS; do
+    "$plx" --export "$work/$name.html" "$resources/$name.PLX"
+  done
   echo "page: $(stat -c %s "$work/AMADEUS.html") bytes"
+  node "$here/hostile_plx.cjs" "$resources/AMADEUS.PLX" "$work/HOSTILE.PLX"
+  "$plx" --export "$work/HOSTILE.html" "$work/HOSTILE.PLX"
   node "$here/web_page_check.cjs" "$npm" "$resources/AMADEUS.PLX" "$work/AMADEUS.html" "$work"
+  node "$here/web_page_phone_check.cjs" "$npm" "$work" "$resources/AMADEUS.PLX" "$work/AMADEUS.html" \
+    "$resources/ORIGINS.PLX" "$work/ORIGINS.html" "$work/HOSTILE.PLX" "$work/HOSTILE.html"
   ;;
 *)
   echo "usage: $0 install|parser|browser PLXWDEMO RESOURCES NPM_DIR WORK_DIR" >&2

@@ -1,26 +1,15 @@
 // The exported web page solved in a real browser: an answer typed in a clue
 // and a word typed in the grid show in both views, the letters outlive a
-// reload, and a solved grid is checked as solved.
+// reload and come back from a bookmark (the page's address) and from the
+// browser's storage, and a solved grid is checked as solved.
 // usage: node web_page_check.cjs NPM_DIR PUZZLE.PLX PAGE.html SHOTS_DIR
 "use strict";
-const fs = require("fs");
-const os = require("os");
 const path = require("path");
-const { execFileSync } = require("child_process");
 const assert = require("assert/strict");
 const { readRecord } = require("./plxrecord.cjs");
+const { launch, watch } = require("./chromium.cjs");
 
 const [npmDir, puzzlePath, pagePath, shots] = process.argv.slice(2);
-const puppeteer = require(path.join(npmDir, "node_modules", "puppeteer-core"));
-
-function chromiumOnPath() {
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch (e) { /* try the next name */ }
-  }
-  throw new Error("no chromium on PATH");
-}
 
 async function main() {
   const rec = readRecord(puzzlePath);
@@ -32,19 +21,12 @@ async function main() {
       if (!rec.black(c, r)) { numberOf[c * 100 + r] = letters.length; letters.push(String.fromCharCode(rec.solution(c, r))); }
   const answer = (clue) => clue.cells.map(([c, r]) => letters[numberOf[c * 100 + r]]).join("");
 
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "plx-chromium-"));
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromiumOnPath(), headless: true, args,
-    defaultViewport: { width: 1200, height: 1300 } });
+  const { browser, close } = await launch(npmDir, { width: 1200, height: 1300 });
   try {
     const page = await browser.newPage();
-    const requests = [];
-    page.on("request", (req) => { if (!req.url().startsWith("file:")) requests.push(req.url()); });
-    const errors = [];
-    page.on("pageerror", (e) => errors.push(String(e)));
-    await page.goto("file://" + path.resolve(pagePath));
+    const seen = watch(page);
+    const address = "file://" + path.resolve(pagePath);
+    await page.goto(address);
 
     const gridLetter = (n) => page.$eval(`#grid .cell[data-n="${n}"] .let`, (e) => e.textContent);
     const boxLetter = (n) => page.$eval(`#clues .box[data-n="${n}"] .let`, (e) => e.textContent);
@@ -77,11 +59,42 @@ async function main() {
     await page.click("#check");
     assert.match(await page.$eval("#verdict", (e) => e.textContent), /^Not yet: .* missing\.$/);
 
-    // The letters are kept over a reload.
-    await page.reload();
-    for (const n of firstWord) assert.equal(await gridLetter(n), letters[n], "kept over the reload");
+    // The letters are kept over a reload, from the page's address: waited
+    // for as the page writes it, then read back by the reloaded page.
+    const shown = () => page.$$eval("#grid .cell .let", (els) => els.map((e) => e.textContent || ".").join(""));
+    const typed = await shown();
+    const key = await page.evaluate(() => JSON.parse(document.getElementById("puzzle-data").textContent).key);
+    await page.waitForFunction((want) => window.location.hash === want, { timeout: 5000 }, `#${key}:${typed}`);
+    await page.reload({ waitUntil: "load" });
+    assert.equal(await shown(), typed, "kept over the reload");
     const [ac, ar] = clueA.cells[0];
     assert.equal(await boxLetter(numberOf[ac * 100 + ar]), answer(clueA)[0], "clue A kept over the reload");
+
+    // A bookmark of the address brings them into a browser that never saw the page.
+    const stranger = await browser.createBrowserContext();
+    const bookmarked = await stranger.newPage();
+    await bookmarked.goto(page.url());
+    assert.equal(await bookmarked.$$eval("#grid .cell .let", (els) => els.map((e) => e.textContent || ".").join("")),
+      typed, "restored from a bookmark");
+    await stranger.close();
+
+    // Without the address, the browser's storage keeps them. What the page
+    // writes there reaches another page of the browser; a page that opens
+    // without the address reads what its storage holds. (Whether the storage
+    // of a page opened from a file outlives a reload is up to the browser,
+    // which is why the address comes first.)
+    const other = await browser.newPage();
+    await other.goto(address);
+    await other.waitForFunction((k, want) => window.localStorage.getItem("palimphrase:" + k) === want,
+      { timeout: 10000 }, key, typed);
+    await other.close();
+    const stored = (typed[0] === "Q" ? "Z" : "Q") + typed.slice(1);
+    const plain = await browser.newPage();
+    await plain.evaluateOnNewDocument((k, text) => window.localStorage.setItem("palimphrase:" + k, text), key, stored);
+    await plain.goto(address);
+    assert.equal(await plain.$$eval("#grid .cell .let", (els) => els.map((e) => e.textContent || ".").join("")),
+      stored, "read from the browser's storage");
+    await plain.close();
 
     // A key press is handled well within a frame.
     const handling = await page.evaluate(() => {
@@ -115,12 +128,11 @@ async function main() {
     await page.screenshot({ path: path.join(shots, "web_page_print.png"), fullPage: true });
     await page.pdf({ path: path.join(shots, "web_page.pdf") });
 
-    assert.deepEqual(requests, [], "the page asks for nothing beyond itself");
-    assert.deepEqual(errors, [], "no script errors");
+    assert.deepEqual(seen.requests, [], "the page asks for nothing beyond itself");
+    assert.deepEqual(seen.errors, [], "no script errors");
     console.log(`web page solved in the browser; screenshots in ${shots}`);
   } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 
