@@ -58,8 +58,9 @@ TEST_F(WriterTest, EachThingAtTheNameIsReplacedFollowedOrRefusedAsAsked)
             if (err != 0) {
                 EXPECT_EQ(after.isSymLink(), thing == LinkToFile || thing == DanglingLink) << "left as it was";
                 EXPECT_EQ(after.isDir(), thing == Folder);
-                if (thing == File || thing == LinkToFile)
+                if (thing == File || thing == LinkToFile) {
                     EXPECT_EQ(readBytes(path), "old");
+                }
             } else if (thing == LinkToFile && policies[p] == AtName::FollowLink) {
                 EXPECT_TRUE(after.isSymLink()) << "the link stays";
                 EXPECT_EQ(readBytes(target), "new");
@@ -68,10 +69,12 @@ TEST_F(WriterTest, EachThingAtTheNameIsReplacedFollowedOrRefusedAsAsked)
                 EXPECT_EQ(readBytes(path), "new");
             }
             // Nothing is written through a link that is not to be followed.
-            if (thing == LinkToFile && policies[p] != AtName::FollowLink)
+            if (thing == LinkToFile && policies[p] != AtName::FollowLink) {
                 EXPECT_EQ(readBytes(target), "old");
-            if (thing == DanglingLink)
+            }
+            if (thing == DanglingLink) {
                 EXPECT_FALSE(QFileInfo::exists(target)) << "the link's target is never made";
+            }
             EXPECT_TRUE(hiddenBeside(dir.path(), name).isEmpty());
         }
 }
