@@ -111,7 +111,9 @@ TEST_F(SolvingAidsTest, TheDialogListsEveryAidStoresAChangeAndShowsItAtOnce)
     IniFile ini(settingsPath());
     EXPECT_EQ(ini.readInteger(AidsSection, "ClueLetters", -1), 1);
     EXPECT_EQ(ini.readInteger(AidsSection, "UndoRedo", -1), 0);
-    // Read back as the next start-up does: what was not stored takes its default.
+    // Read back as the next start-up does: what was not stored takes its default,
+    // and Checks was turned on in an earlier run.
+    ini.writeInteger(AidsSection, "Checks", 1);
     resetAids();
     loadAids(ini);
     EXPECT_TRUE(aidOn(Aid::ClueLetters));
