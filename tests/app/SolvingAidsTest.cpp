@@ -122,6 +122,39 @@ TEST_F(SolvingAidsTest, TheDialogListsEveryAidStoresAChangeAndShowsItAtOnce)
     EXPECT_FALSE(aidOn(Aid::LargeLetters));
 }
 
+TEST_F(SolvingAidsTest, AllOnAndAllOffSwitchEveryAidAndStoreEach)
+{
+    solveGrid();
+    IniFile ini(settingsPath());
+    const auto stored = [&](int value) {
+        for (int i = 0; i < int(Aid::Count); ++i)
+            if (ini.readInteger(AidsSection, aidInfo(Aid(i)).key, -1) != value)
+                return false;
+        return true;
+    };
+    seam->forms.push_back([&](Form& f) {
+        auto& d = static_cast<TSolvingAids&>(f);
+        d.AllOnBtn->click();
+        for (int i = 0; i < int(Aid::Count); ++i) {
+            EXPECT_TRUE(aidOn(Aid(i))) << aidInfo(Aid(i)).key;
+            EXPECT_TRUE(d.AidBoxes[size_t(i)]->isChecked()) << aidInfo(Aid(i)).key;
+        }
+        EXPECT_TRUE(stored(1));
+        EXPECT_EQ(line(0), "A. Pet     __ __ __ ") << "shown at once";
+        EXPECT_TRUE(inOptions(win().Aids->Undo1));
+        d.AllOffBtn->click();
+        for (int i = 0; i < int(Aid::Count); ++i)
+            EXPECT_FALSE(d.AidBoxes[size_t(i)]->isChecked()) << aidInfo(Aid(i)).key;
+        EXPECT_TRUE(stored(0));
+        d.CloseBtn->click();
+    });
+    win().Aids->SolvingAids1->trigger();
+    for (int i = 0; i < int(Aid::Count); ++i)
+        EXPECT_FALSE(aidOn(Aid(i))) << aidInfo(Aid(i)).key;
+    EXPECT_EQ(line(0), "Pet     __ __ __ ");
+    EXPECT_FALSE(inOptions(win().Aids->Undo1));
+}
+
 TEST_F(SolvingAidsTest, AnAidThatCannotBeStoredStaysAsItWas)
 {
     solveGrid();
