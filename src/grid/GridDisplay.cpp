@@ -83,7 +83,7 @@ void paintGridImage(Canvas& cv, int w, int h)
     }
 
     applyLetterSize(cv.font);
-    glyphTop = std::int16_t((cellSize - cv.textHeight(QStringLiteral("H"))) / 2);
+    glyphTop = std::int16_t(letterTop(cv));
     gridLeft = std::int16_t((w - puzzle.columnCount * cellSize) / 2);
     gridTop = std::int16_t((h - puzzle.rowCount * cellSize) / 2);
 
