@@ -66,28 +66,33 @@ CellType computeCellType(const Font& font)
     // edge; the letter under them with a clear row between, inside the cell
     // but for the tails of J and Q, which may reach its outline. A larger
     // letter may shrink to the classic size and the labels to 8 pixels; where
-    // even that does not fit, the labels go.
+    // even that does not fit, the labels go. The letter stands below the tail
+    // of a Q label too where any size allows; where none does, that label
+    // gives way in its cells.
     const int pad = cellSize / 20;
     const int smallestPx = large ? std::min(wantedPx, classicPx) : 0;
-    for (int label = std::max(kSmallestType, cellSize / 4 + 1); label >= kSmallestType; --label) {
-        const InkRows labelInk = inkRows(labelFont(label), kLabelChars);
-        const int labelTop = 1 + pad - labelInk.top;
-        const int first = labelTop + labelInk.bottom + 2;  // the letter's first row
-        for (int px = wantedPx; px >= smallestPx; --px) {
-            const QFont f = letterFont(font, px);
-            const InkRows caps = inkRows(f, kCapitals);
-            const int tails = inkRows(f, kTails).bottom;
-            // The lowest the letter's box may stand: the capitals inside the
-            // outline, the tails down to it.
-            const int lowest = std::min(cellSize - 1 - caps.bottom, cellSize - tails);
-            const int slack = lowest - (first - caps.top);
-            if (slack < 0)
-                continue;
-            // Centred in the cell where that clears the labels, else centred below them.
-            int top = centredTop(px);
-            if (top + caps.top < first || top > lowest)
-                top = first - caps.top + slack / 2;
-            return {label, labelTop, px, top};
+    for (bool clearOfTail : {true, false}) {
+        for (int label = std::max(kSmallestType, cellSize / 4 + 1); label >= kSmallestType; --label) {
+            const InkRows labelInk = inkRows(labelFont(label), kLabelChars);
+            const int labelTop = 1 + pad - labelInk.top;
+            const int lowestInk = clearOfTail ? inkRows(labelFont(label), QStringLiteral("Q")).bottom : labelInk.bottom;
+            const int first = labelTop + lowestInk + 2;  // the letter's first row
+            for (int px = wantedPx; px >= smallestPx; --px) {
+                const QFont f = letterFont(font, px);
+                const InkRows caps = inkRows(f, kCapitals);
+                const int tails = inkRows(f, kTails).bottom;
+                // The lowest the letter's box may stand: the capitals inside the
+                // outline, the tails down to it.
+                const int lowest = std::min(cellSize - 1 - caps.bottom, cellSize - tails);
+                const int slack = lowest - (first - caps.top);
+                if (slack < 0)
+                    continue;
+                // Centred in the cell where that clears the labels, else centred below them.
+                int top = centredTop(px);
+                if (top + caps.top < first || top > lowest)
+                    top = first - caps.top + slack / 2;
+                return {label, labelTop, px, top, clearOfTail};
+            }
         }
     }
     return t;
@@ -102,10 +107,13 @@ void drawLabels(Canvas& cv, int x, int y, int number, int clue)
     const int px = type.labelPx;
     if (px == 0)
         return;
-    const quint64 key = (quint64(px) << 40) | (quint64(number) << 24) | (quint64(clue) << 16) | quint64(cellSize);
+    const quint64 key = (quint64(type.clearOfQTail) << 48) | (quint64(px) << 40) | (quint64(number) << 24)
+        | (quint64(clue) << 16) | quint64(cellSize);
     cv.drawPicture(x + 1, y + type.labelTop, key, [&] {
-        const QString left = number > 0 ? QString::number(number) : clue > 0 ? ClueLabel(clue) : QString();
-        QString right = number > 0 && clue > 0 ? ClueLabel(clue) : QString();
+        // A Q whose tail would meet the letter below gives way.
+        const bool clueShown = clue > 0 && (type.clearOfQTail || ClueLabel(clue) != QStringLiteral("Q"));
+        const QString left = number > 0 ? QString::number(number) : clueShown ? ClueLabel(clue) : QString();
+        QString right = number > 0 && clueShown ? ClueLabel(clue) : QString();
         const QFont f = labelFont(px);
         const QFontMetrics fm(f);
         if (1 + fm.horizontalAdvance(left) + 1 > cellSize - 3 - fm.horizontalAdvance(right))

@@ -26,6 +26,7 @@ struct CellType {
     int labelTop = 0;   // the top of the labels' text box within the cell
     int letterPx = 0;   // the letter's pixel height; 0: the font's own size
     int letterTop = 0;  // the top of the letter's box within the cell
+    bool clearOfQTail = true;  // the letter clears the tail of a Q label (else no Q label is drawn)
 };
 CellType cellType(const Font& letterFont);
 

@@ -25,12 +25,13 @@ protected:
                 puzzle.setSol(c, r, std::uint8_t(letters[(c + r) % 8]));
                 puzzle.setEntry(c, r, puzzle.sol(c, r));
             }
-        // The first row is clue A's answer, the second clue W's: numbers and letters in both corners.
+        // The first row is clue A's answer, the second clue Q's (its tail hangs
+        // below the line): numbers and letters in both corners.
         for (int c = 1; c <= 10; ++c) {
             puzzle.setAnswer(1 + 100 * c, makeCellRef(c, 1));
             puzzle.setUse(c, 1, std::int16_t(1 + 100 * c));
-            puzzle.setAnswer(23 + 100 * c, makeCellRef(c, 2));
-            puzzle.setUse(c, 2, std::int16_t(23 + 100 * c));
+            puzzle.setAnswer(17 + 100 * c, makeCellRef(c, 2));
+            puzzle.setUse(c, 2, std::int16_t(17 + 100 * c));
         }
         PuzzleMode = Solving;
         setAidOn(Aid::ClueLetters, true);
@@ -90,6 +91,9 @@ TEST_F(CellMarksTest, LabelsAndLettersNeverTouchAndNeverGoBelowEightPixels)
             font.bold = true;
             const CellType type = cellType(font);
             EXPECT_GE(type.labelPx, 8) << "there is room for labels";
+            if (size >= 23) {
+                EXPECT_TRUE(type.clearOfQTail) << "from 800 x 600 on, a Q label keeps its cells";
+            }
             if (large) {
                 EXPECT_GE(type.letterPx, 13) << "larger letters are never below the classic size";
                 EXPECT_LE(type.letterPx, size * 3 / 4);
