@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -82,11 +83,14 @@ void AidsController::createItems()
     Redo1 = item(QStringLiteral("Redo1"), QStringLiteral("Red&o"), QStringLiteral("Do again what Undo took back"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &AidsController::Redo1Click);
     CheckLetter1 = item(QStringLiteral("CheckLetter1"), QStringLiteral("Check &Letter"),
-                        QStringLiteral("Cross the cursor's letter if it is wrong"), {}, &AidsController::CheckLetter1Click);
+                        QStringLiteral("Cross the cursor's letter if it is wrong"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                        &AidsController::CheckLetter1Click);
     CheckWord1 = item(QStringLiteral("CheckWord1"), QStringLiteral("Check &Word"),
-                      QStringLiteral("Cross the wrong letters of the cursor's word"), {}, &AidsController::CheckWord1Click);
+                      QStringLiteral("Cross the wrong letters of the cursor's word"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                      &AidsController::CheckWord1Click);
     RevealWord1 = item(QStringLiteral("RevealWord1"), QStringLiteral("Re&veal Word"),
-                       QStringLiteral("Fill in the cursor's word"), {}, &AidsController::RevealWord1Click);
+                       QStringLiteral("Fill in the cursor's word"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+                       &AidsController::RevealWord1Click);
     // Undo and the checks work while solving; nothing to take back is no error.
     connect(views_.options, &QMenu::aboutToShow, this, [this] {
         Undo1->setEnabled(solving() && history_.canUndo());
@@ -187,17 +191,51 @@ void AidsController::UndoRedo(bool redo)
 {
     if (!solving() || !aidOn(Aid::UndoRedo))
         return;
+    // A clear taken back brings back what it took besides the letters; done again, takes it again.
+    const UndoHistory::Cleared* cleared = redo ? history_.clearedByRedo() : history_.clearedByUndo();
     const std::vector<CellPos> cells = redo ? history_.redo(puzzle) : history_.undo(puzzle);
     if (cells.empty())
         return;
     puzzleModified = true;
+    if (cleared && redo)
+        forgetRevealed(puzzleFile);
+    else if (cleared)
+        for (const CellPos& p : cleared->revealed)
+            markRevealed(puzzleFile, p);
+    // The grid cursor goes to the first cell changed, unless the clue answer window is up.
+    TSolveWindow* window = views_.solveWindow();
+    const bool windowUp = window && window->isVisible();
+    if (!windowUp) {
+        const CellPos first = *std::min_element(cells.begin(), cells.end(), [](const CellPos& a, const CellPos& b) {
+            return std::pair(a.row, a.col) < std::pair(b.row, b.col);
+        });
+        cursorCol = std::int16_t(first.col);
+        cursorRow = std::int16_t(first.row);
+    }
     views_.grid->repaintBox();
     // The clue list and the strip show what was taken back, whether or not they follow typing.
     for (const CellPos& p : cells)
         ShowLetterElsewhere(p.col, p.row, false);
-    if (TSolveWindow* window = views_.solveWindow(); window && window->isVisible())
+    if (windowUp)
         window->PaintAnswerBox();
     document_.announceAnswers();
+    if (!windowUp)
+        document_.announceCursor();
+    // Last, so that a times file that cannot be written is said once all shows the change:
+    // the clear's undo goes back to the time of the solve it ended, and what has passed since.
+    if (cleared && redo)
+        RestartTimer(0);
+    else if (cleared && cleared->solvingMs)
+        RestartTimer(*cleared->solvingMs + timer_.elapsedMs());
+}
+
+void AidsController::RestartTimer(qint64 ms)
+{
+    if (!aidOn(Aid::SolvingTimer) || timer_.puzzlePath() != puzzleFile)
+        return;
+    timer_.start(puzzleFile, ms);
+    SolvingTimerUpdate();
+    StoreSolvingTime();
 }
 
 // The views beside the one typed in.
@@ -239,8 +277,14 @@ void AidsController::followLetters(const LetterChange& change)
     if (aidOn(Aid::UndoRedo))
         history_.commit(change.before, puzzle);
     if (change.key == '+' && aidOn(Aid::Checks))
-        for (const CellPos& p : change.cells)
+        for (const CellPos& p : change.cells) {
             markRevealed(puzzleFile, p);
+            // The key drew the cell before it was known as given: drawn again with its corner.
+            if (!change.fromClueWindow) {
+                paintCellAsShown(views_.grid->canvas(), p.col, p.row);
+                views_.grid->update(gridCellRect(p.col, p.row));
+            }
+        }
     if (!aidOn(Aid::LiveViews))
         return;
     for (const CellPos& p : change.cells)
@@ -437,15 +481,20 @@ void AidsController::RevealWord1Click()
 
 void AidsController::followSolutionCleared(const EntriesSnapshot& before)
 {
-    if (aidOn(Aid::UndoRedo))
-        history_.commit(before, puzzle);
+    if (aidOn(Aid::UndoRedo)) {
+        // The step keeps the time and the given letters, for its undo to bring back.
+        UndoHistory::Cleared cleared;
+        if (aidOn(Aid::SolvingTimer) && timer_.puzzlePath() == puzzleFile)
+            cleared.solvingMs = timer_.elapsedMs();
+        for (int r = 1; r <= puzzle.rowCount; ++r)
+            for (int c = 1; c <= puzzle.columnCount; ++c)
+                if (wasRevealed(puzzleFile, {c, r}))
+                    cleared.revealed.push_back({c, r});
+        history_.commit(before, puzzle, std::move(cleared));
+    }
     forgetRevealed(puzzleFile);
     // Solving again starts the clock again.
-    if (aidOn(Aid::SolvingTimer) && timer_.puzzlePath() == puzzleFile) {
-        timer_.start(puzzleFile, 0);
-        StoreSolvingTime();
-        SolvingTimerUpdate();
-    }
+    RestartTimer(0);
 }
 
 // The solving timer.

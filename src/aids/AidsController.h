@@ -69,6 +69,8 @@ private:
 
     bool AidKey(const QKeyEvent& e);
     void UndoRedo(bool redo);
+    // The solving timer of the puzzle on screen from this time on, paused as the rule says.
+    void RestartTimer(qint64 ms);
     void OpenClueBeside(int step);
     void SwitchClueWindow(int step);
     void ShowLetterElsewhere(int col, int row, bool gridToo);

@@ -7,7 +7,9 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <vector>
 
 TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
 {
@@ -39,11 +41,22 @@ TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
         AidBoxes[static_cast<size_t>(i)] = box;
         connect(box, &QCheckBox::toggled, this, [this, aid] { guardEvent([this, aid] { AidBoxClick(aid); }); });
     }
+    AllOnBtn = new QPushButton(QStringLiteral("All &on"), this);
+    AllOnBtn->setObjectName(QStringLiteral("AllOnBtn"));
+    AllOffBtn = new QPushButton(QStringLiteral("All o&ff"), this);
+    AllOffBtn->setObjectName(QStringLiteral("AllOffBtn"));
     CloseBtn = new QPushButton(QStringLiteral("&Close"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AllOnBtn);
+    buttons->addWidget(AllOffBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseBtn);
     layout->addSpacing(6);
-    layout->addWidget(CloseBtn, 0, Qt::AlignRight);
+    layout->addLayout(buttons);
+    connect(AllOnBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { AllBtnClick(true); }); });
+    connect(AllOffBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { AllBtnClick(false); }); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Ok); });
     // As large as its lines, each on one line.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -76,4 +89,32 @@ void TSolvingAids::AidBoxClick(Aid aid)
     }
     if (aidChanged)
         aidChanged(aid);
+}
+
+void TSolvingAids::AllBtnClick(bool on)
+{
+    std::vector<Aid> changed;
+    // The windows are told of what did change, also when a store failed part way.
+    const auto tell = [&] {
+        FormShow();
+        if (aidChanged)
+            for (Aid aid : changed)
+                aidChanged(aid);
+    };
+    try {
+        for (int i = 0; i < static_cast<int>(Aid::Count); ++i) {
+            const Aid aid = static_cast<Aid>(i);
+            if (aidOn(aid) == on)
+                continue;
+            if (settings)
+                storeAid(*settings, aid, on);
+            else
+                setAidOn(aid, on);
+            changed.push_back(aid);
+        }
+    } catch (...) {
+        tell();
+        throw;
+    }
+    tell();
 }

@@ -8,7 +8,7 @@
 #include <functional>
 
 // Options > "Solving and Editing Aids...": a check box for each aid with a line
-// saying what it does. A change is stored in the settings file and takes
+// saying what it does, and "All on" and "All off". A change is stored in the settings file and takes
 // effect at once.
 class TSolvingAids : public Form {
     Q_OBJECT
@@ -16,6 +16,8 @@ public:
     explicit TSolvingAids(QWidget* parent = nullptr);
 
     std::array<QCheckBox*, static_cast<size_t>(Aid::Count)> AidBoxes{};
+    QPushButton* AllOnBtn;
+    QPushButton* AllOffBtn;
     QPushButton* CloseBtn;
 
     // Told after an aid was switched, so that the windows show the change.
@@ -23,6 +25,8 @@ public:
 
     void FormShow() override;
     void AidBoxClick(Aid aid);
+    // Every aid on (or off) at once, each change stored as its box would store it.
+    void AllBtnClick(bool on);
 
     QCheckBox* box(Aid aid) const { return AidBoxes[static_cast<size_t>(aid)]; }
 };

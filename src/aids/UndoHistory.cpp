@@ -6,7 +6,7 @@ void UndoHistory::reset()
     done_ = 0;
 }
 
-void UndoHistory::commit(const EntriesSnapshot& before, const PuzzleRecord& now)
+void UndoHistory::commit(const EntriesSnapshot& before, const PuzzleRecord& now, std::optional<Cleared> cleared)
 {
     std::vector<CellChange> step;
     for (int c = 1; c <= kMaxColumns; ++c)
@@ -18,8 +18,18 @@ void UndoHistory::commit(const EntriesSnapshot& before, const PuzzleRecord& now)
     if (step.empty())
         return;
     steps_.resize(done_);
-    steps_.push_back(std::move(step));
+    steps_.push_back({std::move(step), std::move(cleared)});
     done_ = steps_.size();
+}
+
+const UndoHistory::Cleared* UndoHistory::clearedByUndo() const
+{
+    return canUndo() && steps_[done_ - 1].cleared ? &*steps_[done_ - 1].cleared : nullptr;
+}
+
+const UndoHistory::Cleared* UndoHistory::clearedByRedo() const
+{
+    return canRedo() && steps_[done_].cleared ? &*steps_[done_].cleared : nullptr;
 }
 
 std::vector<CellPos> UndoHistory::undo(PuzzleRecord& record)
@@ -27,7 +37,7 @@ std::vector<CellPos> UndoHistory::undo(PuzzleRecord& record)
     std::vector<CellPos> cells;
     if (!canUndo())
         return cells;
-    for (const CellChange& ch : steps_[--done_]) {
+    for (const CellChange& ch : steps_[--done_].cells) {
         record.setEntry(ch.cell.col, ch.cell.row, ch.before);
         cells.push_back(ch.cell);
     }
@@ -39,7 +49,7 @@ std::vector<CellPos> UndoHistory::redo(PuzzleRecord& record)
     std::vector<CellPos> cells;
     if (!canRedo())
         return cells;
-    for (const CellChange& ch : steps_[done_++]) {
+    for (const CellChange& ch : steps_[done_++].cells) {
         record.setEntry(ch.cell.col, ch.cell.row, ch.after);
         cells.push_back(ch.cell);
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include "puzzle/EntriesSnapshot.h"
 
+#include <QtGlobal>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Undo and redo of the solver's letters, one step per action (a key, a
@@ -12,12 +14,21 @@ public:
         CellPos cell;
         std::uint8_t before = 0, after = 0;
     };
+    // What clearing the grid took besides the letters, which undoing it puts back.
+    struct Cleared {
+        std::optional<qint64> solvingMs;   // the timer's time, when it was timing this puzzle
+        std::vector<CellPos> revealed;     // the letters that had been given
+    };
 
     // Forgets every step: a puzzle was loaded.
     void reset();
     // One step from the letters as they were to what the record holds now; an
     // action that changed no letter makes none. A new step drops what was undone.
-    void commit(const EntriesSnapshot& before, const PuzzleRecord& now);
+    void commit(const EntriesSnapshot& before, const PuzzleRecord& now, std::optional<Cleared> cleared = {});
+    // The clear that the next undo (or redo) takes back (or does again); nullptr
+    // when that step is not a clear.
+    const Cleared* clearedByUndo() const;
+    const Cleared* clearedByRedo() const;
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
@@ -26,6 +37,10 @@ public:
     std::vector<CellPos> redo(PuzzleRecord& record);
 
 private:
-    std::vector<std::vector<CellChange>> steps_;
+    struct Step {
+        std::vector<CellChange> cells;
+        std::optional<Cleared> cleared;
+    };
+    std::vector<Step> steps_;
     std::size_t done_ = 0;
 };

@@ -76,13 +76,14 @@ void TPalimphrase::FormKeyPress(int Key)
     }
     if (cursorCol == 0 && cursorRow == 0)
         return;
-    // A key draws one cell: the cursor's, or the one Backspace stepped back to.
-    QRect typed = gridCellRect(cursorCol, cursorRow);
+    // A key draws one cell: the cursor's, or the one Backspace stepped back to;
+    // typing on past a black cell lights the next word too.
+    QRegion typed = gridCellRect(cursorCol, cursorRow);
     InputViews v = inputViews();
     const EntriesSnapshot before = snapshotEntries(puzzle);
-    ::FormKeyPress(v, Key);
+    typed += ::FormKeyPress(v, Key);
     if (cursorCol != 0 || cursorRow != 0)
-        typed |= gridCellRect(cursorCol, cursorRow);
+        typed += gridCellRect(cursorCol, cursorRow);
     GridImage->update(typed);
     Document.announceLetters(before, acceptedKey(Key), false);
     Document.announceCursor();

@@ -1,4 +1,5 @@
 #include "Celebrate.h"
+#include "grid/CellMarks.h"
 #include "platform/AnsiText.h"
 #include "puzzle/PuzzleBuilder.h"
 #include "platform/Canvas.h"
@@ -48,9 +49,14 @@ void celebrationPick(Canvas& cv, const PuzzleRecord& record, RandomSource& rando
 bool runCelebration(Canvas& cv, const PuzzleRecord& record, RandomSource& random,
                     const std::function<bool()>& pauseAndGoOn)
 {
+    // Over cells the aids label, tint or mark, each coloured letter covers
+    // only the letter already there: the rest of the cell keeps its look.
+    // Whatever paints during a pause draws as ever.
     for (int batch = 0; batch < kCelebrationBatches; ++batch) {
+        cv.clearTextBox = cellMarksShown();
         for (int pick = 0; pick < kPicksPerBatch; ++pick)
             celebrationPick(cv, record, random);
+        cv.clearTextBox = false;
         if (!pauseAndGoOn())
             return false;
     }

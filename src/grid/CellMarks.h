@@ -18,9 +18,30 @@ void decorateGridCell(Canvas& canvas, int col, int row, int number = 0);
 // Clue i's letter in the corner of its acrostic-strip cell at left.
 void decorateStripCell(Canvas& canvas, int left, int clue);
 
+// How the type of a cell is sized at the current cell size and aids: the
+// corner labels and the letter never touch and none is below 8 pixels; where
+// the cell has no room for both, the labels give way.
+struct CellType {
+    int labelPx = 0;    // the corner labels' pixel size; 0: none drawn
+    int labelTop = 0;   // the top of the labels' text box within the cell
+    int letterPx = 0;   // the letter's pixel height; 0: the font's own size
+    int letterTop = 0;  // the top of the letter's box within the cell
+    bool clearOfQTail = true;  // the letter clears the tail of a Q label (else no Q label is drawn)
+};
+CellType cellType(const Font& letterFont);
+
 // The letter font at the size the aids ask for: about 55% of the cell's
-// height with larger letters on, else the font's own 10 points.
+// height with larger letters on (less where the labels need the room), else
+// the font's own 10 points.
 void applyLetterSize(Font& font);
+
+// Where in a cell the letter's box starts, for the canvas's letter font:
+// centred, or lower where the corner labels stand above it.
+int letterTop(Canvas& canvas);
+
+// Whether an aid draws over a cell's own look (labels, tint, marks, letter
+// size): then letters drawn over a cell leave what is under them.
+bool cellMarksShown();
 
 // The place of cell (c, r) among the quotation's letters, from 1; 0 for a black cell.
 int quotationNumber(int col, int row);

@@ -83,7 +83,7 @@ void paintGridImage(Canvas& cv, int w, int h)
     }
 
     applyLetterSize(cv.font);
-    glyphTop = std::int16_t((cellSize - cv.textHeight(QStringLiteral("H"))) / 2);
+    glyphTop = std::int16_t(letterTop(cv));
     gridLeft = std::int16_t((w - puzzle.columnCount * cellSize) / 2);
     gridTop = std::int16_t((h - puzzle.rowCount * cellSize) / 2);
 
@@ -148,13 +148,17 @@ void ClearCursor(Canvas& cv)
     }
 }
 
-bool inCursorRun(int col, int row)
+namespace {
+
+// Calls visit for each cell of the cursor's run until it returns true; whether one did.
+template <typename Visit>
+bool visitCursorRun(Visit visit)
 {
     if (cursorCol == 0 && cursorRow == 0)
         return false;
     int c = cursorCol, r = cursorRow;
     while (insideGrid(c, r)) {
-        if (c == col && r == row)
+        if (visit(c, r))
             return true;
         if (++c > puzzle.columnCount) {
             c = 1;
@@ -165,6 +169,23 @@ bool inCursorRun(int col, int row)
             break;
     }
     return false;
+}
+
+} // namespace
+
+bool inCursorRun(int col, int row)
+{
+    return visitCursorRun([&](int c, int r) { return c == col && r == row; });
+}
+
+QRegion cursorRunRegion()
+{
+    QRegion run;
+    visitCursorRun([&](int c, int r) {
+        run += gridCellRect(c, r);
+        return false;
+    });
+    return run;
 }
 
 void paintCellAsShown(Canvas& cv, int col, int row)

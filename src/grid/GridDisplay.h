@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 
@@ -34,6 +35,9 @@ void paintGridCell(Canvas& canvas, int col, int row, const QColor& fill, const Q
 
 // Whether cell (c, r) lies in the cursor's run, which the grid shows yellow.
 bool inCursorRun(int col, int row);
+
+// The pixels of the cells of the cursor's run (none without a cursor).
+QRegion cursorRunRegion();
 
 // Letter cell (c, r) drawn again as a full paint would show it now.
 void paintCellAsShown(Canvas& canvas, int col, int row);

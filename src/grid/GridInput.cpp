@@ -88,15 +88,16 @@ void GridImageMouseDown(InputViews& v, int x, int y)
         ClearCursor(grid);
 }
 
-void FormKeyPress(InputViews& v, int key)
+QRegion FormKeyPress(InputViews& v, int key)
 {
     if ((PuzzleMode != Solving && PuzzleMode != EditingGrid) || (cursorCol == 0 && cursorRow == 0))
-        return;
+        return {};
     if (const int k = acceptedKey(key))
-        TypeIntoCell(v, k, cursorCol, cursorRow);
+        return TypeIntoCell(v, k, cursorCol, cursorRow);
+    return {};
 }
 
-void TypeIntoCell(InputViews& v, int key, int c, int r)
+QRegion TypeIntoCell(InputViews& v, int key, int c, int r)
 {
     // The key lands on this cell, which goes white as the cursor moves on.
     KeyTarget t{c, r, ScreenColours::LetterCell, ' ', false};
@@ -128,26 +129,27 @@ void TypeIntoCell(InputViews& v, int key, int c, int r)
     puzzleModified = true;
     // Backspace never advances.
     if (t.stepped)
-        return;
+        return {};
     // Move on to the next open cell, or drop the cursor at the word's end.
     std::optional<CellPos> next = nextCell(c, r);
     if (next && openToCursor(next->col, next->row)) {
         cursorCol = std::int16_t(next->col);
         cursorRow = std::int16_t(next->row);
-        return;
+        return {};
     }
     cursorCol = 0;
     cursorRow = 0;
     if (!aidOn(Aid::TypePastBlack))
-        return;
+        return {};
     // On to the next word, lit as a click on its first cell would light it.
     while (next && !openToCursor(next->col, next->row))
         next = nextCell(next->col, next->row);
-    if (next) {
-        HighlightRun(grid, next->col, next->row, ScreenColours::Highlight);
-        cursorCol = std::int16_t(next->col);
-        cursorRow = std::int16_t(next->row);
-    }
+    if (!next)
+        return {};
+    HighlightRun(grid, next->col, next->row, ScreenColours::Highlight);
+    cursorCol = std::int16_t(next->col);
+    cursorRow = std::int16_t(next->row);
+    return cursorRunRegion();
 }
 
 bool MoveCursor(InputViews& v, int dc, int dr)

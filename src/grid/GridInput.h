@@ -3,6 +3,7 @@
 #include "puzzle/PuzzleRecord.h"
 
 #include <QColor>
+#include <QRegion>
 #include <optional>
 
 // Mouse clicks on the grid and typed keys, turned into letters in the record.
@@ -19,7 +20,9 @@ bool openToCursor(int c, int r);
 int acceptedKey(int key);
 
 void GridImageMouseDown(InputViews& views, int x, int y);
-void FormKeyPress(InputViews& views, int key);
+// A typed key; the grid pixels it drew besides the cell it landed on and the
+// cursor's new cell (the next word, when typing went on past a black cell).
+QRegion FormKeyPress(InputViews& views, int key);
 
 // What a key puts into a cell: where, over which fill, which letter.
 struct KeyTarget {
@@ -29,7 +32,7 @@ struct KeyTarget {
     bool stepped = false;
 };
 
-void TypeIntoCell(InputViews& views, int key, int c, int r);
+QRegion TypeIntoCell(InputViews& views, int key, int c, int r);
 
 // An arrow key: the cursor moves one letter cell in the direction (dc, dr),
 // left and right in reading order, up and down in the column, over black

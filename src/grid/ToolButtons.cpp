@@ -1,6 +1,7 @@
 #include "ToolButtons.h"
 #include "puzzle/Acrostic.h"
 #include "AcrosticStrips.h"
+#include "CellMarks.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
 #include "platform/Canvas.h"
@@ -55,6 +56,7 @@ void CheatBtnMouseDown(InputViews& v)
     // The solution's letters show in grey in every empty cell, until the button is let go.
     Canvas& grid = *v.grid.canvas;
     grid.font.color = ScreenColours::Cheat;
+    grid.clearTextBox = cellMarksShown();
     for (int r = 1; r <= puzzle.rowCount; ++r)
         for (int c = 1; c <= puzzle.columnCount; ++c) {
             const std::uint8_t sol = puzzle.sol(c, r);
@@ -65,17 +67,20 @@ void CheatBtnMouseDown(InputViews& v)
                 continue;
             const int x = gridLeft + (c - 1) * cellSize + (cellSize - grid.textWidth(letter)) / 2;
             const int y = gridTop + (r - 1) * cellSize + glyphTop;
-            // A yellow cell stays yellow behind its grey letter.
+            // A yellow cell stays yellow behind its grey letter. Where the aids
+            // draw labels or marks in the cell, the letter leaves them showing.
             grid.brushColor = grid.pixel(x, y);
             grid.textOut(x, y, letter);
         }
     grid.font.color = ScreenColours::Letter;
     grid.brushColor = ScreenColours::LetterCell;
+    grid.clearTextBox = false;
 
     // And in the strip, for first letters not yet typed.
     Canvas& strip = *v.strip.canvas;
     strip.font.color = ScreenColours::Cheat;
     strip.brushColor = ScreenColours::LetterCell;
+    strip.clearTextBox = cellMarksShown();
     for (int i = 1; i <= kMaxClues; ++i) {
         const CellPos p = AnswerCell(puzzle, 100 + i);
         if (p.col == 0 || puzzle.entry(p.col, p.row) != 0)
@@ -86,6 +91,7 @@ void CheatBtnMouseDown(InputViews& v)
         strip.textOut(stripLeft + (i - 1) * cellSize + (cellSize - strip.textWidth(letter)) / 2, glyphTop, letter);
     }
     strip.font.color = ScreenColours::Letter;
+    strip.clearTextBox = false;
 }
 
 void CheatBtnMouseUp(InputViews& v)

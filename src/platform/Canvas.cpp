@@ -33,8 +33,13 @@ const QFontMetrics& Canvas::metrics()
 
 QFont Canvas::qfont() const
 {
+    return qfontOf(font, resolution());
+}
+
+QFont Canvas::qfontOf(const Font& font, int resolution)
+{
     QFont f(resolveFontFace(font.name));
-    const int px = font.height > 0 ? font.height : (font.size * resolution() + 36) / 72;
+    const int px = font.height > 0 ? font.height : (font.size * resolution + 36) / 72;
     f.setPixelSize(qMax(1, px));
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -171,7 +176,8 @@ void Canvas::textOut(int x, int y, const QString& text)
 {
     const QFontMetrics& fm = metrics();
     QPainter& p = painter();
-    p.fillRect(QRect(x, y, textWidth(text), fm.height()), brushColor);
+    if (!clearTextBox)
+        p.fillRect(QRect(x, y, textWidth(text), fm.height()), brushColor);
     p.setFont(fontCache_->qfont);
     p.setPen(font.color);
     if (text.size() == 1) {

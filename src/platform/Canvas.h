@@ -47,6 +47,8 @@ public:
     virtual ~Canvas() = default;
 
     QColor brushColor = Qt::white;
+    // Text leaves what is under its box as it is (a clear brush for text).
+    bool clearTextBox = false;
     Pen pen;
     Font font;
 
@@ -57,7 +59,8 @@ public:
     virtual void polygon(const QVector<QPoint>& points);
     virtual void polyline(const QVector<QPoint>& points);
     virtual void line(int x1, int y1, int x2, int y2);
-    // Text with its top-left corner at (x, y), over a box in the brush colour.
+    // Text with its top-left corner at (x, y), over a box in the brush colour
+    // unless clearTextBox is set.
     virtual void textOut(int x, int y, const QString& text);
     // A picture the caller makes once and the canvas keeps under its key,
     // drawn over what is there (transparent pixels let it show through): small
@@ -70,6 +73,8 @@ public:
     // Pixels per inch used to turn point sizes into pixels.
     virtual int resolution() const = 0;
     QFont qfont() const;
+    // The font a Font names at a resolution, as a canvas draws it.
+    static QFont qfontOf(const Font& font, int resolution);
     // Ends any drawing still open, so that the surface can be read, copied or replaced.
     virtual void flush() {}
 

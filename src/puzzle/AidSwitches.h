@@ -5,9 +5,8 @@
 class IniFile;
 
 // The solving and editing aids beyond the classic program, each with a switch
-// of its own. An aid that only adds to what is shown, or answers a key or a
-// click the classic program leaves unused, is on from the start; one that
-// changes a classic response is off until the person turns it on.
+// of its own. Every aid is off until the person turns it on, so that a fresh
+// settings file starts the classic program exactly.
 enum class Aid {
     ClueLetters,      // clue letters in the clue list, the grid's corners and the strip
     ActiveClueTint,   // the active clue's cells tinted; the clue list follows the grid

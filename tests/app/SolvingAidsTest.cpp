@@ -7,6 +7,7 @@
 #include "aids/SolvingAidsDialog.h"
 #include "aids/SolvingTimer.h"
 #include "clues/OkSolved.h"
+#include "grid/GridDisplay.h"
 #include "grid/SolveWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
@@ -112,13 +113,48 @@ TEST_F(SolvingAidsTest, TheDialogListsEveryAidStoresAChangeAndShowsItAtOnce)
     IniFile ini(settingsPath());
     EXPECT_EQ(ini.readInteger(AidsSection, "ClueLetters", -1), 1);
     EXPECT_EQ(ini.readInteger(AidsSection, "UndoRedo", -1), 0);
-    // Read back as the next start-up does: what was not stored takes its default.
+    // Read back as the next start-up does: what was not stored takes its default,
+    // and Checks was turned on in an earlier run.
+    ini.writeInteger(AidsSection, "Checks", 1);
     resetAids();
     loadAids(ini);
     EXPECT_TRUE(aidOn(Aid::ClueLetters));
     EXPECT_FALSE(aidOn(Aid::UndoRedo));
     EXPECT_TRUE(aidOn(Aid::Checks));
     EXPECT_FALSE(aidOn(Aid::LargeLetters));
+}
+
+TEST_F(SolvingAidsTest, AllOnAndAllOffSwitchEveryAidAndStoreEach)
+{
+    solveGrid();
+    IniFile ini(settingsPath());
+    const auto stored = [&](int value) {
+        for (int i = 0; i < int(Aid::Count); ++i)
+            if (ini.readInteger(AidsSection, aidInfo(Aid(i)).key, -1) != value)
+                return false;
+        return true;
+    };
+    seam->forms.push_back([&](Form& f) {
+        auto& d = static_cast<TSolvingAids&>(f);
+        d.AllOnBtn->click();
+        for (int i = 0; i < int(Aid::Count); ++i) {
+            EXPECT_TRUE(aidOn(Aid(i))) << aidInfo(Aid(i)).key;
+            EXPECT_TRUE(d.AidBoxes[size_t(i)]->isChecked()) << aidInfo(Aid(i)).key;
+        }
+        EXPECT_TRUE(stored(1));
+        EXPECT_EQ(line(0), "A. Pet     __ __ __ ") << "shown at once";
+        EXPECT_TRUE(inOptions(win().Aids->Undo1));
+        d.AllOffBtn->click();
+        for (int i = 0; i < int(Aid::Count); ++i)
+            EXPECT_FALSE(d.AidBoxes[size_t(i)]->isChecked()) << aidInfo(Aid(i)).key;
+        EXPECT_TRUE(stored(0));
+        d.CloseBtn->click();
+    });
+    win().Aids->SolvingAids1->trigger();
+    for (int i = 0; i < int(Aid::Count); ++i)
+        EXPECT_FALSE(aidOn(Aid(i))) << aidInfo(Aid(i)).key;
+    EXPECT_EQ(line(0), "Pet     __ __ __ ");
+    EXPECT_FALSE(inOptions(win().Aids->Undo1));
 }
 
 TEST_F(SolvingAidsTest, AnAidThatCannotBeStoredStaysAsItWas)
@@ -383,7 +419,7 @@ TEST_F(SolvingAidsTest, UndoAndRedoOverGridAndClueWindowTyping)
     }
     EXPECT_EQ(seen, QStringList({"CA.E", "CA..", "C...", "....", "...."}));
     EXPECT_EQ(recordBytes(puzzle), loaded) << "back to the puzzle as loaded";
-    EXPECT_EQ(cell(1, 1), only(kWhite)) << "the grid shows it";
+    EXPECT_EQ(cell(1, 1), only(kYellow)) << "the grid shows it, the cursor on the cell taken back";
     win().Aids->Redo1->trigger();
     win().Aids->Redo1->trigger();
     EXPECT_EQ(entries(), "CA..");
@@ -435,6 +471,123 @@ TEST_F(SolvingAidsTest, ChecksCrossWrongLettersAndRevealFillsTheWord)
     // A revealed letter stays known as revealed for the run.
     win().Aids->Redo1->trigger();
     EXPECT_TRUE(cellHas(6, 1, kRed));
+}
+
+TEST_F(SolvingAidsTest, ALetterRevealedWithPlusGetsItsRedCornerAtOnce)
+{
+    solveGrid();
+    on({Aid::Checks});
+    clickCell(1, 1);
+    type("+");
+    EXPECT_EQ(puzzle.entry(1, 1), 'C');
+    EXPECT_TRUE(cellHas(1, 1, kRed)) << "marked as it is drawn, not at the next full repaint";
+    EXPECT_FALSE(cellHas(2, 1, kRed));
+}
+
+TEST_F(SolvingAidsTest, UndoAndRedoPutTheCursorOnTheCellTheyChanged)
+{
+    solveGrid();
+    on({Aid::UndoRedo, Aid::Checks});
+    const auto at = [] { return std::pair(int(cursorCol), int(cursorRow)); };
+    clickCell(1, 1);
+    type("ca");
+    clickCell(1, 2);
+    win().Aids->Undo1->trigger();
+    EXPECT_EQ(at(), std::pair(2, 1)) << "the A taken back";
+    EXPECT_EQ(cell(2, 1), only(kYellow)) << "and its run lit";
+    EXPECT_EQ(cell(1, 2), only(kWhite)) << "the old run is not";
+    win().Aids->Undo1->trigger();
+    EXPECT_EQ(at(), std::pair(1, 1));
+    clickCell(6, 1);
+    win().Aids->Redo1->trigger();
+    EXPECT_EQ(at(), std::pair(1, 1)) << "the C put back";
+    // A step of many cells: the first of them in reading order.
+    clickCell(7, 1);
+    win().Aids->RevealWord1->trigger();
+    clickCell(1, 2);
+    win().Aids->Undo1->trigger();
+    EXPECT_EQ(at(), std::pair(5, 1));
+}
+
+TEST_F(SolvingAidsTest, TheChecksHaveShortcutsListedInTheOptionsMenu)
+{
+    solveGrid();
+    on({Aid::Checks, Aid::UndoRedo});
+    QList<QKeySequence> keys;
+    for (QAction* a : {win().Aids->CheckLetter1, win().Aids->CheckWord1, win().Aids->RevealWord1}) {
+        EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+        EXPECT_TRUE(inOptions(a)) << "the menu shows the item with its key";
+        keys << a->shortcut();
+    }
+    // None of them is a key another command answers.
+    for (QAction* a : win().findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            EXPECT_EQ(keys.count(a->shortcut()), a == win().Aids->CheckLetter1 || a == win().Aids->CheckWord1
+                                                         || a == win().Aids->RevealWord1 ? 1 : 0)
+                << a->objectName().toStdString();
+    clickCell(1, 1);
+    type("x");
+    clickCell(1, 1);
+    QTest::keySequence(&win(), win().Aids->CheckLetter1->shortcut());
+    EXPECT_TRUE(cellHas(1, 1, kRed)) << "Check Letter from the keyboard";
+    clickCell(5, 1);
+    type("dx");
+    clickCell(5, 1);
+    QTest::keySequence(&win(), win().Aids->CheckWord1->shortcut());
+    EXPECT_TRUE(cellHas(6, 1, kRed)) << "Check Word from the keyboard";
+    QTest::keySequence(&win(), win().Aids->RevealWord1->shortcut());
+    EXPECT_EQ(puzzle.entry(6, 1), 'O') << "Reveal Word from the keyboard";
+}
+
+TEST_F(SolvingAidsTest, UndoingClearBringsBackTheTimeAndTheRevealedMarks)
+{
+    qint64 now = 0;
+    installSolvingClock([&] { return now; });
+    InstantPauses pauses;
+    on({Aid::UndoRedo, Aid::Checks, Aid::SolvingTimer});
+    PuzzleRecord rec = aidsGrid();
+    for (int r = 1; r <= rec.rowCount; ++r)
+        for (int c = 1; c <= rec.columnCount; ++c)
+            if (rec.sol(c, r) != kBlackCell && r != 1)
+                rec.setEntry(c, r, rec.sol(c, r));
+    solve(rec);
+    clickCell(1, 1);
+    type("cat");
+    clickCell(5, 1);
+    win().Aids->RevealWord1->trigger();  // DOG given
+    now = 65'000;
+    clickCell(9, 1);
+    type("ab");  // solved: the timer stops at 1:05
+    const auto scoreAnd = [&](QPushButton* TOkSolvedDlg::*button) {
+        QString shown;
+        seam->forms.push_back([&, button](Form& f) {
+            auto& d = static_cast<TOkSolvedDlg&>(f);
+            shown = d.TimeLbl->text();
+            (d.*button)->click();
+        });
+        win().ScorePuzzle1->trigger();
+        return shown;
+    };
+    EXPECT_EQ(scoreAnd(&TOkSolvedDlg::ClearBtn), "in 1:05");
+    ASSERT_EQ(puzzle.entry(1, 1), 0);
+    EXPECT_EQ(storedSolvingTime(timesFilePath(settingsPath()), path), 0) << "cleared: solving starts again";
+    EXPECT_FALSE(cellHas(6, 1, kRed));
+
+    win().Aids->Undo1->trigger();
+    EXPECT_EQ(puzzle.entry(1, 1), 'C');
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "1:05");
+    EXPECT_EQ(storedSolvingTime(timesFilePath(settingsPath()), path), 65'000);
+    EXPECT_TRUE(wasRevealed(path, {6, 1}));
+    EXPECT_TRUE(cellHas(6, 1, kRed)) << "the given letters carry their corners again";
+    EXPECT_FALSE(cellHas(1, 1, kRed));
+    EXPECT_EQ(scoreAnd(&TOkSolvedDlg::CancelBtn), "in 1:05");
+
+    // Redo clears again, time and marks with it.
+    win().Aids->Redo1->trigger();
+    EXPECT_EQ(puzzle.entry(1, 1), 0);
+    EXPECT_EQ(win().Aids->TimerPanel->caption(), "0:00");
+    EXPECT_EQ(storedSolvingTime(timesFilePath(settingsPath()), path), 0);
+    EXPECT_FALSE(wasRevealed(path, {6, 1}));
 }
 
 TEST_F(SolvingAidsTest, TheTimerRunsWhileSolvingInTheActiveWindowAndIsKeptPerPuzzle)
@@ -556,6 +709,34 @@ TEST_F(LargeCellsTest, LargerLettersFillAboutHalfTheCell)
     EXPECT_EQ(stripCell(1), letterOn(kWhite));
 }
 
+TEST_F(LargeCellsTest, TheCheatsGreyLettersLeaveTheCornerLabelsShowing)
+{
+    solveGrid();
+    on({Aid::ClueLetters, Aid::LargeLetters});
+    clickCell(5, 1);
+    const QImage before = win().GridImage->image().copy();
+    QTest::mousePress(win().CheatBtn, Qt::LeftButton);
+    const QImage& during = win().GridImage->image();
+    // Every pixel of an empty cell is as it was or grey: nothing covers the labels.
+    int grey = 0, other = 0;
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 7; ++c) {
+            if (puzzle.sol(c, r) == kBlackCell)
+                continue;
+            const QRect cellRect = gridCellRect(c, r);
+            for (int y = cellRect.top(); y <= cellRect.bottom(); ++y)
+                for (int x = cellRect.left(); x <= cellRect.right(); ++x) {
+                    if (during.pixel(x, y) == before.pixel(x, y))
+                        continue;
+                    ++(QColor(during.pixel(x, y)) == kGrey ? grey : other);
+                }
+        }
+    QTest::mouseRelease(win().CheatBtn, Qt::LeftButton);
+    EXPECT_GT(grey, 0);
+    EXPECT_EQ(other, 0) << "pixels changed to something other than the grey letters";
+    EXPECT_EQ(win().GridImage->image(), before) << "let go, the grid is as it was";
+}
+
 // The regions each view repaints on the screen.
 class PaintRegions : public QObject {
 public:
@@ -600,6 +781,23 @@ TEST_F(SolvingAidsTest, ALetterTypedWithEveryAidOnRepaintsOnlyWhatChanged)
     EXPECT_TRUE(lineRect.adjusted(-1, -1, 1, 1).contains(listPaint))
         << listPaint.x() << "," << listPaint.y() << " " << listPaint.width() << "x" << listPaint.height() << " line "
         << lineRect.x() << "," << lineRect.y() << " " << lineRect.width() << "x" << lineRect.height();
+}
+
+TEST_F(SolvingAidsTest, TypingOnPastABlackCellRepaintsTheWholeNextWord)
+{
+    solveGrid();
+    on({Aid::TypePastBlack});
+    win().setGeometry(0, 0, 800, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win()));
+    clickCell(1, 1);
+    type("ca");
+    QTest::qWait(30);
+    PaintRegions painted({win().GridImage});
+    type("t");
+    QTest::qWait(30);
+    for (int c = 5; c <= 7; ++c)
+        EXPECT_TRUE((QRegion(gridCellRect(c, 1)) - painted.regions[win().GridImage]).isEmpty())
+            << "cell " << c << " of DOG";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "AppFixture.h"
 #include "InstantPauses.h"
 #include "clues/Celebrate.h"
+#include "aids/AidsController.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/Checks.h"
 #include "clues/OkSolved.h"
 #include "clues/RemovedPuzzle.h"
 #include "clues/Scoring.h"
@@ -334,6 +337,58 @@ TEST_F(ScoringTest, ThePicksDrawLettersInTheTableColours)
     EXPECT_GT(maroon, 0);
     EXPECT_LT(maroon, 1000);  // only the picked cell changed colour
     EXPECT_EQ(navy, 0);
+}
+
+TEST_F(ScoringTest, OverLabelledCellsTheCelebrationRecoloursOnlyTheLetters)
+{
+    // Every pick lands on the first letter cell, in maroon.
+    class OneCell : public RandomSource {
+    public:
+        CellPos cell;
+        int draw = 0;
+        void seedFromClock() override {}
+        int between1And(int) override
+        {
+            const int k = draw++ % 3;
+            return k == 0 ? cell.row : k == 1 ? cell.col : 6;
+        }
+    };
+    auto r = std::make_unique<OneCell>();
+    for (int row = 1; row <= solved.rowCount && r->cell.col == 0; ++row)
+        for (int col = 1; col <= solved.columnCount && r->cell.col == 0; ++col)
+            if (clueOfCell(solved, col, row) != 0)
+                r->cell = {col, row};
+    ASSERT_NE(r->cell.col, 0) << "a cell of a clue's answer";
+    const CellPos cell = r->cell;
+    installCelebrationRandom(std::move(r));
+    setAidOn(Aid::ClueLetters, true);
+    setAidOn(Aid::ActiveClueTint, true);
+    win().Aids->AidsChanged();
+    solve(path);
+    // The cell's clue tinted, the cursor taken away again by a click beside the grid.
+    const auto click = [&](int x, int y) { QTest::mouseClick(win().GridImage, Qt::LeftButton, {}, QPoint(x, y)); };
+    click(gridLeft + (cell.col - 1) * cellSize + cellSize / 2, gridTop + (cell.row - 1) * cellSize + cellSize / 2);
+    click(2, 2);
+    ASSERT_EQ(cursorCol, 0);
+    ASSERT_NE(tintedClue, 0);
+    const QImage before = win().GridImage->image().copy();
+    QImage during;
+    answerSolved(&TOkSolvedDlg::CancelBtn, [&] { during = win().GridImage->image().copy(); });
+    score();
+    ASSERT_FALSE(during.isNull());
+    // In the picked cell only the navy letter turned maroon: its labels and its tint stay.
+    int recoloured = 0, other = 0;
+    const int x0 = gridLeft + (cell.col - 1) * cellSize, y0 = gridTop + (cell.row - 1) * cellSize;
+    for (int y = y0; y <= y0 + cellSize; ++y)
+        for (int x = x0; x <= x0 + cellSize; ++x) {
+            if (during.pixel(x, y) == before.pixel(x, y))
+                continue;
+            const bool letter = QColor(before.pixel(x, y)) == QColor(0, 0, 128)
+                && QColor(during.pixel(x, y)) == QColor(128, 0, 0);
+            ++(letter ? recoloured : other);
+        }
+    EXPECT_GT(recoloured, 0);
+    EXPECT_EQ(other, 0);
 }
 
 TEST_F(ScoringTest, ClearEmptiesTheGridAndRewritesTheFile)
