@@ -520,11 +520,13 @@ TEST_F(SolvingAidsTest, TheChecksHaveShortcutsListedInTheOptionsMenu)
         keys << a->shortcut();
     }
     // None of them is a key another command answers.
-    for (QAction* a : win().findChildren<QAction*>())
-        if (!a->shortcut().isEmpty())
+    for (QAction* a : win().findChildren<QAction*>()) {
+        if (!a->shortcut().isEmpty()) {
             EXPECT_EQ(keys.count(a->shortcut()), a == win().Aids->CheckLetter1 || a == win().Aids->CheckWord1
                                                          || a == win().Aids->RevealWord1 ? 1 : 0)
                 << a->objectName().toStdString();
+        }
+    }
     clickCell(1, 1);
     type("x");
     clickCell(1, 1);

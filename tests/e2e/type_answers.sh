@@ -26,9 +26,7 @@ session() {
   # The program keeps its settings beside itself, so it runs from a copy.
   cp "$program" "$WORK/plxwdemo"
   # Typing answers is an aid, off until the settings turn it on.
-  printf '[SolvingAids]
-TypeAnswers=1
-' > "$WORK/plxwdemo.INI"
+  printf '[SolvingAids]\r\nTypeAnswers=1\r\n' > "$WORK/plxwdemo.INI"
   QT_SCALE_FACTOR="$scale" in_xvfb "${size}x24" bash -euo pipefail -c '
   . "$XVFB_HELPERS"
   xvfb_session
