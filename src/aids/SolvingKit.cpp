@@ -1,0 +1,779 @@
+// The modern solver's kit: each piece an aid, following the puzzle document.
+#include "SolvingKit.h"
+#include "AidsController.h"
+#include "KeptMarks.h"
+#include "SolvingTimer.h"
+#include "grid/AcrosticStrips.h"
+#include "grid/CellMarks.h"
+#include "grid/GridDisplay.h"
+#include "grid/GridInput.h"
+#include "grid/ScreenColours.h"
+#include "grid/SolveWindow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileError.h"
+#include "platform/IniFile.h"
+#include "platform/ModalSeam.h"
+#include "platform/PaintBox.h"
+#include "platform/WindowKeys.h"
+#include "puzzle/Acrostic.h"
+#include "puzzle/AidSwitches.h"
+#include "puzzle/Checks.h"
+#include "puzzle/SharedState.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+bool solving()
+{
+    return PuzzleMode == Solving;
+}
+
+bool cursorSet()
+{
+    return cursorCol != 0 || cursorRow != 0;
+}
+
+bool filled(std::uint8_t e)
+{
+    return e != 0 && e != ' ';
+}
+
+// Every letter cell of the grid, in reading order.
+std::vector<CellPos> allLetterCells()
+{
+    std::vector<CellPos> cells;
+    for (int r = 1; r <= puzzle.rowCount; ++r)
+        for (int c = 1; c <= puzzle.columnCount; ++c)
+            if (puzzle.sol(c, r) != kBlackCell)
+                cells.push_back({c, r});
+    return cells;
+}
+
+bool clueComplete(int clue)
+{
+    const int n = answerLength(puzzle, clue);
+    for (int k = 1; k <= n; ++k) {
+        const CellPos p = AnswerCell(puzzle, clue + 100 * k);
+        if (p.col == 0 || !filled(puzzle.entry(p.col, p.row)))
+            return false;
+    }
+    return n > 0;
+}
+
+int barHeight()
+{
+    return std::max(18, cellSize * 3 / 4);
+}
+
+const QColor kCompletedLine(150, 150, 150);
+
+} // namespace
+
+SolvingKit::SolvingKit(PuzzleDocument& document, AidsController& aids, const AidViews& views, QWidget* stripPanel)
+    : QObject(views.window), document_(document), aids_(aids), views_(views), stripPanel_(stripPanel)
+{
+    createItems();
+    connect(&document_, &PuzzleDocument::aboutToChange, this, &SolvingKit::followAboutToChange);
+    connect(&document_, &PuzzleDocument::solvingStarted, this, &SolvingKit::followSolvingStarted);
+    connect(&document_, &PuzzleDocument::loaded, this, &SolvingKit::followLoaded);
+    connect(&document_, &PuzzleDocument::modeChanged, this, &SolvingKit::PlaceBar);
+    connect(&document_, &PuzzleDocument::lettersChanged, this, &SolvingKit::followLetters);
+    connect(&document_, &PuzzleDocument::cursorMoved, this, &SolvingKit::followCursor);
+    connect(&document_, &PuzzleDocument::answersChanged, this, &SolvingKit::UpdateBar);
+    connect(&document_, &PuzzleDocument::solutionCleared, this, &SolvingKit::followSolutionCleared);
+    connect(&aids_, &AidsController::aidsSwitched, this, &SolvingKit::followAidsSwitched);
+    connect(&aids_, &AidsController::clueWindowOpening, this, &SolvingKit::followClueWindow);
+    // Check Letter and Check Word leave marks that are kept too.
+    for (QAction* check : {aids_.CheckLetter1, aids_.CheckWord1})
+        connect(check, &QAction::triggered, this, [this, check] {
+            const CellPos p = TargetCell();
+            if (!solving() || !aidOn(Aid::KeepMarks) || !aidOn(Aid::Checks) || p.col == 0)
+                return;
+            const std::vector<CellPos> cells = check == aids_.CheckLetter1 ? std::vector<CellPos>{p}
+                                                                           : wordCells(puzzle, p.col, p.row);
+            for (const CellPos& w : wrongLetters(puzzle, cells))
+                checkedCells.insert(makeCellRef(w.col, w.row));
+        });
+}
+
+SolvingKit::~SolvingKit() = default;
+
+void SolvingKit::createItems()
+{
+    const auto item = [this](const QString& name, const QString& caption, const QString& hint,
+                             const QKeySequence& shortcut, void (SolvingKit::*handler)()) {
+        auto* a = new QAction(caption, views_.window);
+        a->setObjectName(name);
+        a->setStatusTip(hint);
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        connect(a, &QAction::triggered, this, [this, handler] { guardEvent([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    RevealLetter1 = item(QStringLiteral("RevealLetter1"), QStringLiteral("Reveal Le&tter"),
+                         QStringLiteral("Fill in the cursor's letter"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                         &SolvingKit::RevealLetter1Click);
+    RevealPuzzle1 = item(QStringLiteral("RevealPuzzle1"), QStringLiteral("Reveal &Puzzle..."),
+                         QStringLiteral("Fill in every letter of the puzzle"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &SolvingKit::RevealPuzzle1Click);
+    CheckPuzzle1 = item(QStringLiteral("CheckPuzzle1"), QStringLiteral("Check Pu&zzle"),
+                        QStringLiteral("Mark every wrong letter of the puzzle"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), &SolvingKit::CheckPuzzle1Click);
+    ClearWrong1 = item(QStringLiteral("ClearWrong1"), QStringLiteral("Clear Wron&g Letters"),
+                       QStringLiteral("Erase every wrong letter of the puzzle"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &SolvingKit::ClearWrong1Click);
+    Pause1 = item(QStringLiteral("Pause1"), QStringLiteral("P&ause"), QStringLiteral("Hide the puzzle and stop the timer"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &SolvingKit::Pause1Click);
+    HideTimer1 = item(QStringLiteral("HideTimer1"), QStringLiteral("&Hide Timer"),
+                      QStringLiteral("Keep the solving timer out of sight"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &SolvingKit::HideTimer1Click);
+    HideTimer1->setCheckable(true);
+    Pencil1 = item(QStringLiteral("Pencil1"), QStringLiteral("Pe&ncil"), QStringLiteral("Type letters in pencil"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &SolvingKit::Pencil1Click);
+    Pencil1->setCheckable(true);
+
+    const QList<QAction*> solvingOnly{RevealLetter1, RevealPuzzle1, CheckPuzzle1, ClearWrong1, Pause1};
+    connect(views_.options, &QMenu::aboutToShow, this, [solvingOnly] {
+        for (QAction* a : solvingOnly)
+            a->setEnabled(solving());
+    });
+    connect(views_.options, &QMenu::aboutToHide, this, [this, solvingOnly] {
+        // Enabled again for the shortcuts, which check for themselves.
+        QTimer::singleShot(0, this, [solvingOnly] {
+            for (QAction* a : solvingOnly)
+                a->setEnabled(true);
+        });
+    });
+
+    ClueBar = new QLabel(stripPanel_->parentWidget());
+    ClueBar->setObjectName(QStringLiteral("ClueBar"));
+    ClueBar->setTextFormat(Qt::PlainText);
+    ClueBar->setAutoFillBackground(true);
+    QPalette pal = ClueBar->palette();
+    pal.setColor(QPalette::Window, ScreenColours::WordTint);
+    pal.setColor(QPalette::WindowText, ScreenColours::Letter);
+    ClueBar->setPalette(pal);
+    ClueBar->setContentsMargins(8, 0, 8, 0);
+    ClueBar->hide();
+
+    windowKeys_ = new WindowKeys(views_.window, [this](const QKeyEvent& e) { return KitKey(e); });
+}
+
+// The kit's items stand in the Options menu under the aids' own, only while their aid is on.
+void SolvingKit::placeItems()
+{
+    for (QAction* a : items_) {
+        views_.options->removeAction(a);
+        if (a->isSeparator())
+            a->deleteLater();
+    }
+    items_.clear();
+    const auto group = [this](Aid aid, std::initializer_list<QAction*> items) {
+        if (!aidOn(aid))
+            return;
+        for (QAction* a : items) {
+            views_.options->insertAction(views_.itemsBefore, a);
+            items_ << a;
+        }
+        items_ << views_.options->insertSeparator(views_.itemsBefore);
+    };
+    group(Aid::MoreChecks, {RevealLetter1, RevealPuzzle1, CheckPuzzle1, ClearWrong1});
+    group(Aid::Pause, {Pause1, HideTimer1});
+    group(Aid::Pencil, {Pencil1});
+}
+
+void SolvingKit::followAidsSwitched()
+{
+    placeItems();
+    if (!aidOn(Aid::Pause)) {
+        Resume();
+        timerHidden = false;
+        HideTimer1->setChecked(false);
+    }
+    RelightWord();
+    UpdateCompleted({}, true);
+    PlaceBar();
+    aids_.SolvingTimerUpdate();
+}
+
+// Puzzles coming and going.
+
+void SolvingKit::followAboutToChange()
+{
+    Resume();
+    SaveMarks();
+}
+
+void SolvingKit::followSolvingStarted()
+{
+    // The layout is about to be laid anew: it starts from where the bar found it.
+    ShiftForBar(false);
+    litWord.clear();
+    checkedCells.clear();
+    pencilCells.clear();
+    completedClues.clear();
+    LoadMarks();
+}
+
+void SolvingKit::followLoaded()
+{
+    if (PuzzleMode != Solving && PuzzleMode != Deleted)
+        return;
+    UpdateCompleted({}, true);
+    PlaceBar();
+}
+
+void SolvingKit::followSolutionCleared()
+{
+    checkedCells.clear();
+    pencilCells.clear();
+    UpdateCompleted({}, true);
+    SaveMarks();
+    UpdateBar();
+}
+
+void SolvingKit::LoadMarks()
+{
+    if (!settings || puzzleFile.isEmpty())
+        return;
+    const QString times = timesFilePath(settings->path());
+    if (aidOn(Aid::KeepMarks)) {
+        for (int ref : storedCells(times, RevealedSection, puzzleFile))
+            markRevealed(puzzleFile, decodeCellRef(std::int16_t(ref)));
+        checkedCells = storedCells(times, CheckedSection, puzzleFile);
+    }
+    if (aidOn(Aid::Pencil))
+        pencilCells = storedCells(times, PencilSection, puzzleFile);
+}
+
+void SolvingKit::SaveMarks()
+{
+    if (!settings || puzzleFile.isEmpty() || (PuzzleMode != Solving && PuzzleMode != Deleted))
+        return;
+    const QString times = timesFilePath(settings->path());
+    try {
+        if (aidOn(Aid::KeepMarks)) {
+            storeCells(times, RevealedSection, puzzleFile, revealedCells.value(puzzleFile));
+            storeCells(times, CheckedSection, puzzleFile, checkedCells);
+        }
+        if (aidOn(Aid::Pencil))
+            storeCells(times, PencilSection, puzzleFile, pencilCells);
+    } catch (const AppError&) {
+        // The file of times is the timer's too, which says once that it cannot be written.
+    }
+}
+
+// Letters and the cursor.
+
+void SolvingKit::followLetters(const LetterChange& change)
+{
+    if (!solving())
+        return;
+    const bool letterKey = change.key >= 'A' && change.key <= 'Z';
+    const bool inPencil = letterKey && pencilOn();
+    QSet<int> redraw, clues;
+    for (const CellPos& p : change.cells) {
+        const int ref = makeCellRef(p.col, p.row);
+        const std::uint8_t e = puzzle.entry(p.col, p.row);
+        const bool wasChecked = checkedCells.remove(ref);
+        if (aidOn(Aid::Autocheck) && filled(e) && e != puzzle.sol(p.col, p.row))
+            checkedCells.insert(ref);
+        const bool wasPencil = pencilCells.remove(ref);
+        if (inPencil && filled(e))
+            pencilCells.insert(ref);
+        if (wasChecked || wasPencil || checkedCells.contains(ref) || pencilCells.contains(ref))
+            redraw.insert(ref);
+        clues.insert(clueOfCell(puzzle, p.col, p.row));
+    }
+    RepaintCells(redraw);
+    UpdateCompleted(clues, false);
+    if (!change.fromClueWindow && (letterKey || change.key == '+'))
+        JumpToNextEmpty(change);
+    UpdateBar();
+}
+
+void SolvingKit::JumpToNextEmpty(const LetterChange& change)
+{
+    if (!aidOn(Aid::JumpToEmpty) || change.cells.empty())
+        return;
+    const CellPos typed = change.cells.front();
+    const std::vector<CellPos> word = wordCells(puzzle, typed.col, typed.row);
+    if (word.empty())
+        return;
+    bool wasFull = true, full = true;
+    for (const CellPos& w : word) {
+        wasFull = wasFull && filled(change.before[std::size_t((w.col - 1) * kMaxRows + (w.row - 1))]);
+        full = full && filled(puzzle.entry(w.col, w.row));
+    }
+    if (wasFull || !full)
+        return;
+    // The first empty cell after the word, going round to the grid's start.
+    const std::vector<CellPos> cells = allLetterCells();
+    const CellPos last = word.back();
+    std::size_t from = 0;
+    while (from < cells.size() && !(cells[from].col == last.col && cells[from].row == last.row))
+        ++from;
+    for (std::size_t i = 1; i <= cells.size(); ++i) {
+        const CellPos p = cells[(from + i) % cells.size()];
+        if (!filled(puzzle.entry(p.col, p.row))) {
+            MoveCursorTo(p);
+            return;
+        }
+    }
+}
+
+void SolvingKit::MoveCursorTo(const CellPos& p)
+{
+    Canvas& grid = views_.grid->canvas();
+    if (cursorSet())
+        HighlightRun(grid, cursorCol, cursorRow, ScreenColours::LetterCell);
+    HighlightRun(grid, p.col, p.row, ScreenColours::Highlight);
+    cursorCol = std::int16_t(p.col);
+    cursorRow = std::int16_t(p.row);
+    views_.grid->update();
+}
+
+void SolvingKit::followCursor()
+{
+    if (!solving())
+        return;
+    RelightWord();
+    UpdateBar();
+}
+
+void SolvingKit::RelightWord()
+{
+    QSet<int> now;
+    const CellPos p = TargetCell();
+    if (aidOn(Aid::WholeWord) && solving() && p.col != 0)
+        for (const CellPos& w : wordCells(puzzle, p.col, p.row))
+            now.insert(makeCellRef(w.col, w.row));
+    if (now == litWord)
+        return;
+    const QSet<int> changed = (litWord - now) | (now - litWord);
+    litWord = now;
+    RepaintCells(changed);
+}
+
+CellPos SolvingKit::TargetCell() const
+{
+    if (cursorSet())
+        return {cursorCol, cursorRow};
+    return lastCursorCell;
+}
+
+void SolvingKit::RepaintCells(const QSet<int>& refs)
+{
+    if (refs.isEmpty() || !views_.grid)
+        return;
+    QRect dirty;
+    for (int ref : refs) {
+        const CellPos p = decodeCellRef(std::int16_t(ref));
+        paintCellAsShown(views_.grid->canvas(), p.col, p.row);
+        dirty |= gridCellRect(p.col, p.row);
+    }
+    views_.grid->update(dirty);
+}
+
+void SolvingKit::ShowLetterElsewhere(const CellPos& p)
+{
+    const int clue = clueOfCell(puzzle, p.col, p.row);
+    if (clue == 0)
+        return;
+    QListWidget* list = views_.clueList();
+    if (clue - 1 < list->count()) {
+        QListWidgetItem* item = list->item(clue - 1);
+        const QString line = clueLineText(clue - 1).left(255);
+        if (item->text() != line)
+            item->setText(line);
+    }
+    if (puzzle.use(p.col, p.row) / 100 == 1) {
+        paintStripCell(views_.strip->canvas(), clue, ScreenColours::LetterCell);
+        views_.strip->update();
+    }
+}
+
+// Completed clues.
+
+void SolvingKit::UpdateCompleted(const QSet<int>& clues, bool all)
+{
+    QSet<int> check = clues;
+    if (all) {
+        check.clear();
+        for (int k = 1; k <= clueCount(puzzle); ++k)
+            check.insert(k);
+    }
+    for (int clue : check) {
+        if (clue <= 0)
+            continue;
+        const bool was = completedClues.contains(clue);
+        const bool now = solving() || PuzzleMode == Deleted ? clueComplete(clue) : false;
+        if (now)
+            completedClues.insert(clue);
+        else
+            completedClues.remove(clue);
+        if (was != now || all) {
+            if (aidOn(Aid::GreyCompleted) || listGreyed_)
+                ShowCompletedInList(clue);
+            if (was != now && aidOn(Aid::GreyCompleted)) {
+                const TSolveWindow* window = views_.solveWindow();
+                const bool open = window && window->isVisible() && window->clueNumber == clue;
+                paintStripCell(views_.strip->canvas(), clue, open ? ScreenColours::Highlight : ScreenColours::LetterCell);
+                views_.strip->update();
+            }
+        }
+    }
+    if (all) {
+        listGreyed_ = aidOn(Aid::GreyCompleted);
+        if (views_.strip)
+            views_.strip->repaintBox();
+    }
+}
+
+void SolvingKit::ShowCompletedInList(int clue)
+{
+    QListWidget* list = views_.clueList();
+    if (clue - 1 >= list->count())
+        return;
+    QListWidgetItem* item = list->item(clue - 1);
+    if (aidOn(Aid::GreyCompleted) && completedClues.contains(clue)) {
+        item->setForeground(kCompletedLine);
+        listGreyed_ = true;
+    } else {
+        // Back to the list's own colour, as if never set.
+        item->setData(Qt::ForegroundRole, QVariant());
+    }
+}
+
+// The current-clue bar.
+
+QString SolvingKit::barText(int clue)
+{
+    if (clue < 1 || clue > kMaxClues)
+        return {};
+    QString letters;
+    const int n = answerLength(puzzle, clue);
+    for (int k = 1; k <= n; ++k) {
+        const CellPos p = AnswerCell(puzzle, clue + 100 * k);
+        const std::uint8_t e = p.col != 0 ? puzzle.entry(p.col, p.row) : 0;
+        letters += filled(e) ? letterText(e) : QStringLiteral("_");
+        if (k < n)
+            letters += QLatin1Char(' ');
+    }
+    return ClueLabel(clue) + QStringLiteral("   ") + puzzle.clueDefinition(clue) + QStringLiteral("      ") + letters;
+}
+
+void SolvingKit::UpdateBar()
+{
+    if (!ClueBar->isVisible())
+        return;
+    int clue = tintedClue;
+    if (clue == 0)
+        clue = clueOfCell(puzzle, TargetCell().col, TargetCell().row);
+    const QString text = barText(clue);
+    if (ClueBar->text() != text)
+        ClueBar->setText(text);
+}
+
+void SolvingKit::PlaceBar()
+{
+    const bool want = aidOn(Aid::ClueBar) && (PuzzleMode == Solving || PuzzleMode == Deleted);
+    ShiftForBar(want);
+    UpdateBar();
+}
+
+// The bar takes a row above the strip: the strip and the tool panel move down
+// by its height, the clue list gives up as many whole lines and the panel's
+// foot moves up with the panel's bottom. Off again, everything goes back.
+void SolvingKit::ShiftForBar(bool on)
+{
+    const bool shifted = !unshifted_.isEmpty();
+    if (on == shifted)
+        return;
+    if (!on) {
+        for (const auto& [w, rect] : unshifted_)
+            if (w)
+                w->setGeometry(rect);
+        unshifted_.clear();
+        ClueBar->hide();
+        aids_.SolvingTimerUpdate();
+        return;
+    }
+    QWidget* tools = views_.toolPanel;
+    QListWidget* list = views_.clueList();
+    const int d = barHeight() + 3;
+    const auto keep = [this](QWidget* w) { unshifted_.append({QPointer<QWidget>(w), w->geometry()}); };
+    ClueBar->setGeometry(stripPanel_->x(), stripPanel_->y(), stripPanel_->width(), barHeight());
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(11, barHeight() * 3 / 5));
+    f.setBold(true);
+    ClueBar->setFont(f);
+    keep(stripPanel_);
+    stripPanel_->move(stripPanel_->x(), stripPanel_->y() + d);
+    const int listBottom = list->y() + list->height();
+    for (QObject* o : tools->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == list || w->isWindow() || w->y() < listBottom)
+            continue;
+        keep(w);
+        w->move(w->x(), w->y() - d);
+    }
+    keep(list);
+    const int line = list->count() > 0 ? std::max(1, list->visualItemRect(list->item(0)).height())
+                                       : QFontMetrics(list->font()).height();
+    list->resize(list->width(), std::max(line, list->height() - (d + line - 1) / line * line));
+    keep(tools);
+    tools->setGeometry(tools->x(), tools->y() + d, tools->width(), tools->height() - d);
+    ClueBar->show();
+    ClueBar->raise();
+    aids_.SolvingTimerUpdate();
+}
+
+// The clue answer window's place.
+
+void SolvingKit::followClueWindow(int)
+{
+    TSolveWindow* window = views_.solveWindow();
+    if (!window)
+        return;
+    if (aidOn(Aid::ClueWindowBeside)) {
+        // Below the grid and the strip, at the right, where no cell of the grid lies.
+        const QWidget* tools = views_.toolPanel;
+        const QPoint topLeft = tools->mapToGlobal(QPoint(0, 0));
+        window->move(std::max(0, topLeft.x() + tools->width() - window->width() - 8), topLeft.y() + 4);
+        windowMoved_ = true;
+    } else if (windowMoved_) {
+        window->FormCreate();
+        windowMoved_ = false;
+    }
+    UpdateBar();
+}
+
+// Keys the kit answers in the main window.
+
+bool SolvingKit::KitKey(const QKeyEvent& e)
+{
+    if (solvingPaused) {
+        switch (e.key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            Resume();
+            return true;
+        }
+    }
+    if (!solving() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || !cursorSet())
+        return false;
+    if (e.key() == Qt::Key_Delete && aidOn(Aid::DeleteInPlace)) {
+        EraseInPlace();
+        return true;
+    }
+    if (e.key() == Qt::Key_Backspace && aidOn(Aid::BackspacePastBlack))
+        return BackspaceOverBlack();
+    return false;
+}
+
+void SolvingKit::EraseInPlace()
+{
+    const CellPos p{cursorCol, cursorRow};
+    if (puzzle.entry(p.col, p.row) == 0)
+        return;
+    const EntriesSnapshot before = snapshotEntries(puzzle);
+    puzzle.setEntry(p.col, p.row, 0);
+    puzzleModified = true;
+    paintCellAsShown(views_.grid->canvas(), p.col, p.row);
+    views_.grid->update(gridCellRect(p.col, p.row));
+    document_.announceLetters(before, ' ', false);
+    ShowLetterElsewhere(p);
+    document_.announceAnswers();
+}
+
+bool SolvingKit::BackspaceOverBlack()
+{
+    // Only at a word's first cell with a black cell before it; elsewhere Backspace is its own.
+    std::optional<CellPos> prev = previousCell(cursorCol, cursorRow);
+    if (!prev || openToCursor(prev->col, prev->row))
+        return false;
+    while (prev && !openToCursor(prev->col, prev->row))
+        prev = previousCell(prev->col, prev->row);
+    if (!prev)
+        return false;
+    const EntriesSnapshot before = snapshotEntries(puzzle);
+    const bool erases = aidOn(Aid::BackspaceErases) && puzzle.entry(prev->col, prev->row) != 0;
+    if (erases) {
+        puzzle.setEntry(prev->col, prev->row, 0);
+        puzzleModified = true;
+    }
+    MoveCursorTo(*prev);
+    if (erases) {
+        document_.announceLetters(before, 8, false);
+        ShowLetterElsewhere(*prev);
+    }
+    document_.announceCursor();
+    document_.announceAnswers();
+    return true;
+}
+
+// Reveal and check.
+
+void SolvingKit::RevealLetter1Click()
+{
+    const CellPos p = TargetCell();
+    if (!solving() || !aidOn(Aid::MoreChecks) || p.col == 0 || puzzle.sol(p.col, p.row) == kBlackCell
+        || puzzle.entry(p.col, p.row) == puzzle.sol(p.col, p.row))
+        return;
+    const EntriesSnapshot before = snapshotEntries(puzzle);
+    markRevealed(puzzleFile, p);
+    revealLetters(puzzle, {p});
+    puzzleModified = true;
+    paintCellAsShown(views_.grid->canvas(), p.col, p.row);
+    views_.grid->update(gridCellRect(p.col, p.row));
+    document_.announceLetters(before, 0, false);
+    ShowLetterElsewhere(p);
+    document_.announceAnswers();
+}
+
+void SolvingKit::RevealPuzzle1Click()
+{
+    if (!solving() || !aidOn(Aid::MoreChecks))
+        return;
+    if (modalSeam().messageBox(QStringLiteral("Reveal every letter of the puzzle?"), QStringLiteral("Reveal Puzzle"),
+                               MsgIcon::Question, MsgButtons::YesNo)
+        != ModalResult::Yes)
+        return;
+    const std::vector<CellPos> cells = allLetterCells();
+    const EntriesSnapshot before = snapshotEntries(puzzle);
+    for (const CellPos& p : cells)
+        if (puzzle.entry(p.col, p.row) != puzzle.sol(p.col, p.row))
+            markRevealed(puzzleFile, p);
+    revealLetters(puzzle, cells);
+    puzzleModified = true;
+    views_.grid->repaintBox();
+    document_.announceLetters(before, 0, false);
+    views_.fillClueList();
+    UpdateCompleted({}, true);
+    document_.announceAnswers();
+}
+
+void SolvingKit::CheckPuzzle1Click()
+{
+    if (!solving() || !aidOn(Aid::MoreChecks))
+        return;
+    QSet<int> marked;
+    for (const CellPos& p : wrongLetters(puzzle, allLetterCells())) {
+        checkedCells.insert(makeCellRef(p.col, p.row));
+        marked.insert(makeCellRef(p.col, p.row));
+    }
+    RepaintCells(marked);
+}
+
+void SolvingKit::ClearWrong1Click()
+{
+    if (!solving() || !aidOn(Aid::MoreChecks))
+        return;
+    const std::vector<CellPos> wrong = wrongLetters(puzzle, allLetterCells());
+    if (wrong.empty())
+        return;
+    const EntriesSnapshot before = snapshotEntries(puzzle);
+    QSet<int> cleared;
+    for (const CellPos& p : wrong) {
+        puzzle.setEntry(p.col, p.row, 0);
+        cleared.insert(makeCellRef(p.col, p.row));
+    }
+    puzzleModified = true;
+    document_.announceLetters(before, 0, false);
+    RepaintCells(cleared);
+    for (const CellPos& p : wrong)
+        ShowLetterElsewhere(p);
+    document_.announceAnswers();
+}
+
+// Pause, the timer and the pencil.
+
+void SolvingKit::Pause1Click()
+{
+    if (solvingPaused) {
+        Resume();
+        return;
+    }
+    if (!solving() || !aidOn(Aid::Pause))
+        return;
+    solvingPaused = true;
+    aids_.SolvingTimerUpdate();
+    // Covers over the grid, the strip, the bar and the clue list: nothing of the puzzle shows.
+    const auto cover = [this](QWidget* over, const QString& text) {
+        if (!over || !over->isVisible())
+            return;
+        auto* c = new QLabel(text, over->parentWidget());
+        c->setObjectName(QStringLiteral("PauseCover"));
+        c->setAlignment(Qt::AlignCenter);
+        c->setAutoFillBackground(true);
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::Window, ScreenColours::Surround);
+        pal.setColor(QPalette::WindowText, ScreenColours::Letter);
+        c->setPalette(pal);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(std::max(14, cellSize * 2 / 3));
+        f.setBold(true);
+        c->setFont(f);
+        c->setGeometry(over->geometry());
+        c->installEventFilter(this);
+        c->show();
+        c->raise();
+        covers_ << c;
+    };
+    cover(views_.grid, QStringLiteral("Paused: press a key or click to go on"));
+    cover(stripPanel_, {});
+    cover(ClueBar, {});
+    cover(views_.clueList(), {});
+}
+
+void SolvingKit::Resume()
+{
+    if (!solvingPaused)
+        return;
+    solvingPaused = false;
+    for (const QPointer<QWidget>& c : covers_)
+        if (c)
+            c->deleteLater();
+    for (const QPointer<QWidget>& c : covers_)
+        if (c)
+            c->hide();
+    covers_.clear();
+    aids_.SolvingTimerUpdate();
+}
+
+bool SolvingKit::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && solvingPaused && watched->objectName() == QLatin1String("PauseCover")) {
+        guardEvent([this] { Resume(); });
+        return true;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void SolvingKit::HideTimer1Click()
+{
+    timerHidden = aidOn(Aid::Pause) && HideTimer1->isChecked();
+    aids_.SolvingTimerUpdate();
+}
+
+void SolvingKit::Pencil1Click()
+{
+    // The check mark says which it is; typing follows it.
+}
+
+bool SolvingKit::pencilOn() const
+{
+    return aidOn(Aid::Pencil) && Pencil1->isChecked();
+}
