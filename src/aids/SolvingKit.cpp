@@ -162,8 +162,6 @@ void SolvingKit::createItems()
     ClueBar->setPalette(pal);
     ClueBar->setContentsMargins(8, 0, 8, 0);
     ClueBar->hide();
-
-    windowKeys_ = new WindowKeys(views_.window, [this](const QKeyEvent& e) { return KitKey(e); });
 }
 
 // The kit's items stand in the Options menu under the aids' own, only while their aid is on.
@@ -213,6 +211,11 @@ void SolvingKit::followAboutToChange()
 
 void SolvingKit::followSolvingStarted()
 {
+    // The kit's keys come before the window's key preview, which types the
+    // letters: the last filter installed sees a key first, and the window
+    // makes its preview after the kit, so the kit's is made once solving begins.
+    if (!windowKeys_)
+        windowKeys_ = new WindowKeys(views_.window, [this](const QKeyEvent& e) { return KitKey(e); });
     // The layout is about to be laid anew: it starts from where the bar found it.
     ShiftForBar(false);
     litWord.clear();
@@ -285,10 +288,12 @@ void SolvingKit::followLetters(const LetterChange& change)
         const bool wasChecked = checkedCells.remove(ref);
         if (aidOn(Aid::Autocheck) && filled(e) && e != puzzle.sol(p.col, p.row))
             checkedCells.insert(ref);
+        // A letter typed in the grid was drawn as pencil or ink already.
+        const bool drawn = letterKey && !change.fromClueWindow;
         const bool wasPencil = pencilCells.remove(ref);
         if (inPencil && filled(e))
             pencilCells.insert(ref);
-        if (wasChecked || wasPencil || checkedCells.contains(ref) || pencilCells.contains(ref))
+        if (wasChecked || checkedCells.contains(ref) || (!drawn && (wasPencil || pencilCells.contains(ref))))
             redraw.insert(ref);
         clues.insert(clueOfCell(puzzle, p.col, p.row));
     }
@@ -574,6 +579,14 @@ bool SolvingKit::KitKey(const QKeyEvent& e)
     }
     if (!solving() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || !cursorSet())
         return false;
+    // A letter is pencil or ink before it is drawn, also when it is the letter the cell held.
+    if (aidOn(Aid::Pencil) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) {
+        if (pencilOn())
+            pencilCells.insert(makeCellRef(cursorCol, cursorRow));
+        else
+            pencilCells.remove(makeCellRef(cursorCol, cursorRow));
+        return false;
+    }
     if (e.key() == Qt::Key_Delete && aidOn(Aid::DeleteInPlace)) {
         EraseInPlace();
         return true;
