@@ -120,16 +120,16 @@ void SolvingKit::createItems()
     RevealLetter1 = item(QStringLiteral("RevealLetter1"), QStringLiteral("Reveal Le&tter"),
                          QStringLiteral("Fill in the cursor's letter"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
                          &SolvingKit::RevealLetter1Click);
-    RevealPuzzle1 = item(QStringLiteral("RevealPuzzle1"), QStringLiteral("Reveal &Puzzle..."),
+    RevealPuzzle1 = item(QStringLiteral("RevealPuzzle1"), QStringLiteral("Reveal Pu&zzle..."),
                          QStringLiteral("Fill in every letter of the puzzle"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &SolvingKit::RevealPuzzle1Click);
-    CheckPuzzle1 = item(QStringLiteral("CheckPuzzle1"), QStringLiteral("Check Pu&zzle"),
+    CheckPuzzle1 = item(QStringLiteral("CheckPuzzle1"), QStringLiteral("&Check Puzzle"),
                         QStringLiteral("Mark every wrong letter of the puzzle"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), &SolvingKit::CheckPuzzle1Click);
     ClearWrong1 = item(QStringLiteral("ClearWrong1"), QStringLiteral("Clear Wron&g Letters"),
                        QStringLiteral("Erase every wrong letter of the puzzle"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &SolvingKit::ClearWrong1Click);
-    Pause1 = item(QStringLiteral("Pause1"), QStringLiteral("P&ause"), QStringLiteral("Hide the puzzle and stop the timer"),
+    Pause1 = item(QStringLiteral("Pause1"), QStringLiteral("Pause"), QStringLiteral("Hide the puzzle and stop the timer"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &SolvingKit::Pause1Click);
     HideTimer1 = item(QStringLiteral("HideTimer1"), QStringLiteral("&Hide Timer"),
                       QStringLiteral("Keep the solving timer out of sight"),
