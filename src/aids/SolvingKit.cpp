@@ -139,6 +139,15 @@ void SolvingKit::createItems()
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &SolvingKit::Pencil1Click);
     Pencil1->setCheckable(true);
 
+    // The aids' own checks get keys of the same family, unless they have keys already.
+    const std::pair<QAction*, QKeySequence> checkKeys[] = {
+        {aids_.CheckLetter1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+        {aids_.CheckWord1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
+        {aids_.RevealWord1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}};
+    for (const auto& [action, keys] : checkKeys)
+        if (action->shortcut().isEmpty())
+            action->setShortcut(keys);
+
     const QList<QAction*> solvingOnly{RevealLetter1, RevealPuzzle1, CheckPuzzle1, ClearWrong1, Pause1};
     connect(views_.options, &QMenu::aboutToShow, this, [solvingOnly] {
         for (QAction* a : solvingOnly)
@@ -258,7 +267,8 @@ void SolvingKit::LoadMarks()
 
 void SolvingKit::SaveMarks()
 {
-    if (!settings || puzzleFile.isEmpty() || (PuzzleMode != Solving && PuzzleMode != Deleted))
+    // A deleted puzzle keeps nothing.
+    if (!settings || puzzleFile.isEmpty() || PuzzleMode != Solving)
         return;
     const QString times = timesFilePath(settings->path());
     try {

@@ -87,10 +87,16 @@ TEST_F(SolvingKitTest, EveryPieceIsOffUntilTurnedOnAndItsItemsStandOnlyWithIt)
     solveGrid();
     const QList<QAction*> items{kit().RevealLetter1, kit().RevealPuzzle1, kit().CheckPuzzle1, kit().ClearWrong1,
                                 kit().Pause1, kit().HideTimer1, kit().Pencil1};
-    for (QAction* a : items) {
+    for (QAction* a : items)
         EXPECT_FALSE(inOptions(a)) << a->objectName().toStdString();
-        EXPECT_FALSE(a->shortcut().isEmpty()) << "every check and reveal has its key";
+    // Every check and reveal, the aids' own too, has a key of its own.
+    QSet<QString> keys;
+    for (QAction* a : {kit().RevealLetter1, kit().RevealPuzzle1, kit().CheckPuzzle1, kit().ClearWrong1,
+                       win().Aids->CheckLetter1, win().Aids->CheckWord1, win().Aids->RevealWord1}) {
+        EXPECT_FALSE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+        keys.insert(a->shortcut().toString());
     }
+    EXPECT_EQ(keys.size(), 7);
     EXPECT_FALSE(kit().ClueBar->isVisible());
     on({Aid::MoreChecks, Aid::Pause, Aid::Pencil});
     for (QAction* a : items)
