@@ -86,7 +86,7 @@ SolvingKit::SolvingKit(PuzzleDocument& document, AidsController& aids, const Aid
     connect(&document_, &PuzzleDocument::modeChanged, this, &SolvingKit::PlaceBar);
     connect(&document_, &PuzzleDocument::lettersChanged, this, &SolvingKit::followLetters);
     connect(&document_, &PuzzleDocument::cursorMoved, this, &SolvingKit::followCursor);
-    connect(&document_, &PuzzleDocument::answersChanged, this, &SolvingKit::UpdateBar);
+    connect(&document_, &PuzzleDocument::answersChanged, this, &SolvingKit::followAnswers);
     connect(&document_, &PuzzleDocument::solutionCleared, this, &SolvingKit::followSolutionCleared);
     connect(&aids_, &AidsController::aidsSwitched, this, &SolvingKit::followAidsSwitched);
     connect(&aids_, &AidsController::clueWindowOpening, this, &SolvingKit::followClueWindow);
@@ -353,6 +353,19 @@ void SolvingKit::MoveCursorTo(const CellPos& p)
     cursorCol = std::int16_t(p.col);
     cursorRow = std::int16_t(p.row);
     views_.grid->update();
+}
+
+// Letters may have changed without a key (Undo, Redo): the clues that changed
+// their state follow, and the bar.
+void SolvingKit::followAnswers()
+{
+    if (PuzzleMode == Solving) {
+        QSet<int> clues;
+        for (int k = 1; k <= clueCount(puzzle); ++k)
+            clues.insert(k);
+        UpdateCompleted(clues, false);
+    }
+    UpdateBar();
 }
 
 void SolvingKit::followCursor()

@@ -62,6 +62,7 @@ private:
     void followLoaded();
     void followLetters(const LetterChange& change);
     void followCursor();
+    void followAnswers();
     void followSolutionCleared();
     void followAidsSwitched();
     void followClueWindow(int j);

@@ -331,6 +331,7 @@ TEST_F(SolvingKitTest, CompletedCluesAreGreyedInTheListAndOnTheStrip)
     for (bool grey : {false, true}) {
         SCOPED_TRACE(grey);
         solveGrid();
+        setAidOn(Aid::UndoRedo, true);
         if (grey)
             on({Aid::GreyCompleted});
         clickCell(1, 1);
@@ -340,7 +341,12 @@ TEST_F(SolvingKitTest, CompletedCluesAreGreyedInTheListAndOnTheStrip)
         EXPECT_EQ(win().ClueList->item(0)->data(Qt::ForegroundRole).isValid(), grey);
         EXPECT_EQ(stripCell(1).contains(ScreenColours::Completed.rgb()), grey);
         EXPECT_FALSE(stripCell(2).contains(ScreenColours::Completed.rgb()));
-        // A letter erased: the clue is open again.
+        // Taken back by Undo, or erased: the clue is open again.
+        win().Aids->Undo1->trigger();
+        EXPECT_FALSE(win().ClueList->item(0)->data(Qt::ForegroundRole).isValid());
+        EXPECT_FALSE(stripCell(1).contains(ScreenColours::Completed.rgb()));
+        win().Aids->Redo1->trigger();
+        EXPECT_EQ(win().ClueList->item(0)->data(Qt::ForegroundRole).isValid(), grey);
         clickCell(3, 1);
         type(" ");
         EXPECT_FALSE(win().ClueList->item(0)->data(Qt::ForegroundRole).isValid());
