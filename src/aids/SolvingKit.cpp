@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -203,6 +202,12 @@ void SolvingKit::followAidsSwitched()
         Resume();
         timerHidden = false;
         HideTimer1->setChecked(false);
+    }
+    // With nothing left that checks, the checks' marks go.
+    if (!aidOn(Aid::Autocheck) && !aidOn(Aid::MoreChecks) && !aidOn(Aid::KeepMarks) && !checkedCells.isEmpty()) {
+        const QSet<int> marked = checkedCells;
+        checkedCells.clear();
+        RepaintCells(marked);
     }
     RelightWord();
     UpdateCompleted({}, true);

@@ -227,6 +227,12 @@ TEST_F(SolvingKitTest, AutocheckMarksAWrongLetterAsItIsTyped)
         clickCell(1, 1);
         type("c");
         EXPECT_FALSE(cellHas(1, 1, kRed)) << "put right, the mark goes";
+        if (autocheck) {
+            type("x");
+            ASSERT_TRUE(cellHas(2, 1, kRed));
+            off(Aid::Autocheck);
+            EXPECT_FALSE(cellHas(2, 1, kRed)) << "switched off, its marks go";
+        }
         resetAids();
     }
 }
