@@ -6,7 +6,8 @@
 # typed in pencil (grey), a wrong letter marked by the autocheck and put right,
 # a letter given by Reveal Letter, the puzzle paused (the grid hidden) and
 # resumed by a key, the rest typed, scored and celebrated; then the program
-# closed and started again, the pencil and the revealed mark still there.
+# closed and started again, the pencil and the revealed mark still there, and
+# the clue answer window opened below the grid with the grid numbers.
 # Each step is read back from the saved file or the screen.
 # Usage: solving_kit.sh PLXWDEMO SAMPLE.PLX [SHOT_DIR]
 set -euo pipefail
@@ -194,6 +195,17 @@ run_at() {
   [ "$(in_cell "$NAME-restarted" 1 1 "#969696")" -gt 0 ] || { echo "$NAME: the pencil was lost"; exit 1; }
   [ "$(in_cell "$NAME-restarted" "$vc" "$vr" "#FF0000")" -gt 0 ] || { echo "$NAME: the revealed mark was lost"; exit 1; }
   [ "$(in_cell "$NAME-restarted" "$wc" "$wr" "#969696")" = 0 ] || { echo "$NAME: an ink letter came back grey"; exit 1; }
+  # The clue answer window, opened by Tab, numbers its letters and stands clear of the grid.
+  keys Tab
+  sw=$(window "Acrostic Clue")
+  sleep 0.5
+  snap clue-window
+  eval "$(xdotool getwindowgeometry --shell "$sw")"
+  [ "$Y" -ge $((gy + H)) ] || { echo "$NAME: the clue answer window stands over the grid"; exit 1; }
+  xdotool windowfocus --sync "$sw" 2>/dev/null || true
+  keys Escape
+  sleep 0.3
+  focus "$main"
   keys alt+p x
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 '
