@@ -1,8 +1,8 @@
 // The modern solver's kit: each piece an aid, following the puzzle document.
+// Its menu items, the document's signals, letters and the cursor, completed clues and keys.
 #include "SolvingKit.h"
 #include "AidsController.h"
-#include "KeptMarks.h"
-#include "SolvingTimer.h"
+#include "KitCells.h"
 #include "grid/AcrosticStrips.h"
 #include "grid/CellMarks.h"
 #include "grid/GridDisplay.h"
@@ -10,9 +10,6 @@
 #include "grid/ScreenColours.h"
 #include "grid/SolveWindow.h"
 #include "platform/ErrorGuard.h"
-#include "platform/FileError.h"
-#include "platform/IniFile.h"
-#include "platform/ModalSeam.h"
 #include "platform/PaintBox.h"
 #include "platform/WindowKeys.h"
 #include "puzzle/Acrostic.h"
@@ -27,33 +24,12 @@
 #include <QMenu>
 #include <QTimer>
 
+using kit::solving;
+using kit::cursorSet;
+using kit::filled;
+using kit::allLetterCells;
+
 namespace {
-
-bool solving()
-{
-    return PuzzleMode == Solving;
-}
-
-bool cursorSet()
-{
-    return cursorCol != 0 || cursorRow != 0;
-}
-
-bool filled(std::uint8_t e)
-{
-    return e != 0 && e != ' ';
-}
-
-// Every letter cell of the grid, in reading order.
-std::vector<CellPos> allLetterCells()
-{
-    std::vector<CellPos> cells;
-    for (int r = 1; r <= puzzle.rowCount; ++r)
-        for (int c = 1; c <= puzzle.columnCount; ++c)
-            if (puzzle.sol(c, r) != kBlackCell)
-                cells.push_back({c, r});
-    return cells;
-}
 
 bool clueComplete(int clue)
 {
@@ -66,14 +42,10 @@ bool clueComplete(int clue)
     return n > 0;
 }
 
-int barHeight()
-{
-    return std::max(18, cellSize * 3 / 4);
-}
-
 const QColor kCompletedLine(150, 150, 150);
 
 } // namespace
+
 
 SolvingKit::SolvingKit(PuzzleDocument& document, AidsController& aids, const AidViews& views, QWidget* stripPanel)
     : QObject(views.window), document_(document), aids_(aids), views_(views), stripPanel_(stripPanel)
@@ -254,38 +226,6 @@ void SolvingKit::followSolutionCleared()
     UpdateCompleted({}, true);
     SaveMarks();
     UpdateBar();
-}
-
-void SolvingKit::LoadMarks()
-{
-    if (!settings || puzzleFile.isEmpty())
-        return;
-    const QString times = timesFilePath(settings->path());
-    if (aidOn(Aid::KeepMarks)) {
-        for (int ref : storedCells(times, RevealedSection, puzzleFile))
-            markRevealed(puzzleFile, decodeCellRef(std::int16_t(ref)));
-        checkedCells = storedCells(times, CheckedSection, puzzleFile);
-    }
-    if (aidOn(Aid::Pencil))
-        pencilCells = storedCells(times, PencilSection, puzzleFile);
-}
-
-void SolvingKit::SaveMarks()
-{
-    // A deleted puzzle keeps nothing.
-    if (!settings || puzzleFile.isEmpty() || PuzzleMode != Solving)
-        return;
-    const QString times = timesFilePath(settings->path());
-    try {
-        if (aidOn(Aid::KeepMarks)) {
-            storeCells(times, RevealedSection, puzzleFile, revealedCells.value(puzzleFile));
-            storeCells(times, CheckedSection, puzzleFile, checkedCells);
-        }
-        if (aidOn(Aid::Pencil))
-            storeCells(times, PencilSection, puzzleFile, pencilCells);
-    } catch (const AppError&) {
-        // The file of times is the timer's too, which says once that it cannot be written.
-    }
 }
 
 // Letters and the cursor.
@@ -485,110 +425,6 @@ void SolvingKit::ShowCompletedInList(int clue)
     }
 }
 
-// The current-clue bar.
-
-QString SolvingKit::barText(int clue)
-{
-    if (clue < 1 || clue > kMaxClues)
-        return {};
-    QString letters;
-    const int n = answerLength(puzzle, clue);
-    for (int k = 1; k <= n; ++k) {
-        const CellPos p = AnswerCell(puzzle, clue + 100 * k);
-        const std::uint8_t e = p.col != 0 ? puzzle.entry(p.col, p.row) : 0;
-        letters += filled(e) ? letterText(e) : QStringLiteral("_");
-        if (k < n)
-            letters += QLatin1Char(' ');
-    }
-    return ClueLabel(clue) + QStringLiteral("   ") + puzzle.clueDefinition(clue) + QStringLiteral("      ") + letters;
-}
-
-void SolvingKit::UpdateBar()
-{
-    if (!ClueBar->isVisible())
-        return;
-    int clue = tintedClue;
-    if (clue == 0)
-        clue = clueOfCell(puzzle, TargetCell().col, TargetCell().row);
-    const QString text = barText(clue);
-    if (ClueBar->text() != text)
-        ClueBar->setText(text);
-}
-
-void SolvingKit::PlaceBar()
-{
-    const bool want = aidOn(Aid::ClueBar) && (PuzzleMode == Solving || PuzzleMode == Deleted);
-    ShiftForBar(want);
-    UpdateBar();
-}
-
-// The bar takes a row above the strip: the strip and the tool panel move down
-// by its height, the clue list gives up as many whole lines and the panel's
-// foot moves up with the panel's bottom. Off again, everything goes back.
-void SolvingKit::ShiftForBar(bool on)
-{
-    const bool shifted = !unshifted_.isEmpty();
-    if (on == shifted)
-        return;
-    if (!on) {
-        for (const auto& [w, rect] : unshifted_)
-            if (w)
-                w->setGeometry(rect);
-        unshifted_.clear();
-        ClueBar->hide();
-        aids_.SolvingTimerUpdate();
-        return;
-    }
-    QWidget* tools = views_.toolPanel;
-    QListWidget* list = views_.clueList();
-    const int d = barHeight() + 3;
-    const auto keep = [this](QWidget* w) { unshifted_.append({QPointer<QWidget>(w), w->geometry()}); };
-    ClueBar->setGeometry(stripPanel_->x(), stripPanel_->y(), stripPanel_->width(), barHeight());
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(11, barHeight() * 3 / 5));
-    f.setBold(true);
-    ClueBar->setFont(f);
-    keep(stripPanel_);
-    stripPanel_->move(stripPanel_->x(), stripPanel_->y() + d);
-    const int listBottom = list->y() + list->height();
-    for (QObject* o : tools->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w == list || w->isWindow() || w->y() < listBottom)
-            continue;
-        keep(w);
-        w->move(w->x(), w->y() - d);
-    }
-    keep(list);
-    const int line = list->count() > 0 ? std::max(1, list->visualItemRect(list->item(0)).height())
-                                       : QFontMetrics(list->font()).height();
-    list->resize(list->width(), std::max(line, list->height() - (d + line - 1) / line * line));
-    keep(tools);
-    tools->setGeometry(tools->x(), tools->y() + d, tools->width(), tools->height() - d);
-    ClueBar->show();
-    ClueBar->raise();
-    aids_.SolvingTimerUpdate();
-}
-
-// The clue answer window's place.
-
-void SolvingKit::followClueWindow(int)
-{
-    TSolveWindow* window = views_.solveWindow();
-    if (!window)
-        return;
-    if (aidOn(Aid::ClueWindowBeside)) {
-        // Below the grid and the strip, at the right, where no cell of the grid lies.
-        const QWidget* tools = views_.toolPanel;
-        const QPoint topLeft = tools->mapToGlobal(QPoint(0, 0));
-        window->move(std::max(0, topLeft.x() + tools->width() - window->width() - 8), topLeft.y() + 4);
-        windowMoved_ = true;
-    } else if (windowMoved_) {
-        window->FormCreate();
-        windowMoved_ = false;
-    }
-    UpdateBar();
-}
-
 // Keys the kit answers in the main window.
 
 bool SolvingKit::KitKey(const QKeyEvent& e)
@@ -663,158 +499,4 @@ bool SolvingKit::BackspaceOverBlack()
     document_.announceCursor();
     document_.announceAnswers();
     return true;
-}
-
-// Reveal and check.
-
-void SolvingKit::RevealLetter1Click()
-{
-    const CellPos p = TargetCell();
-    if (!solving() || !aidOn(Aid::MoreChecks) || p.col == 0 || puzzle.sol(p.col, p.row) == kBlackCell
-        || puzzle.entry(p.col, p.row) == puzzle.sol(p.col, p.row))
-        return;
-    const EntriesSnapshot before = snapshotEntries(puzzle);
-    markRevealed(puzzleFile, p);
-    revealLetters(puzzle, {p});
-    puzzleModified = true;
-    paintCellAsShown(views_.grid->canvas(), p.col, p.row);
-    views_.grid->update(gridCellRect(p.col, p.row));
-    document_.announceLetters(before, 0, false);
-    ShowLetterElsewhere(p);
-    document_.announceAnswers();
-}
-
-void SolvingKit::RevealPuzzle1Click()
-{
-    if (!solving() || !aidOn(Aid::MoreChecks))
-        return;
-    if (modalSeam().messageBox(QStringLiteral("Reveal every letter of the puzzle?"), QStringLiteral("Reveal Puzzle"),
-                               MsgIcon::Question, MsgButtons::YesNo)
-        != ModalResult::Yes)
-        return;
-    const std::vector<CellPos> cells = allLetterCells();
-    const EntriesSnapshot before = snapshotEntries(puzzle);
-    for (const CellPos& p : cells)
-        if (puzzle.entry(p.col, p.row) != puzzle.sol(p.col, p.row))
-            markRevealed(puzzleFile, p);
-    revealLetters(puzzle, cells);
-    puzzleModified = true;
-    views_.grid->repaintBox();
-    document_.announceLetters(before, 0, false);
-    views_.fillClueList();
-    UpdateCompleted({}, true);
-    document_.announceAnswers();
-}
-
-void SolvingKit::CheckPuzzle1Click()
-{
-    if (!solving() || !aidOn(Aid::MoreChecks))
-        return;
-    QSet<int> marked;
-    for (const CellPos& p : wrongLetters(puzzle, allLetterCells())) {
-        checkedCells.insert(makeCellRef(p.col, p.row));
-        marked.insert(makeCellRef(p.col, p.row));
-    }
-    RepaintCells(marked);
-}
-
-void SolvingKit::ClearWrong1Click()
-{
-    if (!solving() || !aidOn(Aid::MoreChecks))
-        return;
-    const std::vector<CellPos> wrong = wrongLetters(puzzle, allLetterCells());
-    if (wrong.empty())
-        return;
-    const EntriesSnapshot before = snapshotEntries(puzzle);
-    QSet<int> cleared;
-    for (const CellPos& p : wrong) {
-        puzzle.setEntry(p.col, p.row, 0);
-        cleared.insert(makeCellRef(p.col, p.row));
-    }
-    puzzleModified = true;
-    document_.announceLetters(before, 0, false);
-    RepaintCells(cleared);
-    for (const CellPos& p : wrong)
-        ShowLetterElsewhere(p);
-    document_.announceAnswers();
-}
-
-// Pause, the timer and the pencil.
-
-void SolvingKit::Pause1Click()
-{
-    if (solvingPaused) {
-        Resume();
-        return;
-    }
-    if (!solving() || !aidOn(Aid::Pause))
-        return;
-    solvingPaused = true;
-    aids_.SolvingTimerUpdate();
-    // Covers over the grid, the strip, the bar and the clue list: nothing of the puzzle shows.
-    const auto cover = [this](QWidget* over, const QString& text) {
-        if (!over || !over->isVisible())
-            return;
-        auto* c = new QLabel(text, over->parentWidget());
-        c->setObjectName(QStringLiteral("PauseCover"));
-        c->setAlignment(Qt::AlignCenter);
-        c->setAutoFillBackground(true);
-        QPalette pal = c->palette();
-        pal.setColor(QPalette::Window, ScreenColours::Surround);
-        pal.setColor(QPalette::WindowText, ScreenColours::Letter);
-        c->setPalette(pal);
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(std::max(14, cellSize * 2 / 3));
-        f.setBold(true);
-        c->setFont(f);
-        c->setGeometry(over->geometry());
-        c->installEventFilter(this);
-        c->show();
-        c->raise();
-        covers_ << c;
-    };
-    cover(views_.grid, QStringLiteral("Paused: press a key or click to go on"));
-    cover(stripPanel_, {});
-    cover(ClueBar, {});
-    cover(views_.clueList(), {});
-}
-
-void SolvingKit::Resume()
-{
-    if (!solvingPaused)
-        return;
-    solvingPaused = false;
-    for (const QPointer<QWidget>& c : covers_)
-        if (c)
-            c->deleteLater();
-    for (const QPointer<QWidget>& c : covers_)
-        if (c)
-            c->hide();
-    covers_.clear();
-    aids_.SolvingTimerUpdate();
-}
-
-bool SolvingKit::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonPress && solvingPaused && watched->objectName() == QLatin1String("PauseCover")) {
-        guardEvent([this] { Resume(); });
-        return true;
-    }
-    return QObject::eventFilter(watched, e);
-}
-
-void SolvingKit::HideTimer1Click()
-{
-    timerHidden = aidOn(Aid::Pause) && HideTimer1->isChecked();
-    aids_.SolvingTimerUpdate();
-}
-
-void SolvingKit::Pencil1Click()
-{
-    // The check mark says which it is; typing follows it.
-}
-
-bool SolvingKit::pencilOn() const
-{
-    return aidOn(Aid::Pencil) && Pencil1->isChecked();
 }
