@@ -167,6 +167,7 @@ void AidsController::AidsChanged()
     if (PuzzleMode == Solving || PuzzleMode == Deleted)
         views_.fillClueList();
     SolvingTimerUpdate();
+    emit aidsSwitched();
 }
 
 QString clueLineText(int j)
@@ -341,6 +342,7 @@ void AidsController::ClueWindowOpening(int j)
         Retint(j + 1);
     else
         tintedClue = j + 1;
+    emit clueWindowOpening(j);
 }
 
 void AidsController::ClueWindowClosed(int j)
@@ -543,14 +545,14 @@ void AidsController::SolvingTimerUpdate()
         t.start(puzzleFile, storedSolvingTime(timesFilePath(settings->path()), puzzleFile));
     }
     const bool run = on && solving() && t.puzzlePath() == puzzleFile && QApplication::activeWindow() != nullptr
-        && !views_.solved();
+        && !views_.solved() && !solvingPaused;
     const bool was = t.running();
     t.setRunning(run);
     if (was && !run)
         StoreSolvingTime();
 
     const Panel* byline = views_.bylinePanel;
-    const bool shown = on && solving() && byline->isVisible();
+    const bool shown = on && solving() && byline->isVisible() && !timerHidden;
     if (shown) {
         TimerPanel->setGeometry(byline->x() + byline->width() + 5, byline->y(), 80, byline->height());
         TimerPanel->setCaption(clockText(t.elapsedMs()));

@@ -55,6 +55,13 @@ public:
     void ClueWindowClosed(int j);
 
     const UndoHistory& history() const { return history_; }
+signals:
+    // An aid was switched (or the switches read): what follows them shows the change.
+    void aidsSwitched();
+    // The clue answer window is about to open on clue j + 1.
+    void clueWindowOpening(int j);
+
+public:
     const SolvingTimer& timer() const { return timer_; }
 
 private:

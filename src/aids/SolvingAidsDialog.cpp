@@ -3,9 +3,12 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
+#include "platform/SystemMetrics.h"
 #include "puzzle/SharedState.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -23,7 +26,11 @@ TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
     plain.setBold(false);
     plain.setPixelSize(12);
 
-    auto* layout = new QVBoxLayout(this);
+    // The lines stand in a pane that scrolls once they are more than the screen holds.
+    auto* outer = new QVBoxLayout(this);
+    auto* lines = new QWidget;
+    auto* layout = new QVBoxLayout(lines);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     for (int i = 0; i < static_cast<int>(Aid::Count); ++i) {
         const Aid aid = static_cast<Aid>(i);
@@ -41,6 +48,20 @@ TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
         AidBoxes[static_cast<size_t>(i)] = box;
         connect(box, &QCheckBox::toggled, this, [this, aid] { guardEvent([this, aid] { AidBoxClick(aid); }); });
     }
+    auto* pane = new QScrollArea(this);
+    pane->setObjectName(QStringLiteral("AidsPane"));
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setWidget(lines);
+    pane->viewport()->setAutoFillBackground(false);
+    lines->setAutoFillBackground(false);
+    lines->adjustSize();
+    const int room = std::max(200, systemMetrics().cyFullScreen - 120);
+    const bool scrolls = lines->height() > room;
+    pane->setFixedSize(lines->width() + (scrolls ? pane->verticalScrollBar()->sizeHint().width() : 0),
+                       std::min(lines->height(), room));
+    outer->addWidget(pane);
+    // All on, All off and Close stand below the pane, always in view.
     AllOnBtn = new QPushButton(QStringLiteral("All &on"), this);
     AllOnBtn->setObjectName(QStringLiteral("AllOnBtn"));
     AllOffBtn = new QPushButton(QStringLiteral("All o&ff"), this);
@@ -53,13 +74,13 @@ TSolvingAids::TSolvingAids(QWidget* parent) : Form(parent)
     buttons->addWidget(AllOffBtn);
     buttons->addStretch(1);
     buttons->addWidget(CloseBtn);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    outer->addSpacing(6);
+    outer->addLayout(buttons);
     connect(AllOnBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { AllBtnClick(true); }); });
     connect(AllOffBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { AllBtnClick(false); }); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Ok); });
-    // As large as its lines, each on one line.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // As large as its lines, each on one line, up to the screen's height.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TSolvingAids::FormShow()

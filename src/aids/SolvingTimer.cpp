@@ -29,13 +29,12 @@ qint64 now()
     return steady.elapsed();
 }
 
-// A path as a key of the file: nothing in it may end the key or start a section.
-QString keyFor(const QString& puzzlePath)
+} // namespace
+
+QString timesKeyFor(const QString& puzzlePath)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(puzzlePath, "/"));
 }
-
-} // namespace
 
 void installSolvingClock(SolvingClock c)
 {
@@ -88,7 +87,7 @@ qint64 storedSolvingTime(const QString& timesPath, const QString& puzzlePath)
 {
     if (puzzlePath.isEmpty())
         return 0;
-    return qint64(std::max(0, IniFile(timesPath).readInteger(kTimesSection, keyFor(puzzlePath), 0))) * 1000;
+    return qint64(std::max(0, IniFile(timesPath).readInteger(kTimesSection, timesKeyFor(puzzlePath), 0))) * 1000;
 }
 
 void storeSolvingTime(const QString& timesPath, const QString& puzzlePath, qint64 ms)
@@ -96,5 +95,5 @@ void storeSolvingTime(const QString& timesPath, const QString& puzzlePath, qint6
     if (puzzlePath.isEmpty())
         return;
     const qint64 seconds = std::min<qint64>(std::max<qint64>(0, ms) / 1000, std::numeric_limits<int>::max());
-    IniFile(timesPath, IniFile::Use::Shared).writeInteger(kTimesSection, keyFor(puzzlePath), int(seconds));
+    IniFile(timesPath, IniFile::Use::Shared).writeInteger(kTimesSection, timesKeyFor(puzzlePath), int(seconds));
 }

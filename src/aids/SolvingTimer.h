@@ -31,6 +31,10 @@ private:
 // "m:ss", or "h:mm:ss" from an hour on.
 QString clockText(qint64 ms);
 
+// A puzzle's key in the file of times: its path, with nothing in it that may
+// end the key or start a section.
+QString timesKeyFor(const QString& puzzlePath);
+
 // The file of times: "PLXTIMES.INI" in the settings file's folder.
 QString timesFilePath(const QString& settingsPath);
 // A puzzle's stored time in milliseconds (whole seconds); 0 when none is kept.

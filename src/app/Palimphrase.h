@@ -19,6 +19,7 @@ class PaintBox;
 class QKeyEvent;
 class QTimer;
 class AidsController;
+class SolvingKit;
 class AssistController;
 class Panel;
 class Timer;
@@ -161,6 +162,8 @@ public:
     PuzzleDocument Document;
     // The solving and editing aids: their menu items, history, timer and keys.
     AidsController* Aids = nullptr;
+    // The modern solver's kit beside them: its items, marks, pause and pencil.
+    SolvingKit* Kit = nullptr;
 
     // The construction assistant: its panel is made when first opened.
     AssistController* Assist = nullptr;

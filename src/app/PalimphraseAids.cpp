@@ -3,6 +3,7 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidsController.h"
+#include "aids/SolvingKit.h"
 #include "clues/Scoring.h"
 #include "platform/Panel.h"
 #include "puzzle/SharedState.h"
@@ -28,4 +29,5 @@ void TPalimphrase::createAids()
     v.solved = [] { return scoreGrid(puzzle) == Verdict::Solved; };
     v.crossMistake = [](Canvas& canvas, int col, int row) { drawMistakeCross(canvas, col, row); };
     Aids = new AidsController(Document, v);
+    Kit = new SolvingKit(Document, *Aids, v, AcrosticPanel);
 }

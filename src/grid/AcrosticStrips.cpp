@@ -42,7 +42,7 @@ void refreshGrid(InputViews& v)
 
 void paintStripCell(Canvas& cv, int clue, const QColor& fill)
 {
-    cv.brushColor = fill;
+    cv.brushColor = stripFill(clue, fill);
     cv.font.color = ScreenColours::Letter;
     drawLetterBox(cv, stripLeft + (clue - 1) * cellSize, 0, cellSize, stripLetter(AnswerCell(puzzle, 100 + clue)));
     decorateStripCell(cv, stripLeft + (clue - 1) * cellSize, clue);

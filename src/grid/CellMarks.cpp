@@ -133,9 +133,26 @@ void drawLabels(Canvas& cv, int x, int y, int number, int clue)
 
 QColor cellFill(int c, int r, const QColor& fill)
 {
+    if (fill == ScreenColours::LetterCell && !litWord.isEmpty() && aidOn(Aid::WholeWord) && solvingView()
+        && litWord.contains(makeCellRef(c, r)))
+        return ScreenColours::WordTint;
     if (fill != ScreenColours::LetterCell || tintedClue == 0 || !solvingView() || !aidOn(Aid::ActiveClueTint))
         return fill;
     return clueOfCell(puzzle, c, r) == tintedClue ? ScreenColours::ClueTint : fill;
+}
+
+QColor letterColour(int c, int r, const QColor& colour)
+{
+    if (pencilCells.isEmpty() || !aidOn(Aid::Pencil) || !solvingView() || !pencilCells.contains(makeCellRef(c, r)))
+        return colour;
+    return ScreenColours::Pencil;
+}
+
+QColor stripFill(int clue, const QColor& fill)
+{
+    if (fill != ScreenColours::LetterCell || !aidOn(Aid::GreyCompleted) || !solvingView() || !completedClues.contains(clue))
+        return fill;
+    return ScreenColours::Completed;
 }
 
 int quotationNumber(int col, int row)
@@ -159,7 +176,8 @@ void decorateGridCell(Canvas& cv, int c, int r, int number)
     if (aidOn(Aid::ClueLetters)) {
         drawLabels(cv, x, y, number > 0 ? number : quotationNumber(c, r), clueOfCell(puzzle, c, r));
     }
-    if (aidOn(Aid::Checks) && puzzle.entry(c, r) == puzzle.sol(c, r) && wasRevealed(puzzleFile, {c, r})) {
+    if ((aidOn(Aid::Checks) || aidOn(Aid::MoreChecks)) && puzzle.entry(c, r) == puzzle.sol(c, r)
+        && wasRevealed(puzzleFile, {c, r})) {
         // A small red corner: this letter was given, not found.
         const int t = std::max(3, cellSize / 5);
         const QColor brush = cv.brushColor;
@@ -168,6 +186,16 @@ void decorateGridCell(Canvas& cv, int c, int r, int number)
         cv.brushColor = ScreenColours::Mistake;
         cv.polygon({{x + cellSize - t, y + cellSize}, {x + cellSize, y + cellSize}, {x + cellSize, y + cellSize - t}});
         cv.brushColor = brush;
+        cv.pen = pen;
+    }
+    if (!checkedCells.isEmpty() && checkedCells.contains(makeCellRef(c, r)) && puzzle.entry(c, r) != 0
+        && puzzle.entry(c, r) != puzzle.sol(c, r)) {
+        // A red cross: a check found this letter wrong.
+        const Pen pen = cv.pen;
+        const int inset = cellSize / 4;
+        cv.pen = Pen{ScreenColours::Mistake, 2, PenStyle::Solid};
+        cv.polyline({{x + inset, y + inset}, {x + cellSize - inset, y + cellSize - inset}});
+        cv.polyline({{x + cellSize - inset, y + inset}, {x + inset, y + cellSize - inset}});
         cv.pen = pen;
     }
 }

@@ -11,6 +11,12 @@ struct Font;
 // The fill a letter cell gets: the tint instead of white for the active clue's cells.
 QColor cellFill(int col, int row, const QColor& fill);
 
+// The colour a cell's letter is drawn in: grey for a pencilled letter.
+QColor letterColour(int col, int row, const QColor& colour);
+
+// The fill of clue i's strip cell: grey once its answer is complete, with that aid on.
+QColor stripFill(int clue, const QColor& fill);
+
 // The corner labels and the revealed mark of grid cell (c, r), drawn on its
 // square; number is its place in the quotation (0: count it now).
 void decorateGridCell(Canvas& canvas, int col, int row, int number = 0);

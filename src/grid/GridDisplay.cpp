@@ -23,8 +23,12 @@ void drawCell(Canvas& cv, int c, int r, bool withLetter, int number = 0)
     cv.rectangle(x, y, x + cellSize + 1, y + cellSize + 1);
     if (withLetter) {
         const QString letter = cellLetter(c, r);
-        if (!letter.isEmpty())
+        if (!letter.isEmpty()) {
+            const QColor ink = cv.font.color;
+            cv.font.color = letterColour(c, r, ink);
             cv.textOut(x + (cellSize - cv.textWidth(letter)) / 2, y + glyphTop, letter);
+            cv.font.color = ink;
+        }
         decorateGridCell(cv, c, r, number);
     }
     cv.brushColor = brush;
@@ -48,8 +52,11 @@ QRect gridCellRect(int c, int r)
 void paintGridCell(Canvas& cv, int c, int r, const QColor& fill, const QString& letter)
 {
     cv.brushColor = cellFill(c, r, fill);
+    const QColor ink = cv.font.color;
+    cv.font.color = letterColour(c, r, ink);
     const int y = gridTop + (r - 1) * cellSize;
     drawLetterBox(cv, gridLeft + (c - 1) * cellSize, y, y + cellSize + 1, letter);
+    cv.font.color = ink;
     decorateGridCell(cv, c, r);
     cv.brushColor = fill;
 }

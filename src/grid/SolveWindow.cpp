@@ -1,5 +1,6 @@
 #include "SolveWindow.h"
 #include "puzzle/Acrostic.h"
+#include "CellMarks.h"
 #include "GridDisplay.h"
 #include "ScreenColours.h"
 #include "puzzle/AidSwitches.h"
@@ -82,7 +83,8 @@ void TSolveWindow::FormCreate()
     const int width = 21 * cellSize + 16;
     const int top = sm.cyMenu + (13 * cellSize - height) / 2 + 3;
     const int left = (sm.cxFullScreen - width) / 2;
-    setFixedSize(width, qMax(1, height - sm.cyCaption));
+    plainHeight_ = qMax(1, height - sm.cyCaption);
+    setFixedSize(width, plainHeight_);
     move(left, top);
     // The definition at the top.
     Label1->move(8, 8);
@@ -110,7 +112,9 @@ void TSolveWindow::FormShow()
     // One cell per answer letter.
     const int w = cellSize * answerLetters();
     SolveInputBox->canvas().brushColor = ScreenColours::LetterCell;
-    SolveInputBox->setGeometry(8, Label1->y() + Label1->height() + 8, w + 1, cellSize);
+    SolveInputBox->setGeometry(8, Label1->y() + Label1->height() + 8, w + 1, cellSize + numberRowHeight());
+    if (plainHeight_ > 0 && height() != plainHeight_ + numberRowHeight())
+        setFixedSize(width(), plainHeight_ + numberRowHeight());
     if (cursorOnFirstEmpty) {
         cursorOnFirstEmpty = false;
         int k = 1;
@@ -140,11 +144,36 @@ void TSolveWindow::PaintAnswerBox()
         const CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
         if (const std::uint8_t e = puzzle.entry(p.col, p.row)) {
             const QString letter = letterText(e);
+            cv.font.color = letterColour(p.col, p.row, ScreenColours::Letter);
             cv.textOut(x + (cellSize - cv.textWidth(letter)) / 2, boxGlyphTop, letter);
         }
         x += cellSize;
     }
+    if (numberRowHeight() > 0)
+        paintNumbers(cv);
     SolveInputBox->update();
+}
+
+int TSolveWindow::numberRowHeight() const
+{
+    return aidOn(Aid::ClueWindowNumbers) ? std::max(10, cellSize / 2) : 0;
+}
+
+void TSolveWindow::paintNumbers(Canvas& cv)
+{
+    const int rowTop = cellSize;
+    const Font kept = cv.font;
+    cv.brushColor = ScreenColours::StripBackground;
+    cv.fillRect(0, rowTop, SolveInputBox->width(), rowTop + numberRowHeight());
+    cv.font.bold = false;
+    cv.font.height = numberRowHeight() - 2;
+    cv.font.color = ScreenColours::Black;
+    for (int k = 1; k <= answerLetters(); ++k) {
+        const CellPos p = AnswerCell(puzzle, clueNumber + 100 * k);
+        const QString n = p.col != 0 ? QString::number(quotationNumber(p.col, p.row)) : QString();
+        cv.textOut((k - 1) * cellSize + (cellSize - cv.textWidth(n)) / 2, rowTop + 1, n);
+    }
+    cv.font = kept;
 }
 
 void TSolveWindow::SolveInputBoxMouseDown(int X)
@@ -169,9 +198,43 @@ bool TSolveWindow::answerFull() const
     return letters > 0;
 }
 
+// Left, Right, Home and End move the cursor over the answer; Delete erases its letter in place.
+bool TSolveWindow::moveKey(const QKeyEvent& e)
+{
+    const int letters = answerLetters();
+    if (letters <= 0 || cellSize <= 0)
+        return false;
+    const int at = cursorX < noCursor() ? cursorX / cellSize : -1;
+    int to = -1;
+    switch (e.key()) {
+    case Qt::Key_Left: to = at < 0 ? letters - 1 : std::max(0, at - 1); break;
+    case Qt::Key_Right: to = at < 0 ? 0 : std::min(letters - 1, at + 1); break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = letters - 1; break;
+    case Qt::Key_Delete: {
+        if (at < 0 || at >= letters)
+            return true;
+        const CellPos p = AnswerCell(puzzle, clueNumber + 100 * (at + 1));
+        const EntriesSnapshot before = snapshotEntries(puzzle);
+        puzzle.setEntry(p.col, p.row, 0);
+        puzzleModified = true;
+        PaintAnswerBox();
+        if (lettersTyped)
+            lettersTyped(before, ' ');
+        return true;
+    }
+    default: return false;
+    }
+    cursorX = std::int16_t(to * cellSize);
+    PaintAnswerBox();
+    return true;
+}
+
 bool TSolveWindow::AidKey(const QKeyEvent& e)
 {
     const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (aidOn(Aid::ClueWindowKeys) && mods == 0 && moveKey(e))
+        return true;
     if (aidOn(Aid::NavigationKeys) && switchClue && (mods & ~Qt::ShiftModifier) == 0
         && (e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab)) {
         switchClue(e.key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1);

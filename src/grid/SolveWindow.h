@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class Canvas;
 class KeyPreview;
 class PaintBox;
 class QKeyEvent;
@@ -51,6 +52,11 @@ protected:
 
 private:
     std::int16_t noCursor() const;
+    // The row under the letters that holds their grid numbers, with that aid on; 0 without.
+    int numberRowHeight() const;
+    void paintNumbers(Canvas& cv);
+    bool moveKey(const QKeyEvent& e);
+    int plainHeight_ = 0;
     int answerLetters() const;
     bool AidKey(const QKeyEvent& e);
     void typeAnswerKey(int Key);

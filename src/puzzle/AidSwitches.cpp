@@ -27,6 +27,34 @@ constexpr std::array<AidInfo, static_cast<size_t>(Aid::Count)> kAids{{
      "Grid and strip letters at about half the cell's height."},
     {"TypeAnswers", false, "Type answers while constructing",
      "A typed letter adds a free cell holding it to the active clue's answer; Backspace gives the last one back."},
+    {"ClueBar", false, "Current clue bar",
+     "A bar above the strip names the current clue: its letter, its definition and its letters so far."},
+    {"WholeWord", false, "Light the whole word",
+     "The cursor's whole word is lit, the cells before the cursor too."},
+    {"JumpToEmpty", false, "Jump to the next empty cell",
+     "Once a word is full the cursor goes on to the next empty cell."},
+    {"MoreChecks", false, "Reveal and check the puzzle",
+     "Reveal Letter, Reveal Puzzle, Check Puzzle and Clear Wrong Letters in the Options menu."},
+    {"Autocheck", false, "Autocheck",
+     "A wrong letter is marked as it is typed."},
+    {"KeepMarks", false, "Keep the marks",
+     "Revealed and checked letters keep their marks when the puzzle is solved again later."},
+    {"Pause", false, "Pause and hide the timer",
+     "Pause hides the grid and the clues and stops the timer; Hide Timer keeps the timer out of sight."},
+    {"GreyCompleted", false, "Grey the completed clues",
+     "A clue whose letters are all in is greyed in the clue list and on the strip."},
+    {"Pencil", false, "Pencil",
+     "Letters typed in pencil are drawn grey and stay pencil until typed again in pen."},
+    {"DeleteInPlace", false, "Delete erases in place",
+     "Delete erases the cursor's letter and the cursor stays."},
+    {"BackspacePastBlack", false, "Backspace crosses black cells",
+     "Backspace at the start of a word goes back to the end of the word before."},
+    {"ClueWindowKeys", false, "Arrow keys in the clue answer window",
+     "Left, Right, Home, End and Delete move and erase in the clue answer window."},
+    {"ClueWindowNumbers", false, "Grid numbers in the clue answer window",
+     "Each letter of the clue answer window shows its number in the grid under it."},
+    {"ClueWindowBeside", false, "Clue answer window beside the grid",
+     "The clue answer window opens below the grid, clear of the clue's cells."},
 }};
 
 } // namespace
@@ -65,4 +93,5 @@ void resetAids()
     tintedClue = 0;
     lastCursorCell = {};
     revealedCells.clear();
+    resetKitState();
 }

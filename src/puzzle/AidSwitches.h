@@ -19,6 +19,21 @@ enum class Aid {
     SolvingTimer,     // a timer in the status panel, kept per puzzle
     LargeLetters,     // grid and strip letters at about 55% of the cell
     TypeAnswers,      // typing a clue's answer while constructing
+    // The modern solver's kit, each piece off until turned on.
+    ClueBar,          // a bar above the strip naming the current clue
+    WholeWord,        // the cursor's whole word lit, not only from the cursor on
+    JumpToEmpty,      // a word filled, the cursor jumps to the next empty cell
+    MoreChecks,       // reveal letter, reveal puzzle, check puzzle, clear wrong letters
+    Autocheck,        // wrong letters marked as they are typed
+    KeepMarks,        // revealed and checked marks kept across a restart
+    Pause,            // pause (grid and clues hidden, timer stopped) and hide the timer
+    GreyCompleted,    // completed clues greyed in the clue list and on the strip
+    Pencil,           // letters typed in pencil, drawn grey
+    DeleteInPlace,    // Delete erases the cursor's letter without moving
+    BackspacePastBlack, // Backspace at a word's start goes back to the previous word
+    ClueWindowKeys,   // Left, Right, Home, End and Delete in the clue answer window
+    ClueWindowNumbers, // the grid numbers under the clue answer window's letters
+    ClueWindowBeside, // the clue answer window placed clear of the clue's cells
     Count
 };
 

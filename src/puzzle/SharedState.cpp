@@ -16,6 +16,22 @@ std::array<bool, static_cast<std::size_t>(Aid::Count)> aidSwitches{};
 int tintedClue = 0;
 CellPos lastCursorCell;
 QHash<QString, QSet<int>> revealedCells;
+QSet<int> litWord;
+QSet<int> checkedCells;
+QSet<int> pencilCells;
+QSet<int> completedClues;
+bool solvingPaused = false;
+bool timerHidden = false;
+
+void resetKitState()
+{
+    litWord.clear();
+    checkedCells.clear();
+    pencilCells.clear();
+    completedClues.clear();
+    solvingPaused = false;
+    timerHidden = false;
+}
 
 void resetSharedState()
 {
@@ -33,4 +49,5 @@ void resetSharedState()
     tintedClue = 0;
     lastCursorCell = {};
     revealedCells.clear();
+    resetKitState();
 }

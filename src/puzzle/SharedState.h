@@ -53,5 +53,20 @@ extern CellPos lastCursorCell;
 // The cells whose letter was revealed (cell references), per puzzle file, for the run.
 extern QHash<QString, QSet<int>> revealedCells;
 
+// What the solver's kit lays over the views; its controller is the only writer.
+// The cells (cell references) of the cursor's word, lit with its aid on.
+extern QSet<int> litWord;
+// Cells whose wrong letter a check or the autocheck has marked.
+extern QSet<int> checkedCells;
+// Cells whose letter was typed in pencil.
+extern QSet<int> pencilCells;
+// The clues whose answers hold a letter in every cell.
+extern QSet<int> completedClues;
+// Solving is paused (the timer stopped); the timer's panel is hidden.
+extern bool solvingPaused;
+extern bool timerHidden;
+// The kit's fields back to nothing.
+void resetKitState();
+
 // Back to the state at program start (tests do this between cases).
 void resetSharedState();
