@@ -77,11 +77,6 @@ protected:
     }
 };
 
-bool operator==(const CellPos& a, const CellPos& b)
-{
-    return a.col == b.col && a.row == b.row;
-}
-
 TEST_F(SolvingKitTest, EveryPieceIsOffUntilTurnedOnAndItsItemsStandOnlyWithIt)
 {
     solveGrid();
