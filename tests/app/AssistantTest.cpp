@@ -316,9 +316,15 @@ TEST_F(AssistantTest, AnotherFillGivesADifferentFillEachTimeUntilThereIsNoOther)
     fill(a.AutofillBtn);
     std::set<std::vector<std::string>> seen{answersOf(puzzle)};
     for (int n = 2; n <= 3; ++n) {
+        const std::vector<std::string> was = answersOf(puzzle);
         fill(a.AnotherFillBtn);
         EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
         EXPECT_TRUE(seen.insert(answersOf(puzzle)).second) << "a fill given before came again";
+        int changed = 0;
+        for (std::size_t i = 0; i < was.size(); ++i)
+            changed += int(was[i] != answersOf(puzzle)[i]);
+        EXPECT_TRUE(a.AutofillNote->text().endsWith(QStringLiteral("%1 of the 3 answers changed.").arg(changed)))
+            << a.AutofillNote->text().toStdString();
     }
     EXPECT_EQ(seen, (std::set<std::vector<std::string>>{
                         {"CAT", "TEN", "DOG"}, {"CAT", "TOG", "DEN"}, {"COT", "TEN", "DAG"}}));
