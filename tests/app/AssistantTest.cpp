@@ -292,6 +292,53 @@ TEST_F(AssistantTest, ASearchWhosePuzzleChangedMeanwhileChangesNothing)
     }
 }
 
+TEST_F(AssistantTest, ADialogCancelledLeavesTheSearchRunningAndItsFillLands)
+{
+    useSmallWords();
+    struct Case {
+        const char* command;
+        std::function<void()> cancel;
+    };
+    const std::vector<Case> cases{
+        {"Puzzle > Solve, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().Solve1->trigger();
+         }},
+        {"Construct > Open, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().Open1->trigger();
+         }},
+        {"Construct > New, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().New1->trigger();
+         }},
+        {"Import, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().Import1->trigger();
+         }},
+        {"closing the window, answered Cancel", [&] {
+             puzzleModified = true;
+             seam->answers.push_back(ModalResult::Cancel);
+             win().close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        open(gridRecord(kSmallRows, kSmallFirsts));
+        TConstructionAssistant& a = assistant();
+        a.AutofillBtn->click();
+        ASSERT_TRUE(a.searching());
+        searchEndsUnseen();
+        c.cancel();
+        EXPECT_TRUE(a.searching());
+        a.waitForSearch();
+        EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
+        EXPECT_TRUE(a.UndoAutofillBtn->isEnabled());
+        seam->clear();
+        puzzleModified = false;
+    }
+}
+
 TEST_F(AssistantTest, TheNoteUnderAutofillBelongsToThePuzzle)
 {
     useSmallWords();
