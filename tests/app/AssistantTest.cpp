@@ -339,6 +339,28 @@ TEST_F(AssistantTest, ADialogCancelledLeavesTheSearchRunningAndItsFillLands)
     }
 }
 
+TEST_F(AssistantTest, AFillThatLandsWhileOpensDialogIsUpIsOfferedForSavingBeforeTheNextPuzzle)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    const QString first = path;
+    const QString second = writePuzzle("other.plx", gridRecord({"COT#TEN#DAG"}, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    a.AutofillBtn->click();
+    ASSERT_TRUE(a.searching());
+    searchEndsUnseen();
+    seam->whileFileDialogShown = [&](const ScriptedModalSeam::FileChoice&) { a.waitForSearch(); };
+    seam->files.push_back(second);
+    seam->answers.push_back(ModalResult::Yes);
+    win().Open1->trigger();
+    ASSERT_EQ(seam->messages.size(), 1u) << "the fill is a change to save";
+    EXPECT_EQ(seam->messages[0].text, "Save current changes?");
+    EXPECT_EQ(puzzleFile, second);
+    seam->clear();
+    AppTest::open(first);
+    EXPECT_EQ(letterPoolOf(puzzle).total, 0) << "the fill was saved with its puzzle";
+}
+
 TEST_F(AssistantTest, TheNoteUnderAutofillBelongsToThePuzzle)
 {
     useSmallWords();
