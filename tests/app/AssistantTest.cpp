@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <cstring>
 #include <set>
 
@@ -564,6 +566,12 @@ protected:
         win().show();
     }
     QRect inClient(QWidget* w) const { return QRect(w->mapTo(windows->main->Client, QPoint(0, 0)), w->size()); }
+    // Lays out what changed, and nothing else: a search's result stays in the queue.
+    static void layOut()
+    {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 };
 
 // 31 clues over a quotation of 341 letters: the first letters are the first
@@ -645,4 +653,84 @@ TEST_F(AssistantPlaceTest, At1024By768EveryBoxShowsItsWholeContentAndEveryAnswer
     for (QAbstractButton* b : a.findChildren<QAbstractButton*>())
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
     a.CancelBtn->click();
+}
+
+TEST_F(AssistantPlaceTest, EveryControlIsInReachWithoutScrollingAndTheColumnsKeepTheirWidthAsAnswersGrow)
+{
+    if (Glosses::read(Glosses::defaultFolder()).empty())
+        GTEST_SKIP() << "wordnet-base is not installed: the panel says so in a line of its own";
+    useSmallWords(Glosses::defaultFolder());
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+        startOn(screen.width(), screen.height());
+        open(fullPuzzle());
+        TConstructionAssistant& a = assistant();
+        QApplication::processEvents();
+        auto* scroll = a.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        auto* tabs = a.findChild<QTabWidget*>();
+        EXPECT_EQ(tabs != nullptr, screen.width() < 1024) << "tabs only where the columns do not fit";
+        // The columns as they stand before any answer grows.
+        std::vector<QWidget*> columns{a.AnswerList->parentWidget()};
+        if (tabs)
+            columns.push_back(tabs);
+        else
+            for (QWidget* w : std::initializer_list<QWidget*>{a.PoolLabel, a.AutofillBtn, a.SuggestionList,
+                                                             a.HealthList, a.DefinitionList})
+                columns.push_back(w->parentWidget());
+        std::vector<QRect> before;
+        for (QWidget* w : columns)
+            before.push_back(inClient(w));
+
+        // A search runs, so that its progress bar and Cancel show.
+        a.AutofillBtn->click();
+        ASSERT_TRUE(a.searching());
+        layOut();
+        const QRect panel = inClient(scroll->viewport());
+        if (tabs)
+            for (int i = 0; i < tabs->count(); ++i)
+                EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i))) << tabs->tabText(i).toStdString();
+        const std::vector<QWidget*> controls{a.AnswerList,  a.PoolLabel,       a.AutofillBtn,    a.AnotherFillBtn,
+                                             a.UndoAutofillBtn, a.CancelBtn,   a.SearchProgress, a.ClueLabel,
+                                             a.SuggestionList, a.NeverUseBtn,  a.HealthList,     a.DefinitionList,
+                                             a.CloseBtn};
+        for (QWidget* w : controls) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            // On a tab: its tab is brought to the front, as a click would.
+            if (tabs)
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(w))
+                        tabs->setCurrentIndex(i);
+            layOut();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(panel.contains(inClient(w))) << "out of sight";
+            if (auto* l = qobject_cast<QLabel*>(w))
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << "a label cut short";
+            else
+                EXPECT_GE(w->height(), w->minimumHeight() > 0 ? w->minimumHeight() : w->minimumSizeHint().height())
+                    << "squeezed";
+        }
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        if (tabs)
+            tabs->setCurrentIndex(0);
+        a.CancelBtn->click();
+        a.waitForSearch();
+
+        // Eight clues get answers of twelve letters, click by click.
+        PuzzleRecord& rec = puzzle;
+        for (int clue = 2; clue <= 9; ++clue) {
+            clickStrip(stripX(clue));
+            for (int r = 2; r <= rec.rowCount && assignedLetters(rec, clue) < 12; ++r)
+                for (int c = 1; c <= rec.columnCount && assignedLetters(rec, clue) < 12; ++c)
+                    if (isFreeLetterCell(rec, c, r))
+                        clickCell(c, r);
+            ASSERT_EQ(assignedLetters(rec, clue), 12);
+        }
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            EXPECT_EQ(inClient(columns[i]).left(), before[i].left()) << columns[i]->objectName().toStdString();
+            EXPECT_EQ(inClient(columns[i]).width(), before[i].width()) << columns[i]->objectName().toStdString();
+        }
+    }
 }
