@@ -734,3 +734,34 @@ TEST_F(AssistantPlaceTest, EveryControlIsInReachWithoutScrollingAndTheColumnsKee
         }
     }
 }
+
+TEST_F(AssistantPlaceTest, TheBoxesFollowThePanelFromColumnsToTabsAndBack)
+{
+    useSmallWords();
+    startOn(1280, 1024);
+    open(gridRecord(kRows, kFirsts));
+    TConstructionAssistant& a = assistant();
+    const std::vector<QWidget*> controls{a.AnswerList, a.PoolLabel,      a.AutofillBtn, a.CancelBtn,
+                                         a.SuggestionList, a.HealthList, a.DefinitionList, a.CloseBtn};
+    auto tabs = [&] { return a.findChild<QTabWidget*>(); };
+    for (const QSize size : {QSize(560, 170), QSize(1040, 340), QSize(560, 170), QSize(1040, 340)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        a.resize(size);
+        QApplication::processEvents();
+        const bool compact = size.width() < 700;
+        ASSERT_EQ(tabs() != nullptr, compact);
+        for (QWidget* w : controls) {
+            if (compact)
+                for (int i = 0; i < tabs()->count(); ++i)
+                    if (tabs()->widget(i)->isAncestorOf(w))
+                        tabs()->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        }
+        // Alone on a tab a box leaves its title to the tab; in a column it has it back.
+        EXPECT_EQ(a.HealthList->parentWidget()->property("title").toString().isEmpty(), compact);
+    }
+    // The panel's own close button still closes it.
+    a.CloseBtn->click();
+    EXPECT_FALSE(a.isVisible());
+}
