@@ -54,8 +54,6 @@ void TPalimphrase::Export1Click()
 
 void TPalimphrase::Import1Click()
 {
-    // A new puzzle takes the place of the one a search may be filling.
-    Document.announceAboutToChange();
     OpenDialog source;
     source.title = QStringLiteral("Import ipuz acrostic");
     source.filter = QStringLiteral("ipuz acrostic(*.ipuz)|*.ipuz");
@@ -80,6 +78,10 @@ void TPalimphrase::Import1Click()
         RestoreDialogFileName();
         return;
     }
+    // The new puzzle takes the place of the one a search may be filling;
+    // a fill made while the dialogs were up is offered for saving.
+    Document.announceAboutToChange();
+    ConfirmSave();
     const PuzzleRecord previous = puzzle;
     const QString previousFile = puzzleFile;
     puzzle = result.record;

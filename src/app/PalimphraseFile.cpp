@@ -149,9 +149,12 @@ void TPalimphrase::RepaintAfterReload()
 
 void TPalimphrase::Solve1Click()
 {
-    Document.announceAboutToChange();
     if (!ChoosePuzzleFile(QStringLiteral("Solve puzzle"), QStringLiteral("*.plx"), true))
         return;
+    // Only now is the puzzle leaving: a search ran on while the dialog was
+    // up, and a fill it made meanwhile is offered for saving too.
+    Document.announceAboutToChange();
+    ConfirmSave();
     if (!LoadChosenPuzzle())
         return;
     ApplySolveLayout();
@@ -159,9 +162,12 @@ void TPalimphrase::Solve1Click()
 
 void TPalimphrase::Open1Click()
 {
-    Document.announceAboutToChange();
     if (!ChoosePuzzleFile(QStringLiteral("Construct open puzzle"), QStringLiteral("*.plx"), true))
         return;
+    // Only now is the puzzle leaving: a search ran on while the dialog was
+    // up, and a fill it made meanwhile is offered for saving too.
+    Document.announceAboutToChange();
+    ConfirmSave();
     if (!LoadChosenPuzzle())
         return;
     if (PuzzleMode == Deleted)
@@ -172,7 +178,6 @@ void TPalimphrase::Open1Click()
 
 void TPalimphrase::New1Click()
 {
-    Document.announceAboutToChange();
     if (!ChoosePuzzleFile(QStringLiteral("Construct new puzzle"), QStringLiteral("untitled.plx"), false))
         return;
     const QString path = OpenPuzzleDlg.fileName();
@@ -184,8 +189,12 @@ void TPalimphrase::New1Click()
         RestoreDialogFileName();
         return;
     }
-    // The quotation dialog builds the new puzzle in the record; the old one
-    // is kept to put back should the new file not be written.
+    // The quotation dialog builds the new puzzle in the record: the puzzle
+    // leaves here, and a fill made while the file dialog was up is offered
+    // for saving. The old one is kept to put back should the new file not
+    // be written.
+    Document.announceAboutToChange();
+    ConfirmSave();
     const PuzzleRecord previous = puzzle;
     const QString previousFile = puzzleFile;
     if (EnterQuote->ShowModal() != ModalResult::Ok) {
@@ -401,7 +410,6 @@ void TPalimphrase::Exit1Click()
 
 bool TPalimphrase::FormClose()
 {
-    Document.announceAboutToChange();
     if (puzzleModified) {
         if (PuzzleMode == Solving) {
             WritePuzzleFile();
@@ -413,6 +421,9 @@ bool TPalimphrase::FormClose()
                 WritePuzzleFile();
         }
     }
+    // Only now is the window sure to close: a search kept running while
+    // the question was up.
+    Document.announceAboutToChange();
     Aids->StoreSolvingTime();
     helpViewer().quit(kHelpFile);
     settings.reset();

@@ -70,7 +70,7 @@ struct FillOptions {
     FillControl* control = nullptr;                              // may be null
     std::unordered_set<std::string> refused;                     // upper-case words never to use
     // Answer sets already given (each: the filled answers in clue order);
-    // none of them is returned again, in any order of its words.
+    // the fill returned shares at most half of its answers with each.
     std::vector<std::vector<std::string>> avoid;
     int threads = 0;  // 0 = as many as the machine has
 };

@@ -1,6 +1,7 @@
 #include "ConstructionAssistant.h"
 #include "platform/AnsiText.h"
 #include "AnswerStates.h"
+#include "AssistantArrangement.h"
 #include "AssistantControls.h"
 #include "puzzle/Answers.h"
 #include "AssistData.h"
@@ -20,7 +21,6 @@
 #include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -63,7 +63,7 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("AssistantScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
+    scroll_->setWidgetResizable(false);  // the arrangement sizes the content
     outer->addWidget(scroll_);
     auto* inner = new QWidget(scroll_);
     inner->setObjectName(QStringLiteral("AssistantContent"));
@@ -76,11 +76,11 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     PackageNote->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
     PackageNote->hide();
     rows->addWidget(PackageNote);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(5);
-    rows->addLayout(columns, 1);
+    auto* boxArea = new QWidget(inner);
+    boxArea->setObjectName(QStringLiteral("AssistantBoxes"));
+    rows->addWidget(boxArea, 1);
 
-    // Every answer at once, in as many columns as the height asks for.
+    // Every answer, wrapped to its column's width; a list too long for it scrolls.
     QGroupBox* answerBox = group(QStringLiteral("Answers"), inner);
     AnswerList = list(QStringLiteral("AnswerList"), answerBox);
     // Read as a text is: A, B, C... left to right, each answer as wide as it is.
@@ -90,22 +90,16 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     AnswerList->setContextMenuPolicy(Qt::CustomContextMenu);
     AnswerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     AnswerList->setMinimumHeight(60);
-    AnswerList->installEventFilter(this);
     AnswerLegend = label(QStringLiteral("AnswerLegend"), answerBox);
     AnswerLegend->setFont(arial(11));
-    AnswerLegend->setWordWrap(false);
     AnswerLegend->setText(QStringLiteral("\u2713 a word   \u2026 in progress   \u2717 not in the list"));
     static_cast<QVBoxLayout*>(answerBox->layout())->addWidget(AnswerList, 1);
     answerBox->layout()->addWidget(AnswerLegend);
-    columns->addWidget(answerBox, 0);
 
-    auto* middle = new QVBoxLayout;
-    middle->setSpacing(3);
     QGroupBox* poolBox = group(QStringLiteral("Letter pool"), inner);
     PoolLabel = label(QStringLiteral("PoolLabel"), poolBox);
     PoolLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     poolBox->layout()->addWidget(PoolLabel);
-    middle->addWidget(poolBox);
 
     QGroupBox* fillBox = group(QStringLiteral("Autofill"), inner);
     auto* buttons = new QGridLayout;
@@ -114,10 +108,6 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     AnotherFillBtn = button(QStringLiteral("AnotherFillBtn"), QStringLiteral("Another &fill"), fillBox);
     UndoAutofillBtn = button(QStringLiteral("UndoAutofillBtn"), QStringLiteral("&Undo autofill"), fillBox);
     CancelBtn = button(QStringLiteral("CancelBtn"), QStringLiteral("&Cancel"), fillBox);
-    buttons->addWidget(AutofillBtn, 0, 0);
-    buttons->addWidget(AnotherFillBtn, 0, 1);
-    buttons->addWidget(UndoAutofillBtn, 1, 0);
-    buttons->addWidget(CancelBtn, 1, 1);
     SearchProgress = new QProgressBar(fillBox);
     SearchProgress->setObjectName(QStringLiteral("SearchProgress"));
     SearchProgress->setFont(arial(11));
@@ -129,8 +119,6 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     fillBox->layout()->addWidget(SearchProgress);
     fillBox->layout()->addWidget(AutofillNote);
     static_cast<QVBoxLayout*>(fillBox->layout())->addStretch(1);
-    middle->addWidget(fillBox, 1);
-    columns->addLayout(middle, 4);
 
     QGroupBox* wordBox = group(QStringLiteral("Words for the active clue"), inner);
     ClueLabel = label(QStringLiteral("ClueLabel"), wordBox);
@@ -141,17 +129,11 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     wordBox->layout()->addWidget(ClueLabel);
     static_cast<QVBoxLayout*>(wordBox->layout())->addWidget(SuggestionList, 1);
     wordBox->layout()->addWidget(NeverUseBtn);
-    columns->addWidget(wordBox, 3);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(3);
-    auto* healthRow = new QHBoxLayout;
-    healthRow->setSpacing(2);
     QGroupBox* healthBox = group(QStringLiteral("Health check"), inner);
     HealthList = list(QStringLiteral("HealthList"), healthBox);
     HealthList->setWordWrap(true);
     static_cast<QVBoxLayout*>(healthBox->layout())->addWidget(HealthList, 1);
-    healthRow->addWidget(healthBox, 1);
     // The panel's own way out, no window manager needed.
     CloseBtn = new QToolButton(inner);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
@@ -159,16 +141,15 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     CloseBtn->setToolTip(QStringLiteral("Close the construction assistant"));
     CloseBtn->setAutoRaise(true);
     CloseBtn->setFocusPolicy(Qt::NoFocus);
-    healthRow->addWidget(CloseBtn, 0, Qt::AlignTop);
-    right->addLayout(healthRow, 1);
     QGroupBox* definitionBox = group(QStringLiteral("Definition ideas"), inner);
     DefinitionList = list(QStringLiteral("DefinitionList"), definitionBox);
     DefinitionList->setWordWrap(true);
     DefinitionNote = label(QStringLiteral("DefinitionNote"), definitionBox);
     static_cast<QVBoxLayout*>(definitionBox->layout())->addWidget(DefinitionList, 1);
     definitionBox->layout()->addWidget(DefinitionNote);
-    right->addWidget(definitionBox, 1);
-    columns->addLayout(right, 5);
+    arrangement_ = new AssistantArrangement(this, scroll_, boxArea,
+                                            {answerBox, poolBox, fillBox, wordBox, healthBox, definitionBox, CloseBtn,
+                                             buttons, {AutofillBtn, AnotherFillBtn, UndoAutofillBtn, CancelBtn}});
 
     progressTimer_.setInterval(100);
     connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
@@ -300,13 +281,6 @@ void TConstructionAssistant::FollowWriterClue(int clue)
     Follow();
 }
 
-bool TConstructionAssistant::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == AnswerList && e->type() == QEvent::Resize)
-        fitAnswerList();
-    return QFrame::eventFilter(watched, e);
-}
-
 void TConstructionAssistant::showAnswers()
 {
     AnswerList->clear();
@@ -324,45 +298,6 @@ void TConstructionAssistant::showAnswers()
         item->setData(kClueRole, a.clue);
         item->setData(kWordRole, a.state == AnswerState::Word ? ansiText(a.text) : QString());
     }
-    fitAnswerList();
-}
-
-void TConstructionAssistant::fitAnswerList()
-{
-    // The narrowest width at which every answer is in sight at once at the
-    // height the panel has: the answers fill rows as a text does.
-    std::vector<int> widths;
-    int widest = 0, total = 0, line = 1;
-    for (int i = 0; i < AnswerList->count(); ++i) {
-        const QSize hint = AnswerList->item(i)->sizeHint();
-        widths.push_back(hint.width());
-        widest = std::max(widest, hint.width());
-        total += hint.width();
-        line = std::max(line, hint.height());
-    }
-    const int rows = std::max(1, (AnswerList->viewport()->height() - 4) / line);
-    auto rowsAt = [&widths](int width) {
-        int n = 1, x = 0;
-        for (int w : widths) {
-            if (x > 0 && x + w > width) {
-                ++n;
-                x = 0;
-            }
-            x += w;
-        }
-        return n;
-    };
-    int low = widest, high = std::max(widest, total);
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (rowsAt(mid) <= rows)
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    const int width = std::max(low + 2 * AnswerList->frameWidth() + 6, AnswerLegend->sizeHint().width());
-    if (AnswerList->width() != width || AnswerList->minimumWidth() != width)
-        AnswerList->setFixedWidth(width);
 }
 
 void TConstructionAssistant::showPool()
@@ -492,6 +427,8 @@ void TConstructionAssistant::searchStarting(FillSession::Kind kind)
                                                                  : QStringLiteral("Searching for a fill: %p%"));
     AutofillNote->clear();
     showSearching(true);
+    // On a small screen the progress and Cancel are on the autofill's tab.
+    arrangement_->showFill();
 }
 
 void TConstructionAssistant::searchEnded(const QString& note, bool changed)

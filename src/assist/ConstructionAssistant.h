@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class AssistantArrangement;
 class QFileSystemWatcher;
 class QScrollArea;
 
@@ -89,9 +90,6 @@ public:
     void NeverUse(const QString& word);
     void DefinitionListClick(QListWidgetItem* item);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void startSearch(FillSession::Kind kind);
     void searchStarting(FillSession::Kind kind);
@@ -104,7 +102,6 @@ private:
     void showHealth();
     void showDefinitions();
     void showFillButtons();
-    void fitAnswerList();
     void contextMenuOn(QListWidget* list, const QPoint& pos);
     QString pickedWord() const;
     void showNeverUse();
@@ -112,6 +109,7 @@ private:
     void refresh();
 
     QScrollArea* scroll_ = nullptr;
+    AssistantArrangement* arrangement_ = nullptr;
     QByteArray shown_;    // what the panel last showed, to skip refreshes that change nothing
     std::string prefix_;  // the active clue's answer when the suggestions were made
     int writerClue_ = 0;

@@ -17,6 +17,16 @@ QByteArray recordBytes(const PuzzleRecord& rec)
     return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
 }
 
+// The clues of the new fill whose answer is not the one the fill before gave.
+int answersChanged(const std::vector<FillAnswer>& before, const std::vector<FillAnswer>& now)
+{
+    int changed = 0;
+    for (const FillAnswer& a : now)
+        changed += int(std::none_of(before.begin(), before.end(),
+                                    [&](const FillAnswer& b) { return b.clue == a.clue && b.word == a.word; }));
+    return changed;
+}
+
 } // namespace
 
 bool constructingPuzzle()
@@ -117,19 +127,27 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
         if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::NoFill)
             return QStringLiteral("No other fill exists: the last fill stays.");
         if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::TimedOut)
-            return QStringLiteral("No other fill was found in %1 seconds: the last fill stays.")
-                .arg(double(search.budget.count()) / 1000.0);
+            return search.outerLimit
+                ? QStringLiteral("No other fill was found in %1 seconds: the last fill stays.")
+                      .arg(double(search.budget.count()) / 1000.0)
+                : QStringLiteral("No other fill was found: the search gave up before trying every word. The last fill stays.");
         return r.message;
     }
     std::vector<std::string> answers;
     for (const FillAnswer& a : search.answers)
         answers.push_back(a.word);
     given_.push_back(std::move(answers));
+    QString note = r.message;
+    if (searchKind_ == Kind::Another)
+        note += QStringLiteral(" %1 of the %2 answers changed.")
+                    .arg(answersChanged(lastAnswers_, search.answers))
+                    .arg(search.answers.size());
     puzzle = work;
     lastFill_ = r.placed;
+    lastAnswers_ = search.answers;
     fillFile_ = puzzleFile;
     recordChanged = true;
-    return r.message;
+    return note;
 }
 
 bool FillSession::fillInPlace() const

@@ -20,7 +20,8 @@ bool constructingPuzzle();
 // search running in a worker, and the fills it made. A search's result is
 // applied only to the puzzle it was computed for; the last fill can be taken
 // back or replaced by another; every set of answers given for a quotation is
-// remembered, so that "Another fill" never gives one twice.
+// remembered, so that "Another fill" gives one that shares at most half of
+// its answers with each.
 class FillSession : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +77,7 @@ private:
 
     // The last fill, to take back or to replace, and the puzzle it was made in.
     std::vector<PlacedLetter> lastFill_;
+    std::vector<FillAnswer> lastAnswers_;
     QString fillFile_;
     // Every set of answers given for this puzzle, so that none comes twice.
     std::vector<std::vector<std::string>> given_;

@@ -84,6 +84,11 @@ FillState::FillState(const std::vector<Group>& groups, const LetterCounts& pool,
         for (std::uint32_t s : f.stems)
             if (s < stemOwner_.size())
                 stemOwner_[s] = kFixedOwner;
+    fillSize_ = int(fixed_.size()) + remainingTotal_;
+    shared_.assign(limits_.avoid.size(), 0);
+    for (std::size_t k = 0; k < shared_.size(); ++k)
+        for (const Candidate& f : fixed_)
+            shared_[k] += int(inAvoided(k, f.word));
 }
 
 void FillState::take(std::size_t g, const Candidate& c)
@@ -104,6 +109,8 @@ void FillState::take(std::size_t g, const Candidate& c)
     picked_[g].push_back(c.word);
     pickedWords_.push_back(&c);
     ++picks_;
+    for (std::size_t k = 0; k < shared_.size(); ++k)
+        shared_[k] += int(inAvoided(k, c.word));
 }
 
 void FillState::giveBack(std::size_t g, const Candidate& c)
@@ -124,6 +131,8 @@ void FillState::giveBack(std::size_t g, const Candidate& c)
     picked_[g].pop_back();
     pickedWords_.pop_back();
     --picks_;
+    for (std::size_t k = 0; k < shared_.size(); ++k)
+        shared_[k] -= int(inAvoided(k, c.word));
 }
 
 // Notes how far up the search the pick that clashes was made, as the
@@ -162,6 +171,8 @@ bool FillState::holdsOrHeld(const Candidate& c)
 
 bool FillState::holdsOrHeldFrom(const Candidate& c, int firstPick)
 {
+    if (sharesTooMuch(c))
+        return true;
     for (std::size_t p = std::size_t(firstPick); p < pickedWords_.size(); ++p)
         if (contains(*pickedWords_[p]->text, *c.text)) {
             cutAt_ = std::min(cutAt_, int(p));
@@ -170,22 +181,38 @@ bool FillState::holdsOrHeldFrom(const Candidate& c, int firstPick)
     return false;
 }
 
-// A complete fill that is one of the sets to avoid does not count; its
-// failure rests on every word picked.
+bool FillState::inAvoided(std::size_t set, std::uint32_t word) const
+{
+    return std::binary_search(limits_.avoid[set].begin(), limits_.avoid[set].end(), word);
+}
+
+// The turning away rests on the picks the set holds, the earliest of which
+// is noted: a node above it may remember the failure by its pool alone.
+bool FillState::sharesTooMuch(const Candidate& c)
+{
+    for (std::size_t k = 0; k < shared_.size(); ++k) {
+        if (!inAvoided(k, c.word) || 2 * (shared_[k] + 1) <= fillSize_)
+            continue;
+        for (std::size_t p = 0; p < pickedWords_.size(); ++p)
+            if (inAvoided(k, pickedWords_[p]->word)) {
+                cutAt_ = std::min(cutAt_, int(p));
+                break;
+            }
+        return true;
+    }
+    return false;
+}
+
+// A complete fill that shares more than half of its answers with a set to
+// avoid does not count; its failure rests on every word picked.
 bool FillState::acceptable()
 {
-    if (limits_.avoid.empty())
-        return true;
-    std::vector<std::uint32_t> all;
-    for (const Candidate& f : fixed_)
-        all.push_back(f.word);
-    for (const Candidate* c : pickedWords_)
-        all.push_back(c->word);
-    std::sort(all.begin(), all.end());
-    if (std::find(limits_.avoid.begin(), limits_.avoid.end(), all) == limits_.avoid.end())
-        return true;
-    cutAt_ = 0;
-    return false;
+    for (int n : shared_)
+        if (2 * n > fillSize_) {
+            cutAt_ = 0;
+            return false;
+        }
+    return true;
 }
 
 } // namespace filltree

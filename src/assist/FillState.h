@@ -15,7 +15,9 @@ namespace filltree {
 struct Limits {
     Clock::time_point start, deadline;
     FillControl* control = nullptr;
-    std::vector<std::vector<std::uint32_t>> avoid;  // word numbers, each set sorted
+    // Fills already given, as word numbers, each set sorted: a fill may share
+    // at most half of its answers with each.
+    std::vector<std::vector<std::uint32_t>> avoid;
     std::size_t stemCount = 0;                      // of the word list
     // The caller's progress figure, for display only: steps done by all
     // searches of the current phase against those it may take at most move
@@ -127,8 +129,9 @@ public:
     // A word whose stem a pick or an answer that stays already has.
     bool clashesFound(const Candidate& c);
     // The stems, and then whether the word holds a pick or an answer that
-    // stays whole or is held by one: too slow to ask of every word in the
-    // busiest loop, so asked when a word is picked.
+    // stays whole or is held by one, or would make the fill share more than
+    // half of its answers with a fill to avoid: too slow to ask of every
+    // word in the busiest loop, so asked when a word is picked.
     bool clashesWhole(const Candidate& c) { return clashes(c) || holdsOrHeld(c); }
     bool holdsOrHeld(const Candidate& c);
     // As clashesWhole, where the word is known to hold no pick before
@@ -144,8 +147,8 @@ public:
     {
         return fits(c.rest, pool) && !(isRare(c) && rare_ >= maxRare) && !clashesWhole(c);
     }
-    // The picks with the answers that stay are not one of the sets to avoid
-    // ("Another fill").
+    // The picks with the answers that stay share at most half of their
+    // words with each set to avoid ("Another fill").
     bool acceptable();
 
     // The earliest pick a clash turned a word away for since the search last
@@ -156,6 +159,10 @@ public:
 
 private:
     bool holdsOrHeldFrom(const Candidate& c, int firstPick);
+    // Taking the word would make the fill share more than half of its
+    // answers with a set to avoid.
+    bool sharesTooMuch(const Candidate& c);
+    bool inAvoided(std::size_t set, std::uint32_t word) const;
 
     const std::vector<Candidate>& fixed_;
     const Limits& limits_;
@@ -173,6 +180,10 @@ private:
     int rare_ = 0;
     std::uint64_t usedHash_ = 0;
     int cutAt_ = INT_MAX;
+    // The answers a whole fill has, and how many of the fill's words so far
+    // (the answers that stay and the picks) each set to avoid holds.
+    int fillSize_ = 0;
+    std::vector<int> shared_;
 };
 
 } // namespace filltree

@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <cstring>
 #include <set>
 
@@ -292,6 +294,75 @@ TEST_F(AssistantTest, ASearchWhosePuzzleChangedMeanwhileChangesNothing)
     }
 }
 
+TEST_F(AssistantTest, ADialogCancelledLeavesTheSearchRunningAndItsFillLands)
+{
+    useSmallWords();
+    struct Case {
+        const char* command;
+        std::function<void()> cancel;
+    };
+    const std::vector<Case> cases{
+        {"Puzzle > Solve, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().Solve1->trigger();
+         }},
+        {"Construct > Open, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().Open1->trigger();
+         }},
+        {"Construct > New, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().New1->trigger();
+         }},
+        {"Import, its file dialog cancelled", [&] {
+             seam->files.push_back(std::nullopt);
+             win().Import1->trigger();
+         }},
+        {"closing the window, answered Cancel", [&] {
+             puzzleModified = true;
+             seam->answers.push_back(ModalResult::Cancel);
+             win().close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        open(gridRecord(kSmallRows, kSmallFirsts));
+        TConstructionAssistant& a = assistant();
+        a.AutofillBtn->click();
+        ASSERT_TRUE(a.searching());
+        searchEndsUnseen();
+        c.cancel();
+        EXPECT_TRUE(a.searching());
+        a.waitForSearch();
+        EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
+        EXPECT_TRUE(a.UndoAutofillBtn->isEnabled());
+        seam->clear();
+        puzzleModified = false;
+    }
+}
+
+TEST_F(AssistantTest, AFillThatLandsWhileOpensDialogIsUpIsOfferedForSavingBeforeTheNextPuzzle)
+{
+    useSmallWords();
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    const QString first = path;
+    const QString second = writePuzzle("other.plx", gridRecord({"COT#TEN#DAG"}, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    a.AutofillBtn->click();
+    ASSERT_TRUE(a.searching());
+    searchEndsUnseen();
+    seam->whileFileDialogShown = [&](const ScriptedModalSeam::FileChoice&) { a.waitForSearch(); };
+    seam->files.push_back(second);
+    seam->answers.push_back(ModalResult::Yes);
+    win().Open1->trigger();
+    ASSERT_EQ(seam->messages.size(), 1u) << "the fill is a change to save";
+    EXPECT_EQ(seam->messages[0].text, "Save current changes?");
+    EXPECT_EQ(puzzleFile, second);
+    seam->clear();
+    AppTest::open(first);
+    EXPECT_EQ(letterPoolOf(puzzle).total, 0) << "the fill was saved with its puzzle";
+}
+
 TEST_F(AssistantTest, TheNoteUnderAutofillBelongsToThePuzzle)
 {
     useSmallWords();
@@ -316,9 +387,15 @@ TEST_F(AssistantTest, AnotherFillGivesADifferentFillEachTimeUntilThereIsNoOther)
     fill(a.AutofillBtn);
     std::set<std::vector<std::string>> seen{answersOf(puzzle)};
     for (int n = 2; n <= 3; ++n) {
+        const std::vector<std::string> was = answersOf(puzzle);
         fill(a.AnotherFillBtn);
         EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
         EXPECT_TRUE(seen.insert(answersOf(puzzle)).second) << "a fill given before came again";
+        int changed = 0;
+        for (std::size_t i = 0; i < was.size(); ++i)
+            changed += int(was[i] != answersOf(puzzle)[i]);
+        EXPECT_TRUE(a.AutofillNote->text().endsWith(QStringLiteral("%1 of the 3 answers changed.").arg(changed)))
+            << a.AutofillNote->text().toStdString();
     }
     EXPECT_EQ(seen, (std::set<std::vector<std::string>>{
                         {"CAT", "TEN", "DOG"}, {"CAT", "TOG", "DEN"}, {"COT", "TEN", "DAG"}}));
@@ -489,6 +566,12 @@ protected:
         win().show();
     }
     QRect inClient(QWidget* w) const { return QRect(w->mapTo(windows->main->Client, QPoint(0, 0)), w->size()); }
+    // Lays out what changed, and nothing else: a search's result stays in the queue.
+    static void layOut()
+    {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 };
 
 // 31 clues over a quotation of 341 letters: the first letters are the first
@@ -570,4 +653,115 @@ TEST_F(AssistantPlaceTest, At1024By768EveryBoxShowsItsWholeContentAndEveryAnswer
     for (QAbstractButton* b : a.findChildren<QAbstractButton*>())
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
     a.CancelBtn->click();
+}
+
+TEST_F(AssistantPlaceTest, EveryControlIsInReachWithoutScrollingAndTheColumnsKeepTheirWidthAsAnswersGrow)
+{
+    if (Glosses::read(Glosses::defaultFolder()).empty())
+        GTEST_SKIP() << "wordnet-base is not installed: the panel says so in a line of its own";
+    useSmallWords(Glosses::defaultFolder());
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+        startOn(screen.width(), screen.height());
+        open(fullPuzzle());
+        TConstructionAssistant& a = assistant();
+        QApplication::processEvents();
+        auto* scroll = a.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        auto* tabs = a.findChild<QTabWidget*>();
+        EXPECT_EQ(tabs != nullptr, screen.width() < 1024) << "tabs only where the columns do not fit";
+        // The columns as they stand before any answer grows.
+        std::vector<QWidget*> columns{a.AnswerList->parentWidget()};
+        if (tabs)
+            columns.push_back(tabs);
+        else
+            for (QWidget* w : std::initializer_list<QWidget*>{a.PoolLabel, a.AutofillBtn, a.SuggestionList,
+                                                             a.HealthList, a.DefinitionList})
+                columns.push_back(w->parentWidget());
+        std::vector<QRect> before;
+        for (QWidget* w : columns)
+            before.push_back(inClient(w));
+
+        // A search runs, so that its progress bar and Cancel show.
+        a.AutofillBtn->click();
+        ASSERT_TRUE(a.searching());
+        layOut();
+        const QRect panel = inClient(scroll->viewport());
+        if (tabs)
+            for (int i = 0; i < tabs->count(); ++i)
+                EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i))) << tabs->tabText(i).toStdString();
+        const std::vector<QWidget*> controls{a.AnswerList,  a.PoolLabel,       a.AutofillBtn,    a.AnotherFillBtn,
+                                             a.UndoAutofillBtn, a.CancelBtn,   a.SearchProgress, a.ClueLabel,
+                                             a.SuggestionList, a.NeverUseBtn,  a.HealthList,     a.DefinitionList,
+                                             a.CloseBtn};
+        for (QWidget* w : controls) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            // On a tab: its tab is brought to the front, as a click would.
+            if (tabs)
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(w))
+                        tabs->setCurrentIndex(i);
+            layOut();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(panel.contains(inClient(w))) << "out of sight";
+            if (auto* l = qobject_cast<QLabel*>(w))
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << "a label cut short";
+            else
+                EXPECT_GE(w->height(), w->minimumHeight() > 0 ? w->minimumHeight() : w->minimumSizeHint().height())
+                    << "squeezed";
+        }
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        if (tabs)
+            tabs->setCurrentIndex(0);
+        a.CancelBtn->click();
+        a.waitForSearch();
+
+        // Eight clues get answers of twelve letters, click by click.
+        PuzzleRecord& rec = puzzle;
+        for (int clue = 2; clue <= 9; ++clue) {
+            clickStrip(stripX(clue));
+            for (int r = 2; r <= rec.rowCount && assignedLetters(rec, clue) < 12; ++r)
+                for (int c = 1; c <= rec.columnCount && assignedLetters(rec, clue) < 12; ++c)
+                    if (isFreeLetterCell(rec, c, r))
+                        clickCell(c, r);
+            ASSERT_EQ(assignedLetters(rec, clue), 12);
+        }
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            EXPECT_EQ(inClient(columns[i]).left(), before[i].left()) << columns[i]->objectName().toStdString();
+            EXPECT_EQ(inClient(columns[i]).width(), before[i].width()) << columns[i]->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(AssistantPlaceTest, TheBoxesFollowThePanelFromColumnsToTabsAndBack)
+{
+    useSmallWords();
+    startOn(1280, 1024);
+    open(gridRecord(kRows, kFirsts));
+    TConstructionAssistant& a = assistant();
+    const std::vector<QWidget*> controls{a.AnswerList, a.PoolLabel,      a.AutofillBtn, a.CancelBtn,
+                                         a.SuggestionList, a.HealthList, a.DefinitionList, a.CloseBtn};
+    auto tabs = [&] { return a.findChild<QTabWidget*>(); };
+    for (const QSize size : {QSize(560, 170), QSize(1040, 340), QSize(560, 170), QSize(1040, 340)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        a.resize(size);
+        QApplication::processEvents();
+        const bool compact = size.width() < 700;
+        ASSERT_EQ(tabs() != nullptr, compact);
+        for (QWidget* w : controls) {
+            if (compact)
+                for (int i = 0; i < tabs()->count(); ++i)
+                    if (tabs()->widget(i)->isAncestorOf(w))
+                        tabs()->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        }
+        // Alone on a tab a box leaves its title to the tab; in a column it has it back.
+        EXPECT_EQ(a.HealthList->parentWidget()->property("title").toString().isEmpty(), compact);
+    }
+    // The panel's own close button still closes it.
+    a.CloseBtn->click();
+    EXPECT_FALSE(a.isVisible());
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <map>
 #include <random>
@@ -309,6 +310,66 @@ TEST(Autofill, RefusedWordsAndAnswerSetsAlreadyGivenAreNotUsed)
     const FillSearch without = findFill(rec, words, refusing);
     ASSERT_EQ(without.outcome, FillSearch::Outcome::Filled);
     EXPECT_EQ(without.answers[0].word, "CAN");
+}
+
+TEST(Autofill, AnotherFillSharesAtMostHalfItsAnswersWithEveryFillGivenAndIsTheCheapestSuch)
+{
+    // Clues A to F over the free letters of ON IT AS UR EL MY: every word of
+    // the list is a first letter with one of the six pairs, so the fills are
+    // the 720 ways to hand the pairs to the clues. Each clue's own pair is
+    // the commonest, a neighbour's pair the next: swapping two neighbours
+    // is the cheapest other fill, and it shares four answers of six.
+    PuzzleRecord rec = gridRecord({"AON BIT CA", "S DUR EEL", "FMY"},
+                                  {{1, 1}, {5, 1}, {9, 1}, {3, 2}, {7, 2}, {1, 3}});
+    const std::string firsts = "ABCDEF";
+    const std::vector<std::string> pairs{"ON", "IT", "AS", "UR", "EL", "MY"};
+    const int clues = int(firsts.size()), half = clues / 2;
+    std::vector<std::string> list;
+    for (int f = 0; f < clues; ++f)
+        for (int p = 0; p < clues; ++p) {
+            const int level = f == p ? 10 : std::abs(f - p) == 1 ? 40 : std::abs(f - p) == 2 ? 50 : 55;
+            const QString word = QString::fromStdString(firsts[std::size_t(f)] + pairs[std::size_t(p)]).toLower();
+            list.push_back(word.toStdString() + ':' + std::to_string(level));
+        }
+    const WordList words = smallList(list);
+    auto costOf = [&](const std::vector<std::string>& fill) {
+        int cost = 0;
+        for (const std::string& w : fill) {
+            const WordList::Word& word = words.words()[*words.find(w)];
+            cost += wordCost(word.level, word.known);
+        }
+        return cost;
+    };
+    auto shared = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+        return std::count_if(a.begin(), a.end(), [&](const std::string& w) {
+            return std::find(b.begin(), b.end(), w) != b.end();
+        });
+    };
+    FillOptions options;
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        // The cheapest fill that shares at most half its answers with each given.
+        std::vector<std::size_t> order{0, 1, 2, 3, 4, 5};
+        int cheapest = INT_MAX;
+        do {
+            std::vector<std::string> fill;
+            for (std::size_t f = 0; f < order.size(); ++f)
+                fill.push_back(firsts[f] + pairs[order[f]]);
+            if (std::all_of(options.avoid.begin(), options.avoid.end(),
+                            [&](const std::vector<std::string>& given) { return shared(fill, given) <= half; }))
+                cheapest = std::min(cheapest, costOf(fill));
+        } while (std::next_permutation(order.begin(), order.end()));
+
+        const FillSearch search = findFill(rec, words, options);
+        ASSERT_EQ(search.outcome, FillSearch::Outcome::Filled);
+        std::vector<std::string> fill;
+        for (const FillAnswer& a : search.answers)
+            fill.push_back(a.word);
+        for (const std::vector<std::string>& given : options.avoid)
+            EXPECT_LE(shared(fill, given), half) << ::testing::PrintToString(fill);
+        EXPECT_EQ(costOf(fill), cheapest);
+        options.avoid.push_back(fill);
+    }
 }
 
 TEST(Autofill, AFillAppliedToAPuzzleThatChangedMeanwhileChangesNothing)

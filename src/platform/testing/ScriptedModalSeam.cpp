@@ -20,6 +20,8 @@ ModalResult ScriptedModalSeam::messageBox(const QString& text, const QString& ca
 bool ScriptedModalSeam::runOpenDialog(OpenDialog& d)
 {
     fileChoices.push_back({d.title, d.fileName(), d.filter, d.defaultExt, d.acceptLabel, d.hideReadOnly, d.fileMustExist});
+    if (whileFileDialogShown)
+        whileFileDialogShown(fileChoices.back());
     if (files.empty())
         return false;
     const std::optional<QString> choice = files.front();

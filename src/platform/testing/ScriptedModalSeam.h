@@ -36,6 +36,8 @@ public:
     std::function<void(const Message&)> whileMessageShown;
     // Answers for the next file dialogs: a path, or nullopt for Cancel.
     std::deque<std::optional<QString>> files;
+    // Runs while each file dialog is up, as the events a real one lets through.
+    std::function<void(const FileChoice&)> whileFileDialogShown;
     // Scripts for the next forms shown: each acts on the form and sets its result.
     std::deque<std::function<void(Form&)>> forms;
     bool printerSetupAccepted = false;
