@@ -687,9 +687,11 @@ TEST_F(AssistantPlaceTest, EveryControlIsInReachWithoutScrollingAndTheColumnsKee
         ASSERT_TRUE(a.searching());
         layOut();
         const QRect panel = inClient(scroll->viewport());
-        if (tabs)
-            for (int i = 0; i < tabs->count(); ++i)
+        if (tabs) {
+            for (int i = 0; i < tabs->count(); ++i) {
                 EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i))) << tabs->tabText(i).toStdString();
+            }
+        }
         const std::vector<QWidget*> controls{a.AnswerList,  a.PoolLabel,       a.AutofillBtn,    a.AnotherFillBtn,
                                              a.UndoAutofillBtn, a.CancelBtn,   a.SearchProgress, a.ClueLabel,
                                              a.SuggestionList, a.NeverUseBtn,  a.HealthList,     a.DefinitionList,
