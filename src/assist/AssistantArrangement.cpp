@@ -22,13 +22,14 @@ constexpr int kCompactAnswerShare = 2, kTabShare = 3;
 } // namespace
 
 AssistantArrangement::AssistantArrangement(QWidget* panel, QScrollArea* scroll, QWidget* area, const Boxes& boxes)
-    : QObject(panel), panel_(panel), scroll_(scroll), area_(area), boxes_(boxes)
+    : QObject(panel), panel_(panel), scroll_(scroll), viewport_(scroll->viewport()), content_(scroll->widget()),
+      area_(area), boxes_(boxes)
 {
     for (QGroupBox* g : groups())
         titles_.push_back(g->title());
     panel_->installEventFilter(this);
-    scroll_->viewport()->installEventFilter(this);
-    scroll_->widget()->installEventFilter(this);
+    viewport_->installEventFilter(this);
+    content_->installEventFilter(this);
     arrange(false);
 }
 
@@ -38,8 +39,8 @@ bool AssistantArrangement::eventFilter(QObject* watched, QEvent* e)
         const QSize below = compactBelow();
         arrange(panel_->width() < below.width() || panel_->height() < below.height());
     }
-    if ((watched == scroll_->viewport() && e->type() == QEvent::Resize)
-        || (watched == scroll_->widget() && e->type() == QEvent::LayoutRequest))
+    if ((watched == viewport_ && e->type() == QEvent::Resize)
+        || (watched == content_ && e->type() == QEvent::LayoutRequest))
         fitContent();
     return QObject::eventFilter(watched, e);
 }

@@ -53,6 +53,10 @@ private:
 
     QWidget* panel_;
     QScrollArea* scroll_;
+    // The scroll area's viewport and content, kept so that an event met while
+    // the panel is being taken down never asks the half-destroyed scroll area.
+    QWidget* viewport_;
+    QWidget* content_;
     QWidget* area_;
     Boxes boxes_;
     std::vector<QString> titles_;  // of groups(), which a box alone on a tab gives up
