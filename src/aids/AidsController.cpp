@@ -2,6 +2,7 @@
 // the checks, the views that follow each letter, the navigation keys and the
 // solving timer.
 #include "AidsController.h"
+#include "AidMenuItems.h"
 #include "SolvingAidsDialog.h"
 #include "grid/AcrosticStrips.h"
 #include "grid/GridDisplay.h"
@@ -67,13 +68,7 @@ void AidsController::createItems()
 {
     const auto item = [this](const QString& name, const QString& caption, const QString& hint,
                              const QKeySequence& shortcut, void (AidsController::*handler)()) {
-        auto* a = new QAction(caption, views_.window);
-        a->setObjectName(name);
-        a->setStatusTip(hint);
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::ApplicationShortcut);
-        connect(a, &QAction::triggered, this, [this, handler] { guardEvent([this, handler] { (this->*handler)(); }); });
-        return a;
+        return makeAidItem(views_.window, this, name, caption, hint, shortcut, [this, handler] { (this->*handler)(); });
     };
     SolvingAids1 = item(QStringLiteral("SolvingAids1"), QStringLiteral("Solving and &Editing Aids..."),
                         QStringLiteral("Switch the solving and editing aids"), {}, &AidsController::SolvingAids1Click);
@@ -126,27 +121,11 @@ void AidsController::createItems()
     windowKeys_ = new WindowKeys(views_.window, [this](const QKeyEvent& e) { return AidKey(e); });
 }
 
-// The items of the aids that are on stand in the Options menu; the others are
-// not there at all, so that their shortcuts do nothing.
+// The items of the aids that are on stand in the Options menu.
 void AidsController::placeItems()
 {
-    for (QAction* a : items_) {
-        views_.options->removeAction(a);
-        if (a->isSeparator())
-            a->deleteLater();
-    }
-    items_.clear();
-    const auto group = [this](Aid aid, std::initializer_list<QAction*> items) {
-        if (!aidOn(aid))
-            return;
-        for (QAction* a : items) {
-            views_.options->insertAction(views_.itemsBefore, a);
-            items_ << a;
-        }
-        items_ << views_.options->insertSeparator(views_.itemsBefore);
-    };
-    group(Aid::UndoRedo, {Undo1, Redo1});
-    group(Aid::Checks, {CheckLetter1, CheckWord1, RevealWord1});
+    items_.place(views_.options, views_.itemsBefore,
+                 {{Aid::UndoRedo, {Undo1, Redo1}}, {Aid::Checks, {CheckLetter1, CheckWord1, RevealWord1}}});
 }
 
 void AidsController::SolvingAids1Click()
@@ -442,10 +421,7 @@ void AidsController::CheckLetter1Click()
     const CellPos p = CheckedCell();
     if (!solving() || !aidOn(Aid::Checks) || p.col == 0)
         return;
-    if (!wrongLetters(puzzle, {p}).empty()) {
-        views_.crossMistake(views_.grid->canvas(), p.col, p.row);
-        views_.grid->update(gridCellRect(p.col, p.row));
-    }
+    CrossWrongLetters({p});
 }
 
 void AidsController::CheckWord1Click()
@@ -453,7 +429,12 @@ void AidsController::CheckWord1Click()
     const CellPos p = CheckedCell();
     if (!solving() || !aidOn(Aid::Checks) || p.col == 0)
         return;
-    for (const CellPos& w : wrongLetters(puzzle, wordCells(puzzle, p.col, p.row))) {
+    CrossWrongLetters(wordCells(puzzle, p.col, p.row));
+}
+
+void AidsController::CrossWrongLetters(const std::vector<CellPos>& cells)
+{
+    for (const CellPos& w : wrongLetters(puzzle, cells)) {
         views_.crossMistake(views_.grid->canvas(), w.col, w.row);
         views_.grid->update(gridCellRect(w.col, w.row));
     }
@@ -466,10 +447,7 @@ void AidsController::RevealWord1Click()
         return;
     const std::vector<CellPos> word = wordCells(puzzle, p.col, p.row);
     const EntriesSnapshot before = snapshotEntries(puzzle);
-    for (const CellPos& w : word)
-        if (puzzle.entry(w.col, w.row) != puzzle.sol(w.col, w.row))
-            markRevealed(puzzleFile, w);
-    revealLetters(puzzle, word);
+    revealLetters(puzzle, puzzleFile, word);
     puzzleModified = true;
     for (const CellPos& w : word)
         paintCellAsShown(views_.grid->canvas(), w.col, w.row);

@@ -1,4 +1,5 @@
 #pragma once
+#include "AidMenuItems.h"
 #include "AidViews.h"
 #include "SolvingTimer.h"
 #include "UndoHistory.h"
@@ -83,13 +84,15 @@ private:
     void ShowLetterElsewhere(int col, int row, bool gridToo);
     void Retint(int clue);
     CellPos CheckedCell() const;
+    // A red cross over each of the cells that holds a wrong letter.
+    void CrossWrongLetters(const std::vector<CellPos>& cells);
 
     PuzzleDocument& document_;
     AidViews views_;
     UndoHistory history_;
     SolvingTimer timer_;
     TSolvingAids* dialog_ = nullptr;
-    QList<QAction*> items_;
+    AidMenuItems items_;
     QTimer* solvingTick_ = nullptr;
     WindowKeys* windowKeys_ = nullptr;
     bool timesWriteReported_ = false;

@@ -2,6 +2,7 @@
 // Its menu items, the document's signals, letters and the cursor, completed clues and keys.
 #include "SolvingKit.h"
 #include "AidsController.h"
+#include "AidMenuItems.h"
 #include "KitCells.h"
 #include "grid/AcrosticStrips.h"
 #include "grid/CellMarks.h"
@@ -80,13 +81,7 @@ void SolvingKit::createItems()
 {
     const auto item = [this](const QString& name, const QString& caption, const QString& hint,
                              const QKeySequence& shortcut, void (SolvingKit::*handler)()) {
-        auto* a = new QAction(caption, views_.window);
-        a->setObjectName(name);
-        a->setStatusTip(hint);
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::ApplicationShortcut);
-        connect(a, &QAction::triggered, this, [this, handler] { guardEvent([this, handler] { (this->*handler)(); }); });
-        return a;
+        return makeAidItem(views_.window, this, name, caption, hint, shortcut, [this, handler] { (this->*handler)(); });
     };
     RevealLetter1 = item(QStringLiteral("RevealLetter1"), QStringLiteral("Reveal Le&tter"),
                          QStringLiteral("Fill in the cursor's letter"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
@@ -109,15 +104,6 @@ void SolvingKit::createItems()
     Pencil1 = item(QStringLiteral("Pencil1"), QStringLiteral("Pe&ncil"), QStringLiteral("Type letters in pencil"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &SolvingKit::Pencil1Click);
     Pencil1->setCheckable(true);
-
-    // The aids' own checks get keys of the same family, unless they have keys already.
-    const std::pair<QAction*, QKeySequence> checkKeys[] = {
-        {aids_.CheckLetter1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
-        {aids_.CheckWord1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
-        {aids_.RevealWord1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}};
-    for (const auto& [action, keys] : checkKeys)
-        if (action->shortcut().isEmpty())
-            action->setShortcut(keys);
 
     const QList<QAction*> solvingOnly{RevealLetter1, RevealPuzzle1, CheckPuzzle1, ClearWrong1, Pause1};
     connect(views_.options, &QMenu::aboutToShow, this, [solvingOnly] {
@@ -147,24 +133,10 @@ void SolvingKit::createItems()
 // The kit's items stand in the Options menu under the aids' own, only while their aid is on.
 void SolvingKit::placeItems()
 {
-    for (QAction* a : items_) {
-        views_.options->removeAction(a);
-        if (a->isSeparator())
-            a->deleteLater();
-    }
-    items_.clear();
-    const auto group = [this](Aid aid, std::initializer_list<QAction*> items) {
-        if (!aidOn(aid))
-            return;
-        for (QAction* a : items) {
-            views_.options->insertAction(views_.itemsBefore, a);
-            items_ << a;
-        }
-        items_ << views_.options->insertSeparator(views_.itemsBefore);
-    };
-    group(Aid::MoreChecks, {RevealLetter1, RevealPuzzle1, CheckPuzzle1, ClearWrong1});
-    group(Aid::Pause, {Pause1, HideTimer1});
-    group(Aid::Pencil, {Pencil1});
+    items_.place(views_.options, views_.itemsBefore,
+                 {{Aid::MoreChecks, {RevealLetter1, RevealPuzzle1, CheckPuzzle1, ClearWrong1}},
+                  {Aid::Pause, {Pause1, HideTimer1}},
+                  {Aid::Pencil, {Pencil1}}});
 }
 
 void SolvingKit::followAidsSwitched()

@@ -1,4 +1,5 @@
 #pragma once
+#include "AidMenuItems.h"
 #include "AidViews.h"
 #include "puzzle/PuzzleDocument.h"
 
@@ -89,7 +90,7 @@ private:
     AidsController& aids_;
     AidViews views_;
     QWidget* stripPanel_;
-    QList<QAction*> items_;
+    AidMenuItems items_;
     WindowKeys* windowKeys_ = nullptr;
     QList<QPointer<QWidget>> covers_;                 // over the grid and the clues while paused
     QList<std::pair<QPointer<QWidget>, QRect>> unshifted_; // where the bar moved things from

@@ -58,8 +58,7 @@ void SolvingKit::RevealLetter1Click()
         || puzzle.entry(p.col, p.row) == puzzle.sol(p.col, p.row))
         return;
     const EntriesSnapshot before = snapshotEntries(puzzle);
-    markRevealed(puzzleFile, p);
-    revealLetters(puzzle, {p});
+    revealLetters(puzzle, puzzleFile, {p});
     puzzleModified = true;
     paintCellAsShown(views_.grid->canvas(), p.col, p.row);
     views_.grid->update(gridCellRect(p.col, p.row));
@@ -78,10 +77,7 @@ void SolvingKit::RevealPuzzle1Click()
         return;
     const std::vector<CellPos> cells = allLetterCells();
     const EntriesSnapshot before = snapshotEntries(puzzle);
-    for (const CellPos& p : cells)
-        if (puzzle.entry(p.col, p.row) != puzzle.sol(p.col, p.row))
-            markRevealed(puzzleFile, p);
-    revealLetters(puzzle, cells);
+    revealLetters(puzzle, puzzleFile, cells);
     puzzleModified = true;
     views_.grid->repaintBox();
     document_.announceLetters(before, 0, false);

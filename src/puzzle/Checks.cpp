@@ -49,10 +49,13 @@ std::vector<CellPos> wrongLetters(const PuzzleRecord& rec, const std::vector<Cel
     return wrong;
 }
 
-void revealLetters(PuzzleRecord& rec, const std::vector<CellPos>& cells)
+void revealLetters(PuzzleRecord& rec, const QString& puzzlePath, const std::vector<CellPos>& cells)
 {
-    for (const CellPos& p : cells)
+    for (const CellPos& p : cells) {
+        if (rec.entry(p.col, p.row) != rec.sol(p.col, p.row))
+            markRevealed(puzzlePath, p);
         rec.setEntry(p.col, p.row, rec.sol(p.col, p.row));
+    }
 }
 
 void markRevealed(const QString& puzzlePath, const CellPos& cell)

@@ -14,8 +14,9 @@ std::vector<CellPos> wordCells(const PuzzleRecord& record, int c, int r);
 // The cells among these that hold a letter that is not the solution's.
 std::vector<CellPos> wrongLetters(const PuzzleRecord& record, const std::vector<CellPos>& cells);
 
-// Puts the solution's letter into each of the cells.
-void revealLetters(PuzzleRecord& record, const std::vector<CellPos>& cells);
+// Puts the solution's letter into each of the cells; those that did not hold
+// it already are marked as revealed for the puzzle file: given, not found.
+void revealLetters(PuzzleRecord& record, const QString& puzzlePath, const std::vector<CellPos>& cells);
 
 // Cells whose letter was revealed, kept per puzzle file for the program's run.
 void markRevealed(const QString& puzzlePath, const CellPos& cell);

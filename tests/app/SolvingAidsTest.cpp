@@ -1,4 +1,4 @@
-#include "InputFixture.h"
+#include "AidsFixture.h"
 #include "SpecialFiles.h"
 #include "../clues/InstantPauses.h"
 #include "puzzle/AidSwitches.h"
@@ -23,48 +23,11 @@
 
 namespace {
 
-// Three clues on the first two rows: CAT (1..3, 1), DOG (5..7, 1), EMU (1..3, 2).
-PuzzleRecord aidsGrid()
-{
-    PuzzleRecord rec = gridRecord({"CAT#DOG#AB", "EMU#ANT#CD", "QRSTUVWXYZ", "ABCDEFGHIJ", "KLMNOPQRST",
-                                   "UVWXYZABCD", "EFGHIJKLMN", "OPQRSTUVWX"},
-                                  {{1, 1}, {5, 1}, {1, 2}});
-    const int firstCol[] = {1, 5, 1}, row[] = {1, 1, 2};
-    for (int clue = 1; clue <= 3; ++clue)
-        for (int k = 2; k <= 3; ++k) {
-            const int c = firstCol[clue - 1] + k - 1, r = row[clue - 1];
-            rec.setAnswer(clue + 100 * k, makeCellRef(c, r));
-            rec.setUse(c, r, std::int16_t(clue + 100 * k));
-        }
-    rec.setClueDefinition(1, "Pet");
-    rec.setClueDefinition(2, "Hound");
-    rec.setClueDefinition(3, "Bird");
-    return rec;
-}
-
 const QColor kTint(204, 229, 255), kRed(255, 0, 0);
 
-class SolvingAidsTest : public InputTest {
+class SolvingAidsTest : public AidsTest {
 protected:
-    void solveGrid() { solve(aidsGrid()); }
-    void on(std::initializer_list<Aid> aids)
-    {
-        for (Aid a : aids)
-            setAidOn(a, true);
-        win().Aids->AidsChanged();
-    }
     QString line(int j) { return win().ClueList->item(j)->text(); }
-    TSolveWindow& sw() { return *SolveWindow; }
-    // Runs the script while the clue answer window is up, then closes it.
-    void whileClueWindow(std::function<void()> script)
-    {
-        seam->forms.push_back([script](Form& f) {
-            f.show();
-            script();
-            if (f.modalResult() == ModalResult::None)
-                f.close();
-        });
-    }
     void clickAnswer(int k) { QTest::mouseClick(sw().SolveInputBox, Qt::LeftButton, {}, QPoint((k - 1) * cellSize + 5, cellSize / 2)); }
     void typeInWindow(const QString& keys)
     {

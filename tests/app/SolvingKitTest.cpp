@@ -1,6 +1,6 @@
 // The modern solver's kit in the real main window: each piece off by default
 // and what it does once on.
-#include "InputFixture.h"
+#include "AidsFixture.h"
 #include "aids/AidsController.h"
 #include "aids/KeptMarks.h"
 #include "aids/SolvingKit.h"
@@ -21,36 +21,10 @@
 
 namespace {
 
-// Three clues on the first two rows: CAT (1..3, 1), DOG (5..7, 1), EMU (1..3, 2).
-PuzzleRecord kitGrid()
-{
-    PuzzleRecord rec = gridRecord({"CAT#DOG#AB", "EMU#ANT#CD", "QRSTUVWXYZ", "ABCDEFGHIJ", "KLMNOPQRST",
-                                   "UVWXYZABCD", "EFGHIJKLMN", "OPQRSTUVWX"},
-                                  {{1, 1}, {5, 1}, {1, 2}});
-    const int firstCol[] = {1, 5, 1}, row[] = {1, 1, 2};
-    for (int clue = 1; clue <= 3; ++clue)
-        for (int k = 2; k <= 3; ++k) {
-            const int c = firstCol[clue - 1] + k - 1, r = row[clue - 1];
-            rec.setAnswer(clue + 100 * k, makeCellRef(c, r));
-            rec.setUse(c, r, std::int16_t(clue + 100 * k));
-        }
-    rec.setClueDefinition(1, "Pet");
-    rec.setClueDefinition(2, "Hound");
-    rec.setClueDefinition(3, "Bird");
-    return rec;
-}
-
 const QColor kRed(255, 0, 0);
 
-class SolvingKitTest : public InputTest {
+class SolvingKitTest : public AidsTest {
 protected:
-    void solveGrid() { solve(kitGrid()); }
-    void on(std::initializer_list<Aid> aids)
-    {
-        for (Aid a : aids)
-            setAidOn(a, true);
-        win().Aids->AidsChanged();
-    }
     void off(Aid a)
     {
         setAidOn(a, false);
@@ -60,16 +34,6 @@ protected:
     CellPos cursor() const { return {cursorCol, cursorRow}; }
     bool cellHas(int c, int r, const QColor& colour) { return cell(c, r).contains(colour.rgb()); }
     bool inOptions(QAction* a) { return win().Options1->actions().contains(a); }
-    TSolveWindow& sw() { return *SolveWindow; }
-    void whileClueWindow(std::function<void()> script)
-    {
-        seam->forms.push_back([script](Form& f) {
-            f.show();
-            script();
-            if (f.modalResult() == ModalResult::None)
-                f.close();
-        });
-    }
     void openClue(int j)
     {
         win().ClueList->setCurrentRow(j);

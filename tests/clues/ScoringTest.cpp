@@ -299,20 +299,22 @@ TEST_F(ScoringTest, TheCelebrationRunsItsBatchesAfterASaveTooAndAlwaysStopsTheSo
     }
 }
 
+// A fixed draw for the celebration: every pick lands on one cell, in colour 6 (maroon).
+class OneCell : public RandomSource {
+public:
+    CellPos cell;
+    int draw = 0;
+    void seedFromClock() override {}
+    int between1And(int) override
+    {
+        const int k = draw++ % 3;
+        return k == 0 ? cell.row : k == 1 ? cell.col : 6;
+    }
+};
+
 TEST_F(ScoringTest, ThePicksDrawLettersInTheTableColours)
 {
     // A fixed draw: every pick lands on the first letter cell, colour 6 (maroon).
-    class OneCell : public RandomSource {
-    public:
-        CellPos cell;
-        int draw = 0;
-        void seedFromClock() override {}
-        int between1And(int) override
-        {
-            const int k = draw++ % 3;
-            return k == 0 ? cell.row : k == 1 ? cell.col : 6;
-        }
-    };
     auto r = std::make_unique<OneCell>();
     r->cell = firstLetterCell(solved);
     const CellPos cell = r->cell;
@@ -341,18 +343,7 @@ TEST_F(ScoringTest, ThePicksDrawLettersInTheTableColours)
 
 TEST_F(ScoringTest, OverLabelledCellsTheCelebrationRecoloursOnlyTheLetters)
 {
-    // Every pick lands on the first letter cell, in maroon.
-    class OneCell : public RandomSource {
-    public:
-        CellPos cell;
-        int draw = 0;
-        void seedFromClock() override {}
-        int between1And(int) override
-        {
-            const int k = draw++ % 3;
-            return k == 0 ? cell.row : k == 1 ? cell.col : 6;
-        }
-    };
+    // Every pick lands on a cell of a clue's answer, in maroon.
     auto r = std::make_unique<OneCell>();
     for (int row = 1; row <= solved.rowCount && r->cell.col == 0; ++row)
         for (int col = 1; col <= solved.columnCount && r->cell.col == 0; ++col)
