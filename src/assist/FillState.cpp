@@ -81,9 +81,17 @@ FillState::FillState(const std::vector<Group>& groups, const LetterCounts& pool,
     picked_.resize(groups.size());
     stemOwner_.assign(limits_.stemCount, -1);
     for (const Candidate& f : fixed_)
-        for (std::uint32_t s : f.stems)
-            if (s < stemOwner_.size())
-                stemOwner_[s] = kFixedOwner;
+        own(f, kFixedOwner);
+}
+
+void FillState::own(const Candidate& c, int owner)
+{
+    for (std::uint32_t s : c.stems)
+        if (s < stemOwner_.size())
+            stemOwner_[s] = owner;
+    for (std::uint32_t r : c.roots)
+        if (r < stemOwner_.size())
+            stemOwner_[r] = owner;
 }
 
 void FillState::take(std::size_t g, const Candidate& c)
@@ -98,9 +106,7 @@ void FillState::take(std::size_t g, const Candidate& c)
     usedHash_ -= wordHash(c.word);
     cost_ += c.cost;
     rare_ += int(isRare(c));
-    for (std::uint32_t s : c.stems)
-        if (s < stemOwner_.size())
-            stemOwner_[s] = picks_;
+    own(c, picks_);
     picked_[g].push_back(c.word);
     pickedWords_.push_back(&c);
     ++picks_;
@@ -118,9 +124,7 @@ void FillState::giveBack(std::size_t g, const Candidate& c)
     usedHash_ += wordHash(c.word);
     cost_ -= c.cost;
     rare_ -= int(isRare(c));
-    for (std::uint32_t s : c.stems)
-        if (s < stemOwner_.size())
-            stemOwner_[s] = -1;
+    own(c, -1);
     picked_[g].pop_back();
     pickedWords_.pop_back();
     --picks_;
@@ -150,6 +154,18 @@ bool FillState::clashesFound(const Candidate& c)
     return clash;
 }
 
+bool FillState::rootTaken(const Candidate& c)
+{
+    bool taken = false;
+    for (std::uint32_t r : c.roots)
+        if (r < stemOwner_.size() && stemOwner_[r] >= 0) {
+            if (stemOwner_[r] != kFixedOwner)
+                cutAt_ = std::min(cutAt_, stemOwner_[r]);
+            taken = true;
+        }
+    return taken;
+}
+
 bool FillState::holdsOrHeld(const Candidate& c)
 {
     if (holdsOrHeldFrom(c, 0))
@@ -162,6 +178,8 @@ bool FillState::holdsOrHeld(const Candidate& c)
 
 bool FillState::holdsOrHeldFrom(const Candidate& c, int firstPick)
 {
+    if (!c.roots.empty() && rootTaken(c))
+        return true;
     for (std::size_t p = std::size_t(firstPick); p < pickedWords_.size(); ++p)
         if (contains(*pickedWords_[p]->text, *c.text)) {
             cutAt_ = std::min(cutAt_, int(p));

@@ -1,10 +1,12 @@
 #include "WordList.h"
+#include "AnswerRules.h"
 #include "ExcludedWords.h"
 #include "Glosses.h"
 #include "Stems.h"
 
 #include <QFile>
 #include <algorithm>
+#include <climits>
 #include <system_error>
 #include <thread>
 
@@ -137,20 +139,44 @@ std::optional<std::size_t> WordList::find(std::string_view word) const
     return std::size_t(it - words_.begin());
 }
 
+namespace {
+
+// A spelling variant's root: not a word, so that it is no stem.
+std::string variantRoot(const std::string& first)
+{
+    return '~' + first;
+}
+
+} // namespace
+
+int WordList::partLevel(std::string_view lowerWord) const
+{
+    std::string upper(lowerWord);
+    for (char& ch : upper)
+        ch = char(ch - 'a' + 'A');
+    const auto i = find(upper);
+    return i ? words_[*i].level : INT_MAX;
+}
+
 void WordList::applyWordNet(const Glosses& glosses)
 {
-    // The stems as text first, numbered once all are known; the words are
-    // shared out over a few threads, each with a stemmer of its own.
+    // The stems and roots as text first, numbered once all are known; the
+    // words are shared out over a few threads, each with a stemmer of its own.
     std::vector<std::array<std::string, 2>> text(words_.size());
+    std::vector<std::vector<std::string>> extra(words_.size());
     std::vector<char> drop(words_.size(), 0);
+    const answerrules::LevelOf part = [this](std::string_view w) { return partLevel(w); };
     auto work = [&](std::size_t from, std::size_t to) {
         Stemmer stemmer;
         for (std::size_t i = from; i < to; ++i) {
             Word& w = words_[i];
             const std::string word = lower(w.text);
             const std::vector<std::string> lemmas = glosses.empty() ? std::vector<std::string>() : glosses.lemmasOf(word);
-            w.known = !lemmas.empty();
-            drop[i] = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); });
+            w.known = !lemmas.empty() && answerrules::definable(lemmas, INT_MAX, glosses);
+            drop[i] = answerrules::failsBreakfastTest(word, lemmas, glosses)
+                || (!glosses.empty() && !answerrules::definable(lemmas, w.level, glosses));
+            if (drop[i])
+                continue;
             text[i][0] = stemmer.stem(word);
             // The first base form whose stem is another: WENT's is GO's.
             for (const std::string& l : lemmas)
@@ -160,6 +186,14 @@ void WordList::applyWordNet(const Glosses& glosses)
                         text[i][1] = std::move(s);
                         break;
                     }
+                }
+            for (std::string& r : answerrules::compoundRoots(word, part, stemmer))
+                if (r != text[i][0] && r != text[i][1])
+                    extra[i].push_back(std::move(r));
+            for (const std::string& l : lemmas)
+                if (const std::string v = glosses.variantOf(l); !v.empty()) {
+                    extra[i].push_back(variantRoot(v));
+                    break;
                 }
         }
     };
@@ -176,26 +210,77 @@ void WordList::applyWordNet(const Glosses& glosses)
         work(0, words_.size() / parts);
     }
     stems_.clear();
-    for (const auto& t : text)
-        for (const std::string& s : t)
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        for (const std::string& s : text[i])
             if (!s.empty())
                 stems_.push_back(s);
+        stems_.insert(stems_.end(), extra[i].begin(), extra[i].end());
+    }
     std::sort(stems_.begin(), stems_.end());
     stems_.erase(std::unique(stems_.begin(), stems_.end()), stems_.end());
     stems_.shrink_to_fit();
+    auto numberOf = [&](const std::string& s) {
+        return std::uint32_t(std::lower_bound(stems_.begin(), stems_.end(), s) - stems_.begin());
+    };
     std::vector<Word> kept;
     kept.reserve(words_.size());
+    roots_.clear();
     for (std::size_t i = 0; i < words_.size(); ++i) {
         if (drop[i])
             continue;
         Word w = std::move(words_[i]);
         for (int k = 0; k < 2; ++k)
-            w.stems[k] = text[i][k].empty()
-                ? kNoStem
-                : std::uint32_t(std::lower_bound(stems_.begin(), stems_.end(), text[i][k]) - stems_.begin());
+            w.stems[k] = text[i][k].empty() ? kNoStem : numberOf(text[i][k]);
+        w.rootsAt = std::uint32_t(roots_.size());
+        w.rootCount = std::uint8_t(std::min<std::size_t>(extra[i].size(), 255));
+        for (std::size_t r = 0; r < w.rootCount; ++r)
+            roots_.push_back(numberOf(extra[i][r]));
         kept.push_back(std::move(w));
     }
+    roots_.shrink_to_fit();
     words_ = std::move(kept);
+}
+
+std::vector<std::uint32_t> WordList::rootNumbersOf(std::string_view word) const
+{
+    std::vector<std::uint32_t> out;
+    if (const auto i = find(word)) {
+        const Word& w = words_[*i];
+        for (std::uint32_t s : w.stems)
+            if (s != kNoStem)
+                out.push_back(s);
+        const auto more = extraRoots(w);
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
+    }
+    for (const std::string& r : rootsOf(word)) {
+        const auto it = std::lower_bound(stems_.begin(), stems_.end(), r);
+        if (it != stems_.end() && *it == r)
+            out.push_back(std::uint32_t(it - stems_.begin()));
+    }
+    return out;
+}
+
+std::vector<std::string> WordList::rootsOf(std::string_view word, bool quotation) const
+{
+    std::vector<std::string> out;
+    if (const auto i = find(word); i && !quotation) {
+        for (std::uint32_t n : rootNumbersOf(word))
+            out.push_back(stems_[n]);
+        return out;
+    }
+    Stemmer stemmer;
+    const std::string w = lower(word);
+    out.push_back(stemmer.stem(w));
+    for (std::string& r : answerrules::compoundRoots(w, [this](std::string_view p) { return partLevel(p); }, stemmer,
+                                                     quotation))
+        if (r != out[0])
+            out.push_back(std::move(r));
+    if (const auto i = find(word))
+        for (std::uint32_t n : rootNumbersOf(word))
+            if (std::find(out.begin(), out.end(), stems_[n]) == out.end())
+                out.push_back(stems_[n]);
+    return out;
 }
 
 std::array<std::uint32_t, 2> WordList::stemsOf(std::string_view word) const

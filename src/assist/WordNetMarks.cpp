@@ -1,0 +1,208 @@
+#include "WordNetMarks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+// The classes of words that fail the breakfast-table test, by the noun
+// synsets they fall under; drink is no drug of abuse however WordNet files
+// alcohol, and marks nothing by itself.
+enum Class { kSex = 1, kDisease = 2, kDrug = 4, kExcretion = 8, kDrink = 16 };
+
+bool marks(int bits)
+{
+    return (bits & (kSex | kDisease | kExcretion)) || ((bits & kDrug) && !(bits & kDrink));
+}
+
+std::uint32_t number(std::string_view text, int base = 10)
+{
+    return std::uint32_t(std::strtoul(std::string(text).c_str(), nullptr, base));
+}
+
+std::vector<std::string_view> fields(std::string_view line)
+{
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ')
+            ++i;
+        if (i > start)
+            out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+// Letters apart, counting at most limit + 1.
+int editDistance(const std::string& a, const std::string& b, int limit)
+{
+    if (int(a.size()) - int(b.size()) > limit || int(b.size()) - int(a.size()) > limit)
+        return limit + 1;
+    std::vector<int> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        int best = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+            best = std::min(best, row[j]);
+        }
+        if (best > limit)
+            return limit + 1;
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+void WordNetMarks::addLine(std::uint8_t part, std::string_view line)
+{
+    if (part > 3 || line.empty() || line[0] == ' ')
+        return;
+    const std::vector<std::string_view> f = fields(line.substr(0, line.find(" | ")));
+    if (f.size() < 4)
+        return;
+    const std::size_t words = number(f[3], 16);
+    if (f.size() < 5 + 2 * words)
+        return;
+    Synset s;
+    s.offset = number(f[0]);
+    for (std::size_t w = 0; w < words; ++w) {
+        std::string lemma(f[4 + 2 * w]);
+        lemma = lemma.substr(0, lemma.find('('));  // an adjective's position mark
+        for (char& ch : lemma)
+            if (ch >= 'A' && ch <= 'Z') {
+                ch = char(ch - 'A' + 'a');
+                if (w < 32)
+                    s.capitals |= std::uint32_t(1) << w;
+            }
+        s.lemmas.push_back(std::move(lemma));
+    }
+    const std::size_t pointers = number(f[4 + 2 * words]);
+    for (std::size_t p = 0, at = 5 + 2 * words; p < pointers && at + 3 < f.size(); ++p, at += 4) {
+        const std::string_view symbol = f[at];
+        // Only the nouns' parents are followed.
+        if (part == 0 && f[at + 2] == "n" && (symbol == "@" || symbol == "@i" || symbol == "#p"))
+            s.parents.push_back(number(f[at + 1]));
+        else if (symbol == ";c" && f[at + 2] == "n")
+            s.domains.push_back(number(f[at + 1]));
+    }
+    synsets_[part].push_back(std::move(s));
+}
+
+const WordNetMarks::Synset* WordNetMarks::noun(std::uint32_t offset) const
+{
+    const auto& all = synsets_[0];
+    const auto it = std::lower_bound(all.begin(), all.end(), offset,
+                                     [](const Synset& s, std::uint32_t o) { return s.offset < o; });
+    return it != all.end() && it->offset == offset ? &*it : nullptr;
+}
+
+// The classes a noun synset falls in, through its hypernyms and wholes.
+int WordNetMarks::classOf(std::size_t n)
+{
+    if (nounClass_[n] >= 0)
+        return nounClass_[n];
+    nounClass_[n] = 0;  // a cycle, should the data hold one, ends here
+    int bits = 0;
+    for (std::uint32_t parent : synsets_[0][n].parents)
+        if (const Synset* p = noun(parent))
+            bits |= classOf(std::size_t(p - synsets_[0].data()));
+    return nounClass_[n] = bits;
+}
+
+void WordNetMarks::finish(const LemmaIndex& index)
+{
+    auto& nouns = synsets_[0];
+    std::sort(nouns.begin(), nouns.end(), [](const Synset& a, const Synset& b) { return a.offset < b.offset; });
+    nounClass_.assign(nouns.size(), -1);
+    // The roots of the classes: the commonest noun sense of each lemma, or
+    // every noun sense where all of them belong.
+    const struct {
+        const char* lemma;
+        int bits;
+        bool everySense;
+    } roots[] = {
+        {"sexual_activity", kSex, false}, {"sexual_desire", kSex, false}, {"genitalia", kSex, false},
+        {"sex_organ", kSex, false},       {"disease", kDisease, false},   {"drug_of_abuse", kDrug, false},
+        {"hard_drug", kDrug, false},       {"controlled_substance", kDrug, false},
+        {"body_waste", kExcretion, false}, {"excretion", kExcretion, true}, {"beverage", kDrink, false},
+    };
+    for (const auto& r : roots)
+        for (const LemmaIndex::Sense& s : index.senses(r.lemma))
+            if (s.part == 0) {
+                if (const Synset* p = noun(s.offset))
+                    nounClass_[std::size_t(p - nouns.data())] = std::max(0, nounClass_[std::size_t(p - nouns.data())]) | r.bits;
+                if (!r.everySense)
+                    break;
+            }
+    // Synsets marked, by part and offset; lemmas seen in lower case anywhere.
+    std::unordered_set<std::uint64_t> marked;
+    std::unordered_set<std::string> capitalised, lowerSeen;
+    for (std::uint8_t part = 0; part < 4; ++part)
+        for (const Synset& s : synsets_[part]) {
+            bool hit = part == 0 && marks(classOf(std::size_t(&s - nouns.data())));
+            for (std::uint32_t d : s.domains)
+                if (const Synset* p = noun(d))
+                    hit = hit || marks(classOf(std::size_t(p - nouns.data())));
+            if (hit)
+                marked.insert(std::uint64_t(part) << 32 | s.offset);
+            for (std::size_t w = 0; w < s.lemmas.size(); ++w)
+                (w < 32 && (s.capitals >> w & 1) ? capitalised : lowerSeen).insert(s.lemmas[w]);
+        }
+    for (const std::string& lemma : capitalised)
+        if (!lowerSeen.count(lemma))
+            properOnly_.insert(lemma);
+
+    // A lemma fails when at least half of its senses are marked: HEART,
+    // NURSE and MEDICINE have too many ordinary ones.
+    for (std::uint32_t i = 0; i < index.size(); ++i) {
+        const std::string_view name = index.name(i);
+        const auto senses = index.senses(name);
+        int hits = 0;
+        for (const LemmaIndex::Sense& s : senses)
+            hits += int(marked.count(std::uint64_t(s.part) << 32 | s.offset));
+        if (hits > 0 && 2 * hits >= int(senses.size()))
+            unfit_.insert(std::string(name));
+    }
+
+    // Spelling variants: single words of one synset a letter or two apart,
+    // each named by the first of its kind in the alphabet.
+    for (std::uint8_t part = 0; part < 4; ++part)
+        for (const Synset& s : synsets_[part])
+            for (std::size_t a = 0; a < s.lemmas.size(); ++a)
+                for (std::size_t b = a + 1; b < s.lemmas.size(); ++b) {
+                    const std::string& x = s.lemmas[a];
+                    const std::string& y = s.lemmas[b];
+                    if (x.size() < 4 || y.size() < 4 || x.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+                        || y.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
+                        || editDistance(x, y, 2) > 2)
+                        continue;
+                    std::string first = std::min({variantOf(x).empty() ? x : variantOf(x),
+                                                  variantOf(y).empty() ? y : variantOf(y), std::min(x, y)});
+                    for (const std::string& w : {x, y}) {
+                        const std::string old = variantOf(w);
+                        if (!old.empty() && old != first)
+                            for (auto& [word, name] : variants_)
+                                if (name == old)
+                                    name = first;
+                        variants_[w] = first;
+                    }
+                }
+    for (auto& part : synsets_)
+        std::vector<Synset>().swap(part);
+    std::vector<int>().swap(nounClass_);
+}
+
+std::string WordNetMarks::variantOf(const std::string& lemma) const
+{
+    const auto it = variants_.find(lemma);
+    return it == variants_.end() ? std::string() : it->second;
+}
