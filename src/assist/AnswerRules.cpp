@@ -119,53 +119,103 @@ AnswerGuard::AnswerGuard(const WordList& words, const std::vector<std::string>& 
     for (const std::string& a : given)
         for (std::uint32_t r : words.rootNumbersOf(a))
             roots_.push_back(r);
-    std::sort(roots_.begin(), roots_.end());
-    for (const std::string& q : quotation)
-        if (q.size() >= kShortestRoot) {
-            std::string text = q;
-            for (char& ch : text)
-                if (ch >= 'A' && ch <= 'Z')
-                    ch = char(ch - 'A' + 'a');
-            quotation_.push_back({std::move(text), words.rootsOf(q, true)});
+    for (const std::string& q : quotation) {
+        if (q.size() < kShortestRoot)
+            continue;
+        held_.push_back(q);
+        for (const std::string& r : words.rootsOf(q, true)) {
+            if (const auto n = words.rootNumber(r))
+                roots_.push_back(*n);
+            if (r.size() >= kShortestRoot) {
+                std::string upper = r;
+                for (char& ch : upper)
+                    ch = char(ch - 'a' + 'A');
+                held_.push_back(std::move(upper));
+            }
         }
+    }
+    std::sort(roots_.begin(), roots_.end());
+    std::sort(held_.begin(), held_.end());
+    held_.erase(std::unique(held_.begin(), held_.end()), held_.end());
 }
 
 bool AnswerGuard::forbids(const WordList::Word& w) const
 {
-    auto given = [&](std::uint32_t r) { return std::binary_search(roots_.begin(), roots_.end(), r); };
+    auto taken = [&](std::uint32_t r) { return std::binary_search(roots_.begin(), roots_.end(), r); };
     for (std::uint32_t s : w.stems)
-        if (s != WordList::kNoStem && given(s))
+        if (s != WordList::kNoStem && taken(s))
             return true;
     for (std::uint32_t r : words_.extraRoots(w))
-        if (given(r))
+        if (taken(r))
             return true;
     for (const std::string& a : given_)
         if (a.find(w.text) != std::string::npos || w.text.find(a) != std::string::npos)
             return true;
-    if (quotation_.empty())
-        return false;
-    std::string answer = w.text;
-    for (char& ch : answer)
-        ch = char(ch - 'A' + 'a');
-    const std::vector<std::string> roots = words_.rootsOf(w.text);
-    for (const QuotationWord& q : quotation_)
-        if (clashesWithQuotationWord(answer, roots, q.text, q.roots))
+    for (const std::string& h : held_)
+        if (w.text.size() >= h.size() && w.text.find(h) != std::string::npos)
             return true;
     return false;
 }
 
 bool failsBreakfastTest(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses)
 {
-    return WordList::isExcluded(word) || std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) {
-               return glosses.offensive(l) || glosses.unfit(l);
-           });
+    // A lemma itself is judged by itself: BUTCHER is no form of BUTCH.
+    const bool lemma = !lemmas.empty() && lemmas.front() == word;
+    return WordList::isExcluded(word) || (lemma && glosses.offensive(word))
+        || (!lemma && std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); }))
+        || (!lemmas.empty()
+            && std::all_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.unfit(l); }));
 }
 
-bool definable(const std::vector<std::string>& lemmas, int level, const Glosses& glosses)
+namespace {
+
+struct Ending {
+    std::string_view end, add;
+};
+// Inflections taken off before a derivation is sought.
+constexpr Ending kInflections[] = {{"s", ""},  {"es", ""}, {"ies", "y"}, {"ed", ""}, {"ed", "e"},
+                                   {"ing", ""}, {"ing", "e"}, {"er", ""}, {"est", ""}, {"ier", "y"}, {"iest", "y"}};
+// Derivational endings, with what goes back on.
+constexpr Ending kDerivations[] = {
+    {"ly", ""},     {"ily", "y"},   {"ally", ""},  {"bly", "ble"}, {"ness", ""}, {"iness", "y"}, {"ist", ""},
+    {"ist", "e"},   {"ist", "ism"}, {"ist", "y"}, {"ment", ""},   {"less", ""},  {"ful", ""},    {"ish", ""},
+    {"ism", ""},    {"ize", ""},    {"ize", "e"}, {"ity", ""},    {"ity", "e"},  {"er", ""},     {"er", "e"},
+    {"ial", "y"},   {"al", ""},     {"able", ""}, {"able", "e"},  {"ee", ""},    {"ee", "e"},    {"ette", ""},
+};
+constexpr std::size_t kShortestBase = 3;
+
+bool derivedFromDefined(const std::string& form, const Glosses& glosses)
+{
+    for (const Ending& d : kDerivations)
+        if (form.size() >= d.end.size() + kShortestBase && form.ends_with(d.end)
+            && glosses.defines(form.substr(0, form.size() - d.end.size()) + std::string(d.add)))
+            return true;
+    return false;
+}
+
+bool compoundOfDefined(const std::string& form, const Glosses& glosses)
+{
+    for (std::size_t cut = kShortestBase; cut + kShortestBase <= form.size(); ++cut)
+        if (glosses.defines(form.substr(0, cut)) && glosses.defines(form.substr(cut)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool definable(const std::string& word, const std::vector<std::string>& lemmas, int level, const Glosses& glosses)
 {
     constexpr int kCommonLevel = 35;
-    return level <= kCommonLevel
-        || std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return !glosses.properOnly(l); });
+    if (level <= kCommonLevel
+        || std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return !glosses.properOnly(l); }))
+        return true;
+    std::vector<std::string> forms{word};
+    for (const Ending& i : kInflections)
+        if (word.size() >= i.end.size() + kShortestBase && word.ends_with(i.end))
+            forms.push_back(word.substr(0, word.size() - i.end.size()) + std::string(i.add));
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& f) {
+        return derivedFromDefined(f, glosses) || compoundOfDefined(f, glosses);
+    });
 }
 
 } // namespace answerrules

@@ -74,23 +74,24 @@ public:
     bool forbids(const WordList::Word& w) const;
 
 private:
-    struct QuotationWord {
-        std::string text;  // lower case
-        std::vector<std::string> roots;
-    };
+    // clashesWithQuotationWord asked of many words at once: the roots by
+    // number, the words and roots an answer may not hold as text.
     const WordList& words_;
-    std::vector<std::uint32_t> roots_;  // of the given answers, sorted
+    std::vector<std::uint32_t> roots_;  // of the given answers and the quotation's words, sorted
     std::vector<std::string> given_;
-    std::vector<QuotationWord> quotation_;
+    std::vector<std::string> held_;     // upper case
 };
 
 // The word fails the breakfast-table test: the project's exclusion list
-// names it, or WordNet marks one of its base forms offensive, sexual,
-// excretory, a disease or a drug of abuse.
+// names it, WordNet marks it offensive (or one of its base forms, lemmas,
+// where it is none itself), or every one of them sexual, excretory, a
+// disease or a drug of abuse (AIDS stays as the plural of AID).
 bool failsBreakfastTest(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses);
 
-// A clue can be written for the word: WordNet defines it through its base
-// forms as a lower-case word, or it is common (scowl level 35 or below).
-bool definable(const std::vector<std::string>& lemmas, int level, const Glosses& glosses);
+// A clue can be written for the word: it is common (scowl level 35 or
+// below), or WordNet defines as a lower-case word one of its base forms
+// (lemmas), the word it is derived from by an ending (ADEPTLY, ABUSIVENESS,
+// ACUPUNCTURISTS) or both words it is compounded of (AFTERSHAVE).
+bool definable(const std::string& word, const std::vector<std::string>& lemmas, int level, const Glosses& glosses);
 
 } // namespace answerrules

@@ -9,6 +9,7 @@
 #include <climits>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -149,13 +150,34 @@ std::string variantRoot(const std::string& first)
 
 } // namespace
 
+namespace {
+
+// A word's letters hashed (any case), the low byte left for its level.
+std::uint64_t partKey(std::string_view word)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (char ch : word) {
+        h ^= std::uint64_t(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        h *= 1099511628211ULL;
+    }
+    return h & ~std::uint64_t(0xFF);
+}
+
+} // namespace
+
 int WordList::partLevel(std::string_view lowerWord) const
 {
-    std::string upper(lowerWord);
-    for (char& ch : upper)
-        ch = char(ch - 'a' + 'A');
-    const auto i = find(upper);
-    return i ? words_[*i].level : INT_MAX;
+    if (partLevels_.empty())
+        return INT_MAX;
+    const std::uint64_t key = partKey(lowerWord);
+    const std::size_t mask = partLevels_.size() - 1;
+    for (std::size_t at = (key >> 8) & mask;; at = (at + 1) & mask) {
+        const std::uint64_t slot = partLevels_[at];
+        if (slot == 0)
+            return INT_MAX;
+        if ((slot & ~std::uint64_t(0xFF)) == key)
+            return int(slot & 0xFF);
+    }
 }
 
 void WordList::applyWordNet(const Glosses& glosses)
@@ -165,6 +187,20 @@ void WordList::applyWordNet(const Glosses& glosses)
     std::vector<std::array<std::string, 2>> text(words_.size());
     std::vector<std::vector<std::string>> extra(words_.size());
     std::vector<char> drop(words_.size(), 0);
+    // The words by the hash of their letters, so that the many look-ups of
+    // the parts of compounds are quick: a word's level in its low byte.
+    std::size_t tableSize = 64;
+    while (tableSize < 2 * words_.size())
+        tableSize *= 2;
+    partLevels_.assign(tableSize, 0);
+    for (const Word& w : words_) {
+        const std::uint64_t key = partKey(w.text);
+        std::size_t at = (key >> 8) & (tableSize - 1);
+        while (partLevels_[at] != 0 && (partLevels_[at] & ~std::uint64_t(0xFF)) != key)
+            at = (at + 1) & (tableSize - 1);
+        if (partLevels_[at] == 0)
+            partLevels_[at] = key | w.level;  // words are read once each; a level is never 0
+    }
     const answerrules::LevelOf part = [this](std::string_view w) { return partLevel(w); };
     auto work = [&](std::size_t from, std::size_t to) {
         Stemmer stemmer;
@@ -172,9 +208,9 @@ void WordList::applyWordNet(const Glosses& glosses)
             Word& w = words_[i];
             const std::string word = lower(w.text);
             const std::vector<std::string> lemmas = glosses.empty() ? std::vector<std::string>() : glosses.lemmasOf(word);
-            w.known = !lemmas.empty() && answerrules::definable(lemmas, INT_MAX, glosses);
+            w.known = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return !glosses.properOnly(l); });
             drop[i] = answerrules::failsBreakfastTest(word, lemmas, glosses)
-                || (!glosses.empty() && !answerrules::definable(lemmas, w.level, glosses));
+                || (!glosses.empty() && !w.known && !answerrules::definable(word, lemmas, w.level, glosses));
             if (drop[i])
                 continue;
             text[i][0] = stemmer.stem(word);
@@ -209,19 +245,23 @@ void WordList::applyWordNet(const Glosses& glosses)
         }
         work(0, words_.size() / parts);
     }
-    stems_.clear();
+    // Each stem once, sorted, then numbered by its place.
+    std::unordered_map<std::string_view, std::uint32_t> numbers;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         for (const std::string& s : text[i])
             if (!s.empty())
-                stems_.push_back(s);
-        stems_.insert(stems_.end(), extra[i].begin(), extra[i].end());
+                numbers.emplace(s, 0);
+        for (const std::string& s : extra[i])
+            numbers.emplace(s, 0);
     }
+    stems_.clear();
+    stems_.reserve(numbers.size());
+    for (const auto& [s, n] : numbers)
+        stems_.emplace_back(s);
     std::sort(stems_.begin(), stems_.end());
-    stems_.erase(std::unique(stems_.begin(), stems_.end()), stems_.end());
-    stems_.shrink_to_fit();
-    auto numberOf = [&](const std::string& s) {
-        return std::uint32_t(std::lower_bound(stems_.begin(), stems_.end(), s) - stems_.begin());
-    };
+    for (std::uint32_t n = 0; n < stems_.size(); ++n)
+        numbers[stems_[n]] = n;
+    auto numberOf = [&](const std::string& s) { return numbers.find(s)->second; };
     std::vector<Word> kept;
     kept.reserve(words_.size());
     roots_.clear();
@@ -253,12 +293,18 @@ std::vector<std::uint32_t> WordList::rootNumbersOf(std::string_view word) const
         out.insert(out.end(), more.begin(), more.end());
         return out;
     }
-    for (const std::string& r : rootsOf(word)) {
-        const auto it = std::lower_bound(stems_.begin(), stems_.end(), r);
-        if (it != stems_.end() && *it == r)
-            out.push_back(std::uint32_t(it - stems_.begin()));
-    }
+    for (const std::string& r : rootsOf(word))
+        if (const auto n = rootNumber(r))
+            out.push_back(*n);
     return out;
+}
+
+std::optional<std::uint32_t> WordList::rootNumber(const std::string& root) const
+{
+    const auto it = std::lower_bound(stems_.begin(), stems_.end(), root);
+    if (it == stems_.end() || *it != root)
+        return std::nullopt;
+    return std::uint32_t(it - stems_.begin());
 }
 
 std::vector<std::string> WordList::rootsOf(std::string_view word, bool quotation) const

@@ -78,6 +78,8 @@ public:
     // its stem and its compound roots.
     std::vector<std::string> rootsOf(std::string_view word, bool quotation = false) const;
     const std::string& rootText(std::uint32_t n) const { return stems_[n]; }
+    // The number of a lower-case stem or root, or nothing when no word has it.
+    std::optional<std::uint32_t> rootNumber(const std::string& root) const;
     // Whether a lower-case word is left out by the exclusion list kept with
     // the program, which every list is made without: a word it names,
     // or one that holds a root it writes as *root* or begins with a start
@@ -90,9 +92,13 @@ private:
     void finish();
 
     std::vector<Word> words_;  // sorted by text, each text once
-    // The level of a lower-case word, INT_MAX when the list lacks it.
+    // The level of a lower-case word as read (before applyWordNet dropped
+    // any), INT_MAX when the list lacks it.
     int partLevel(std::string_view lowerWord) const;
 
     std::vector<std::string> stems_;  // sorted; a stem's number is its place here
     std::vector<std::uint32_t> roots_;  // the extra roots of every word, word by word
+    // Every word read, for partLevel: an open-addressed table of the hash of
+    // its letters with its level in the low byte, 0 empty.
+    std::vector<std::uint64_t> partLevels_;
 };

@@ -1,19 +1,21 @@
 #include "WordNetMarks.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <numeric>
+#include <unordered_set>
 
 namespace {
 
 // The classes of words that fail the breakfast-table test, by the noun
-// synsets they fall under; drink is no drug of abuse however WordNet files
-// alcohol, and marks nothing by itself.
-enum Class { kSex = 1, kDisease = 2, kDrug = 4, kExcretion = 8, kDrink = 16 };
+// synsets they fall under; drink and tobacco are no drugs of abuse however
+// WordNet files them, and mark nothing by themselves.
+enum Class { kSex = 1, kDisease = 2, kDrug = 4, kExcretion = 8, kDrinkOrSmoke = 16 };
 
 bool marks(int bits)
 {
-    return (bits & (kSex | kDisease | kExcretion)) || ((bits & kDrug) && !(bits & kDrink));
+    return (bits & (kSex | kDisease | kExcretion)) || ((bits & kDrug) && !(bits & kDrinkOrSmoke));
 }
 
 std::uint32_t number(std::string_view text, int base = 10)
@@ -62,7 +64,7 @@ int editDistance(const std::string& a, const std::string& b, int limit)
 
 } // namespace
 
-void WordNetMarks::addLine(std::uint8_t part, std::string_view line)
+void WordNetMarks::addLine(std::uint8_t part, std::string_view line, const LemmaIndex& index)
 {
     if (part > 3 || line.empty() || line[0] == ' ')
         return;
@@ -72,25 +74,31 @@ void WordNetMarks::addLine(std::uint8_t part, std::string_view line)
     const std::size_t words = number(f[3], 16);
     if (f.size() < 5 + 2 * words)
         return;
+    flags_.resize(index.size());
     Synset s;
     s.offset = number(f[0]);
+    std::string lemma;
     for (std::size_t w = 0; w < words; ++w) {
-        std::string lemma(f[4 + 2 * w]);
-        lemma = lemma.substr(0, lemma.find('('));  // an adjective's position mark
+        lemma.assign(f[4 + 2 * w].substr(0, f[4 + 2 * w].find('(')));  // an adjective's position mark
+        bool capital = false;
         for (char& ch : lemma)
             if (ch >= 'A' && ch <= 'Z') {
                 ch = char(ch - 'A' + 'a');
-                if (w < 32)
-                    s.capitals |= std::uint32_t(1) << w;
+                capital = true;
             }
-        s.lemmas.push_back(std::move(lemma));
+        const std::uint32_t n = index.number(lemma);
+        if (n < flags_.size())
+            flags_[n] |= capital ? kCapital : kLower;
+        s.lemmas.push_back(n);
     }
     const std::size_t pointers = number(f[4 + 2 * words]);
     for (std::size_t p = 0, at = 5 + 2 * words; p < pointers && at + 3 < f.size(); ++p, at += 4) {
         const std::string_view symbol = f[at];
         // Only the nouns' parents are followed.
-        if (part == 0 && f[at + 2] == "n" && (symbol == "@" || symbol == "@i" || symbol == "#p"))
+        if (part == 0 && f[at + 2] == "n" && (symbol == "@" || symbol == "@i"))
             s.parents.push_back(number(f[at + 1]));
+        else if (part == 0 && f[at + 2] == "n" && symbol == "#p")
+            s.wholes.push_back(number(f[at + 1]));
         else if (symbol == ";c" && f[at + 2] == "n")
             s.domains.push_back(number(f[at + 1]));
     }
@@ -105,7 +113,8 @@ const WordNetMarks::Synset* WordNetMarks::noun(std::uint32_t offset) const
     return it != all.end() && it->offset == offset ? &*it : nullptr;
 }
 
-// The classes a noun synset falls in, through its hypernyms and wholes.
+// The classes a noun synset falls in, through its hypernyms (and for the
+// sexual class its wholes: the hymen is part of the genitals).
 int WordNetMarks::classOf(std::size_t n)
 {
     if (nounClass_[n] >= 0)
@@ -115,6 +124,9 @@ int WordNetMarks::classOf(std::size_t n)
     for (std::uint32_t parent : synsets_[0][n].parents)
         if (const Synset* p = noun(parent))
             bits |= classOf(std::size_t(p - synsets_[0].data()));
+    for (std::uint32_t whole : synsets_[0][n].wholes)
+        if (const Synset* p = noun(whole))
+            bits |= classOf(std::size_t(p - synsets_[0].data())) & kSex;
     return nounClass_[n] = bits;
 }
 
@@ -133,75 +145,78 @@ void WordNetMarks::finish(const LemmaIndex& index)
         {"sexual_activity", kSex, false}, {"sexual_desire", kSex, false}, {"genitalia", kSex, false},
         {"sex_organ", kSex, false},       {"disease", kDisease, false},   {"drug_of_abuse", kDrug, false},
         {"hard_drug", kDrug, false},       {"controlled_substance", kDrug, false},
-        {"body_waste", kExcretion, false}, {"excretion", kExcretion, true}, {"beverage", kDrink, false},
+        {"body_waste", kExcretion, false}, {"excretion", kExcretion, true}, {"beverage", kDrinkOrSmoke, false},
+        {"tobacco", kDrinkOrSmoke, false},
     };
+    // DISEASE names no disease: the head of that class is not marked itself.
+    std::uint32_t diseaseHead = UINT32_MAX;
     for (const auto& r : roots)
         for (const LemmaIndex::Sense& s : index.senses(r.lemma))
             if (s.part == 0) {
+                if (r.bits == kDisease)
+                    diseaseHead = s.offset;
                 if (const Synset* p = noun(s.offset))
                     nounClass_[std::size_t(p - nouns.data())] = std::max(0, nounClass_[std::size_t(p - nouns.data())]) | r.bits;
                 if (!r.everySense)
                     break;
             }
-    // Synsets marked, by part and offset; lemmas seen in lower case anywhere.
+    // Synsets marked, by part and offset.
     std::unordered_set<std::uint64_t> marked;
-    std::unordered_set<std::string> capitalised, lowerSeen;
     for (std::uint8_t part = 0; part < 4; ++part)
         for (const Synset& s : synsets_[part]) {
-            bool hit = part == 0 && marks(classOf(std::size_t(&s - nouns.data())));
+            bool hit = part == 0 && s.offset != diseaseHead && marks(classOf(std::size_t(&s - nouns.data())));
             for (std::uint32_t d : s.domains)
                 if (const Synset* p = noun(d))
                     hit = hit || marks(classOf(std::size_t(p - nouns.data())));
             if (hit)
                 marked.insert(std::uint64_t(part) << 32 | s.offset);
-            for (std::size_t w = 0; w < s.lemmas.size(); ++w)
-                (w < 32 && (s.capitals >> w & 1) ? capitalised : lowerSeen).insert(s.lemmas[w]);
         }
-    for (const std::string& lemma : capitalised)
-        if (!lowerSeen.count(lemma))
-            properOnly_.insert(lemma);
 
     // A lemma fails when at least half of its senses are marked: HEART,
     // NURSE and MEDICINE have too many ordinary ones.
+    flags_.resize(index.size());
     for (std::uint32_t i = 0; i < index.size(); ++i) {
-        const std::string_view name = index.name(i);
-        const auto senses = index.senses(name);
+        const auto senses = index.senses(index.name(i));
         int hits = 0;
         for (const LemmaIndex::Sense& s : senses)
             hits += int(marked.count(std::uint64_t(s.part) << 32 | s.offset));
         if (hits > 0 && 2 * hits >= int(senses.size()))
-            unfit_.insert(std::string(name));
+            flags_[i] |= kUnfit;
     }
 
     // Spelling variants: single words of one synset a letter or two apart,
     // each named by the first of its kind in the alphabet.
+    auto plain = [&](std::uint32_t n) {
+        if (n >= index.size())
+            return false;
+        const std::string_view w = index.name(n);
+        return w.size() >= 4 && w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+    };
     for (std::uint8_t part = 0; part < 4; ++part)
         for (const Synset& s : synsets_[part])
             for (std::size_t a = 0; a < s.lemmas.size(); ++a)
                 for (std::size_t b = a + 1; b < s.lemmas.size(); ++b) {
-                    const std::string& x = s.lemmas[a];
-                    const std::string& y = s.lemmas[b];
-                    if (x.size() < 4 || y.size() < 4 || x.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
-                        || y.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos
-                        || editDistance(x, y, 2) > 2)
+                    if (!plain(s.lemmas[a]) || !plain(s.lemmas[b]))
                         continue;
-                    std::string first = std::min({variantOf(x).empty() ? x : variantOf(x),
-                                                  variantOf(y).empty() ? y : variantOf(y), std::min(x, y)});
-                    for (const std::string& w : {x, y}) {
-                        const std::string old = variantOf(w);
+                    const std::string x(index.name(s.lemmas[a])), y(index.name(s.lemmas[b]));
+                    if (editDistance(x, y, 2) > 2)
+                        continue;
+                    const std::string vx = variantOf(s.lemmas[a]), vy = variantOf(s.lemmas[b]);
+                    const std::string first = std::min({vx.empty() ? x : vx, vy.empty() ? y : vy, std::min(x, y)});
+                    for (const std::string& old : {vx, vy})
                         if (!old.empty() && old != first)
-                            for (auto& [word, name] : variants_)
+                            for (auto& [lemma, name] : variants_)
                                 if (name == old)
                                     name = first;
-                        variants_[w] = first;
-                    }
+                    variants_[s.lemmas[a]] = first;
+                    variants_[s.lemmas[b]] = first;
                 }
     for (auto& part : synsets_)
         std::vector<Synset>().swap(part);
     std::vector<int>().swap(nounClass_);
 }
 
-std::string WordNetMarks::variantOf(const std::string& lemma) const
+std::string WordNetMarks::variantOf(std::uint32_t lemma) const
 {
     const auto it = variants_.find(lemma);
     return it == variants_.end() ? std::string() : it->second;

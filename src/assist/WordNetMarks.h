@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // What WordNet's synsets say of their lemmas beyond the glosses, gathered in
@@ -16,29 +15,36 @@
 // one word (the lemmas of one synset a letter or two apart).
 class WordNetMarks {
 public:
-    // One line of data.noun (part 0), data.verb (1), data.adj or data.adv.
-    void addLine(std::uint8_t part, std::string_view line);
+    // One line of data.noun (part 0), data.verb (1), data.adj or data.adv,
+    // whose lemmas are read by their numbers in index.
+    void addLine(std::uint8_t part, std::string_view line, const LemmaIndex& index);
     // Once every line is in.
     void finish(const LemmaIndex& index);
 
-    bool unfit(const std::string& lemma) const { return unfit_.count(lemma) != 0; }
-    bool properOnly(const std::string& lemma) const { return properOnly_.count(lemma) != 0; }
+    // By the lemma's number in the index (LemmaIndex::kNone: false, "").
+    bool unfit(std::uint32_t lemma) const { return flag(lemma, kUnfit); }
+    bool properOnly(std::uint32_t lemma) const { return flag(lemma, kCapital) && !flag(lemma, kLower); }
     // The first of the lemma's spelling variants in the alphabet, or "".
-    std::string variantOf(const std::string& lemma) const;
+    std::string variantOf(std::uint32_t lemma) const;
 
 private:
+    enum Flag : std::uint8_t { kLower = 1, kCapital = 2, kUnfit = 4 };
+    bool flag(std::uint32_t lemma, Flag f) const { return lemma < flags_.size() && (flags_[lemma] & f); }
+
     struct Synset {
         std::uint32_t offset;
-        std::vector<std::uint32_t> parents;  // hypernyms and, for nouns, wholes it is part of
+        std::vector<std::uint32_t> parents;  // hypernyms
+        // The wholes it is part of, followed for the sexual class alone: a
+        // symptom is part of a disease but no disease itself.
+        std::vector<std::uint32_t> wholes;
         std::vector<std::uint32_t> domains;  // noun synsets of its topic
-        std::vector<std::string> lemmas;     // lower case
-        std::uint32_t capitals = 0;          // bit w: lemma w is written with a capital
+        std::vector<std::uint32_t> lemmas;   // numbers in the index
     };
     int classOf(std::size_t noun);
     const Synset* noun(std::uint32_t offset) const;
 
     std::vector<Synset> synsets_[4];  // per part of speech, in file order (by offset)
     std::vector<int> nounClass_;     // per noun synset: bits of the classes it falls in, -1 not yet known
-    std::unordered_set<std::string> unfit_, properOnly_;
-    std::unordered_map<std::string, std::string> variants_;
+    std::vector<std::uint8_t> flags_;  // per lemma
+    std::unordered_map<std::uint32_t, std::string> variants_;
 };

@@ -103,6 +103,8 @@ TEST(AnswerRules, TheBreakfastTableTest)
         // Ordinary words with a sense in one of the classes stay.
         {"heart", false}, {"nurse", false}, {"medicine", false}, {"cold", false}, {"cancer", false},
         {"wine", false},  {"beer", false},  {"love", false},     {"grass", false}, {"drug", false},
+        {"agony", false}, {"aids", false},  // a symptom is no disease; the plural of AID
+        {"cigar", false}, {"butcher", false},  // tobacco is no drug; BUTCHER is no form of BUTCH
     };
     for (const auto& c : cases)
         EXPECT_EQ(answerrules::failsBreakfastTest(c.word, g.lemmasOf(c.word), g), c.fails) << c.word;
@@ -124,10 +126,11 @@ TEST(AnswerRules, AWordNoClueCanBeWrittenForIsNeverUsed)
         {"rechated", 80, false}, {"sodgered", 80, false}, {"jerrymandered", 80, false}, {"epithalamion", 70, false},
         {"baases", 80, true},  // WordNet defines BAAS
         {"themselves", 10, true},  // common, though WordNet has no pronouns
+        {"adeptly", 40, true},     {"abusiveness", 50, true}, {"acupuncturists", 50, true}, {"aftershave", 40, true},
         {"epithalamium", 70, true}, {"geese", 35, true},  {"olearia", 35, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(answerrules::definable(g.lemmasOf(c.word), c.level, g), c.definable) << c.word;
+        EXPECT_EQ(answerrules::definable(c.word, g.lemmasOf(c.word), c.level, g), c.definable) << c.word;
         if (!c.definable) {
             EXPECT_FALSE(words.levelOf(c.word)) << c.word << " is out of the list";
         }
