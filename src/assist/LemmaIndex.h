@@ -25,6 +25,8 @@ public:
 
     // The senses of lemma, commonest first per part of speech, or none.
     std::span<const Sense> senses(std::string_view lemma) const;
+    // The senses of the lemma of this number.
+    std::span<const Sense> sensesAt(std::uint32_t i) const;
     bool contains(std::string_view lemma) const { return find(lemma) != kNone; }
     // The lemma's number (0 .. size() - 1), or kNone.
     std::uint32_t number(std::string_view lemma) const { return find(lemma); }

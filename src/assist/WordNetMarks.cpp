@@ -23,9 +23,9 @@ std::uint32_t number(std::string_view text, int base = 10)
     return std::uint32_t(std::strtoul(std::string(text).c_str(), nullptr, base));
 }
 
-std::vector<std::string_view> fields(std::string_view line)
+void fields(std::string_view line, std::vector<std::string_view>& out)
 {
-    std::vector<std::string_view> out;
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && line[i] == ' ')
@@ -36,7 +36,6 @@ std::vector<std::string_view> fields(std::string_view line)
         if (i > start)
             out.push_back(line.substr(start, i - start));
     }
-    return out;
 }
 
 // Letters apart, counting at most limit + 1.
@@ -68,15 +67,16 @@ void WordNetMarks::addLine(std::uint8_t part, std::string_view line, const Lemma
 {
     if (part > 3 || line.empty() || line[0] == ' ')
         return;
-    const std::vector<std::string_view> f = fields(line.substr(0, line.find(" | ")));
+    std::vector<std::string_view>& f = fields_;
+    fields(line.substr(0, line.find(" | ")), f);
     if (f.size() < 4)
         return;
     const std::size_t words = number(f[3], 16);
     if (f.size() < 5 + 2 * words)
         return;
     flags_.resize(index.size());
-    Synset s;
-    s.offset = number(f[0]);
+    for (auto& l : lists_)
+        l.clear();
     std::string lemma;
     for (std::size_t w = 0; w < words; ++w) {
         lemma.assign(f[4 + 2 * w].substr(0, f[4 + 2 * w].find('(')));  // an adjective's position mark
@@ -89,20 +89,30 @@ void WordNetMarks::addLine(std::uint8_t part, std::string_view line, const Lemma
         const std::uint32_t n = index.number(lemma);
         if (n < flags_.size())
             flags_[n] |= capital ? kCapital : kLower;
-        s.lemmas.push_back(n);
+        if (words > 1)  // only a synset of two lemmas or more holds variants
+            lists_[kLemmas].push_back(n);
     }
     const std::size_t pointers = number(f[4 + 2 * words]);
     for (std::size_t p = 0, at = 5 + 2 * words; p < pointers && at + 3 < f.size(); ++p, at += 4) {
         const std::string_view symbol = f[at];
         // Only the nouns' parents are followed.
         if (part == 0 && f[at + 2] == "n" && (symbol == "@" || symbol == "@i"))
-            s.parents.push_back(number(f[at + 1]));
+            lists_[kParents].push_back(number(f[at + 1]));
         else if (part == 0 && f[at + 2] == "n" && symbol == "#p")
-            s.wholes.push_back(number(f[at + 1]));
+            lists_[kWholes].push_back(number(f[at + 1]));
         else if (symbol == ";c" && f[at + 2] == "n")
-            s.domains.push_back(number(f[at + 1]));
+            lists_[kDomains].push_back(number(f[at + 1]));
     }
-    synsets_[part].push_back(std::move(s));
+    // Of the other parts only what marks a word or holds a variant is kept.
+    if (part != 0 && lists_[kDomains].empty() && lists_[kLemmas].empty())
+        return;
+    Synset s{number(f[0]), std::uint32_t(pool_.size()), {}};
+    for (int l = 0; l < 4; ++l) {
+        const std::size_t n = std::min<std::size_t>(lists_[l].size(), 255);
+        s.counts[l] = std::uint8_t(n);
+        pool_.insert(pool_.end(), lists_[l].begin(), lists_[l].begin() + std::ptrdiff_t(n));
+    }
+    synsets_[part].push_back(s);
 }
 
 const WordNetMarks::Synset* WordNetMarks::noun(std::uint32_t offset) const
@@ -121,10 +131,10 @@ int WordNetMarks::classOf(std::size_t n)
         return nounClass_[n];
     nounClass_[n] = 0;  // a cycle, should the data hold one, ends here
     int bits = 0;
-    for (std::uint32_t parent : synsets_[0][n].parents)
+    for (std::uint32_t parent : list(synsets_[0][n], kParents))
         if (const Synset* p = noun(parent))
             bits |= classOf(std::size_t(p - synsets_[0].data()));
-    for (std::uint32_t whole : synsets_[0][n].wholes)
+    for (std::uint32_t whole : list(synsets_[0][n], kWholes))
         if (const Synset* p = noun(whole))
             bits |= classOf(std::size_t(p - synsets_[0].data())) & kSex;
     return nounClass_[n] = bits;
@@ -160,26 +170,35 @@ void WordNetMarks::finish(const LemmaIndex& index)
                 if (!r.everySense)
                     break;
             }
-    // Synsets marked, by part and offset.
+    // Synsets marked: the nouns by their place, the others by part and offset.
+    std::vector<char> markedNoun(nouns.size(), 0);
     std::unordered_set<std::uint64_t> marked;
     for (std::uint8_t part = 0; part < 4; ++part)
         for (const Synset& s : synsets_[part]) {
             bool hit = part == 0 && s.offset != diseaseHead && marks(classOf(std::size_t(&s - nouns.data())));
-            for (std::uint32_t d : s.domains)
+            for (std::uint32_t d : list(s, kDomains))
                 if (const Synset* p = noun(d))
                     hit = hit || marks(classOf(std::size_t(p - nouns.data())));
-            if (hit)
+            if (hit && part == 0)
+                markedNoun[std::size_t(&s - nouns.data())] = 1;
+            else if (hit)
                 marked.insert(std::uint64_t(part) << 32 | s.offset);
         }
+    auto isMarked = [&](const LemmaIndex::Sense& s) {
+        if (s.part != 0)
+            return !marked.empty() && marked.count(std::uint64_t(s.part) << 32 | s.offset) != 0;
+        const Synset* p = noun(s.offset);
+        return p && markedNoun[std::size_t(p - nouns.data())] != 0;
+    };
 
     // A lemma fails when at least half of its senses are marked: HEART,
     // NURSE and MEDICINE have too many ordinary ones.
     flags_.resize(index.size());
     for (std::uint32_t i = 0; i < index.size(); ++i) {
-        const auto senses = index.senses(index.name(i));
+        const auto senses = index.sensesAt(i);
         int hits = 0;
         for (const LemmaIndex::Sense& s : senses)
-            hits += int(marked.count(std::uint64_t(s.part) << 32 | s.offset));
+            hits += int(isMarked(s));
         if (hits > 0 && 2 * hits >= int(senses.size()))
             flags_[i] |= kUnfit;
     }
@@ -193,26 +212,29 @@ void WordNetMarks::finish(const LemmaIndex& index)
         return w.size() >= 4 && w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
     };
     for (std::uint8_t part = 0; part < 4; ++part)
-        for (const Synset& s : synsets_[part])
-            for (std::size_t a = 0; a < s.lemmas.size(); ++a)
-                for (std::size_t b = a + 1; b < s.lemmas.size(); ++b) {
-                    if (!plain(s.lemmas[a]) || !plain(s.lemmas[b]))
+        for (const Synset& synset : synsets_[part]) {
+            const auto lemmas = list(synset, kLemmas);
+            for (std::size_t a = 0; a < lemmas.size(); ++a)
+                for (std::size_t b = a + 1; b < lemmas.size(); ++b) {
+                    if (!plain(lemmas[a]) || !plain(lemmas[b]))
                         continue;
-                    const std::string x(index.name(s.lemmas[a])), y(index.name(s.lemmas[b]));
+                    const std::string x(index.name(lemmas[a])), y(index.name(lemmas[b]));
                     if (editDistance(x, y, 2) > 2)
                         continue;
-                    const std::string vx = variantOf(s.lemmas[a]), vy = variantOf(s.lemmas[b]);
+                    const std::string vx = variantOf(lemmas[a]), vy = variantOf(lemmas[b]);
                     const std::string first = std::min({vx.empty() ? x : vx, vy.empty() ? y : vy, std::min(x, y)});
                     for (const std::string& old : {vx, vy})
                         if (!old.empty() && old != first)
                             for (auto& [lemma, name] : variants_)
                                 if (name == old)
                                     name = first;
-                    variants_[s.lemmas[a]] = first;
-                    variants_[s.lemmas[b]] = first;
+                    variants_[lemmas[a]] = first;
+                    variants_[lemmas[b]] = first;
                 }
+        }
     for (auto& part : synsets_)
         std::vector<Synset>().swap(part);
+    std::vector<std::uint32_t>().swap(pool_);
     std::vector<int>().swap(nounClass_);
 }
 

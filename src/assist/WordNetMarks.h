@@ -2,6 +2,7 @@
 #include "LemmaIndex.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,20 +32,32 @@ private:
     enum Flag : std::uint8_t { kLower = 1, kCapital = 2, kUnfit = 4 };
     bool flag(std::uint32_t lemma, Flag f) const { return lemma < flags_.size() && (flags_[lemma] & f); }
 
+    // A synset's links and lemmas lie in pool_ one after another (few
+    // allocations for the hundred thousand synsets): its hypernyms; the
+    // wholes it is part of, followed for the sexual class alone (a symptom
+    // is part of a disease but no disease itself); the noun synsets of its
+    // topic; its lemmas' numbers in the index.
     struct Synset {
         std::uint32_t offset;
-        std::vector<std::uint32_t> parents;  // hypernyms
-        // The wholes it is part of, followed for the sexual class alone: a
-        // symptom is part of a disease but no disease itself.
-        std::vector<std::uint32_t> wholes;
-        std::vector<std::uint32_t> domains;  // noun synsets of its topic
-        std::vector<std::uint32_t> lemmas;   // numbers in the index
+        std::uint32_t at;
+        std::uint8_t counts[4];
     };
+    enum List { kParents, kWholes, kDomains, kLemmas };
+    std::span<const std::uint32_t> list(const Synset& s, List l) const
+    {
+        std::size_t from = s.at;
+        for (int k = 0; k < l; ++k)
+            from += s.counts[k];
+        return std::span<const std::uint32_t>(pool_).subspan(from, s.counts[l]);
+    }
     int classOf(std::size_t noun);
     const Synset* noun(std::uint32_t offset) const;
 
     std::vector<Synset> synsets_[4];  // per part of speech, in file order (by offset)
     std::vector<int> nounClass_;     // per noun synset: bits of the classes it falls in, -1 not yet known
     std::vector<std::uint8_t> flags_;  // per lemma
+    std::vector<std::uint32_t> pool_;
+    std::vector<std::uint32_t> lists_[4];   // of the line read, kept for their room
+    std::vector<std::string_view> fields_;
     std::unordered_map<std::uint32_t, std::string> variants_;
 };
