@@ -213,10 +213,9 @@ bool definable(const std::string& word, const std::vector<std::string>& lemmas, 
     for (const Ending& i : kInflections)
         if (word.size() >= i.end.size() + kShortestBase && word.ends_with(i.end))
             forms.push_back(word.substr(0, word.size() - i.end.size()) + std::string(i.add));
-    // A compound is sought as the word stands: its parts' inflections would
-    // cost many look-ups for few words.
-    return compoundOfDefined(word, glosses)
-        || std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return derivedFromDefined(f, glosses); });
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& f) {
+        return derivedFromDefined(f, glosses) || compoundOfDefined(f, glosses);
+    });
 }
 
 } // namespace answerrules
