@@ -134,7 +134,8 @@ struct Checker {
     }
     bool clashWithQuotation(const std::string& answer, const std::string& word)
     {
-        return answerrules::clashesWithQuotationWord(answer, rootsOf(answer), word, rootsOf(word, true));
+        return answerrules::clashesWithQuotationWord(answer, rootsOf(answer), word, rootsOf(word, true),
+                                                     [this](std::string_view w) { return levelOf(w); });
     }
     // What is wrong with the answer by itself, or "".
     std::string fault(const std::string& word, int level)

@@ -14,6 +14,12 @@ namespace {
 // (NORTHERN, EIGHTH, FOURTEEN, ELEVENTH).
 constexpr std::string_view kGrowingRoots[] = {"north", "south", "east", "west", "four", "five", "seven", "eight",
                                               "nine", "eleven", "twelve", "hundred", "thousand", "million", "billion"};
+// Endings that are words too: the tail of a compound that is one of these
+// gives no root (FORWARD and NORTHWARD, BADNESS and LOATHSOMENESS,
+// EMPHATICALLY and ADDITIONALLY share none).
+constexpr std::string_view kEndingWords[] = {"ward", "wards", "ally", "ness", "fully", "ping", "less", "ship",
+                                             "ships", "hood", "hoods", "some", "wise", "like", "able", "ably",
+                                             "ling", "lings", "ment", "ments", "ties"};
 // What a contraction runs onto a word of the quotation.
 constexpr std::string_view kContractions[] = {"nt", "ll", "ve", "re"};
 
@@ -39,7 +45,8 @@ std::vector<std::string> compoundRoots(std::string_view word, const LevelOf& lev
             continue;
         if (head.size() >= kShortestRoot)
             addRoot(roots, stemmer.stem(head));
-        if (tail.size() >= kShortestRoot)
+        if (tail.size() >= kShortestRoot
+            && std::find(std::begin(kEndingWords), std::end(kEndingWords), tail) == std::end(kEndingWords))
             addRoot(roots, stemmer.stem(tail));
     }
     for (std::string_view root : kGrowingRoots)
@@ -65,15 +72,21 @@ bool shareRoot(const std::vector<std::string>& a, const std::vector<std::string>
     });
 }
 
+bool heldRoot(const std::string& root, const LevelOf& levelOf)
+{
+    return root.size() >= kShortestRoot && levelOf(root) <= kPartLevel;
+}
+
 bool clashesWithQuotationWord(std::string_view answer, const std::vector<std::string>& answerRoots,
-                              std::string_view word, const std::vector<std::string>& wordRoots)
+                              std::string_view word, const std::vector<std::string>& wordRoots,
+                              const LevelOf& levelOf)
 {
     if (word.size() < kShortestRoot)
         return false;
     if (answer.find(word) != std::string_view::npos || shareRoot(answerRoots, wordRoots))
         return true;
     for (const std::string& r : wordRoots)
-        if (r.size() >= kShortestRoot && answer.find(r) != std::string_view::npos)
+        if (heldRoot(r, levelOf) && answer.find(r) != std::string_view::npos)
             return true;
     return false;
 }
@@ -126,7 +139,7 @@ AnswerGuard::AnswerGuard(const WordList& words, const std::vector<std::string>& 
         for (const std::string& r : words.rootsOf(q, true)) {
             if (const auto n = words.rootNumber(r))
                 roots_.push_back(*n);
-            if (r.size() >= kShortestRoot) {
+            if (heldRoot(r, [&](std::string_view w) { return words.partLevel(w); })) {
                 std::string upper = r;
                 for (char& ch : upper)
                     ch = char(ch - 'a' + 'A');

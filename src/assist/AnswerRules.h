@@ -47,11 +47,13 @@ bool shareRoot(const std::vector<std::string>& a, const std::vector<std::string>
 
 // An answer may not stand beside a word of the quotation of four letters or
 // more that it holds whole, that it shares a root with (JABBERED and
-// JABBERWOCK) or a root of which of four letters or more it holds
-// (THINGAMAJIG and THINGS); shorter words do not count (TOMAHAWK and TOM
-// may stand together).
+// JABBERWOCK) or a root of which it holds that is a word of four letters or
+// more by itself (THINGAMAJIG and THINGS, but not ANOTHER and NOTHING, whose
+// stem is NOTH); shorter words do not count (TOMAHAWK and TOM may stand
+// together).
 bool clashesWithQuotationWord(std::string_view answer, const std::vector<std::string>& answerRoots,
-                              std::string_view word, const std::vector<std::string>& wordRoots);
+                              std::string_view word, const std::vector<std::string>& wordRoots,
+                              const LevelOf& levelOf);
 
 // The words of a quotation's text as the rules read them: runs of letters,
 // lower case, split at hyphens, apostrophes and every other mark.

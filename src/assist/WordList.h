@@ -78,6 +78,9 @@ public:
     // its stem and its compound roots.
     std::vector<std::string> rootsOf(std::string_view word, bool quotation = false) const;
     const std::string& rootText(std::uint32_t n) const { return stems_[n]; }
+    // The level of a lower-case word as read (before applyWordNet dropped
+    // any), INT_MAX when the list lacks it: what a compound's part is judged by.
+    int partLevel(std::string_view lowerWord) const;
     // The number of a lower-case stem or root, or nothing when no word has it.
     std::optional<std::uint32_t> rootNumber(const std::string& root) const;
     // Whether a lower-case word is left out by the exclusion list kept with
@@ -92,9 +95,6 @@ private:
     void finish();
 
     std::vector<Word> words_;  // sorted by text, each text once
-    // The level of a lower-case word as read (before applyWordNet dropped
-    // any), INT_MAX when the list lacks it.
-    int partLevel(std::string_view lowerWord) const;
 
     std::vector<std::string> stems_;  // sorted; a stem's number is its place here
     std::vector<std::uint32_t> roots_;  // the extra roots of every word, word by word

@@ -45,6 +45,8 @@ TEST(AnswerRules, TwoAnswersShareAStemAPartOfACompoundOrASpelling)
         {"HEART", "HEARTH", false},            {"GOVERNESS", "GOVERNMENT", false},
         {"MOTHER", "MOTHBALL", false},         {"CARPET", "CARPOOL", false},
         {"BUTTER", "BUTTON", false},           {"SEASON", "SEASIDE", false},
+        {"FORWARD", "NORTHWARD", false},       {"BADNESS", "LOATHSOMENESS", false},
+        {"EMPHATICALLY", "ADDITIONALLY", false},
     };
     for (const auto& p : pairs)
         EXPECT_EQ(answerrules::shareRoot(words.rootsOf(p.a), words.rootsOf(p.b)), p.share) << p.a << " " << p.b;
@@ -80,10 +82,14 @@ TEST(AnswerRules, AnAnswerBesideAWordOfTheQuotation)
         {"ETHEREAL", "TOGETHER", false},      // TOG is no part of TOGETHER
         {"HEART", "HEARTH", false},           // HEARTH is a word of its own
         {"BEHEADED", "HEADSTRONG", true},     // a part of the quotation word, held
+        {"ANOTHER", "NOTHING", false},        // NOTH, the stem, is no word
+        {"EQUIPPING", "NAPPING", false},      // PING ends words
+        {"HARMFULLY", "DREADFULLY", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(answerrules::clashesWithQuotationWord(lower(c.answer), words.rootsOf(c.answer), lower(c.word),
-                                                        words.rootsOf(c.word, true)),
+                                                        words.rootsOf(c.word, true),
+                                                        [&](std::string_view w) { return words.partLevel(w); }),
                   c.clash)
             << c.answer << " " << c.word;
 }
