@@ -1,4 +1,5 @@
 #include "Autofill.h"
+#include "AnswerRules.h"
 #include "puzzle/Answers.h"
 #include "puzzle/CellChoice.h"
 #include "FillImprove.h"
@@ -57,47 +58,6 @@ LetterCounts freeLetters(const PuzzleRecord& rec)
                 pool[std::size_t(rec.sol(c, r) - 'A')] = std::uint8_t(std::min(255, pool[std::size_t(rec.sol(c, r) - 'A')] + 1));
     return pool;
 }
-
-// The words of the quotation as the grid holds them, in reading order: a
-// word may run on into the next row.
-std::vector<std::string> quotationWords(const PuzzleRecord& rec)
-{
-    std::vector<std::string> out;
-    std::string word;
-    for (int r = 1; r <= rec.rowCount; ++r)
-        for (int c = 1; c <= rec.columnCount; ++c) {
-            const std::uint8_t ch = rec.sol(c, r);
-            if (ch >= 'A' && ch <= 'Z')
-                word += char(ch);
-            else if (!word.empty())
-                out.push_back(std::exchange(word, std::string()));
-        }
-    if (!word.empty())
-        out.push_back(word);
-    return out;
-}
-
-// Words that no answer may share a stem with or hold whole: the
-// quotation's words of four letters or more, and the answers made by hand.
-struct Forbidden {
-    std::unordered_set<std::uint32_t> stems;
-    std::vector<std::string> held;        // no answer may hold one of these
-    std::vector<std::string> handAnswers;  // nor be held by one of these
-
-    bool rules(const WordList::Word& w) const
-    {
-        for (std::uint32_t s : w.stems)
-            if (s != WordList::kNoStem && stems.count(s))
-                return true;
-        for (const std::string& q : held)
-            if (w.text.size() >= q.size() && w.text.find(q) != std::string::npos)
-                return true;
-        for (const std::string& a : handAnswers)
-            if (contains(a, w.text))
-                return true;
-        return false;
-    }
-};
 
 // Orders of the branches, each of which finds fills the others miss: the
 // even order weighs a word's length off the pool's need and its use of the
@@ -174,16 +134,13 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     // The clues to fill, by first letter, and the answers made by hand.
     std::vector<std::vector<int>> cluesOf(26);
     std::unordered_set<std::string> taken;
-    Forbidden forbidden;
+    std::vector<std::string> handAnswers;
     int open = 0;
     for (int clue : cluesWithFirstLetter(rec)) {
         const std::string text = answerText(rec, clue);
         if (!holdsOnlyFirstLetter(rec, clue)) {
             taken.insert(text);
-            forbidden.handAnswers.push_back(text);
-            for (std::uint32_t s : words.stemsOf(text))
-                if (s != WordList::kNoStem)
-                    forbidden.stems.insert(s);
+            handAnswers.push_back(text);
             continue;
         }
         if (text[0] == '?') {
@@ -202,13 +159,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         result.outcome = FillSearch::Outcome::NoFill;  // no list has words for so many of one letter
         return result;
     }
-    for (const std::string& q : quotationWords(rec))
-        if (q.size() >= 4) {
-            forbidden.held.push_back(q);
-            for (std::uint32_t s : words.stemsOf(q))
-                if (s != WordList::kNoStem)
-                    forbidden.stems.insert(s);
-        }
+    const answerrules::AnswerGuard forbidden(words, answerrules::quotationWordsOf(rec), handAnswers);
 
     // The words that may answer each open letter, read once.
     const int widest = std::min(80, WordList::levels().back());
@@ -225,8 +176,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             bool ok = true;
             for (std::size_t k = 0; k < 26 && ok; ++k)
                 ok = rest[k] <= pool[k];
-            if (ok && !taken.count(w.text) && !options.refused.count(w.text) && !forbidden.rules(w))
-                fitting[l].push_back(makeCandidate(std::uint32_t(i), w));
+            if (ok && !taken.count(w.text) && !options.refused.count(w.text) && !forbidden.forbids(w))
+                fitting[l].push_back(makeCandidate(std::uint32_t(i), w, words.extraRoots(w)));
         }
     }
     // The sets to avoid as sorted word numbers, without the answers made by

@@ -11,9 +11,9 @@
 
 // Autofill: an answer for every clue that holds only its first letter, such
 // that every free letter of the quotation is used exactly once, every answer
-// is a word of the list of at least 3 letters, no two answers share a stem
-// or hold one another, and no answer shares a stem with a word of four
-// letters or more of the quotation or holds one. Common words are preferred
+// is a word of the list of at least 3 letters, no two answers share a root
+// or hold one another, and no answer shares a root with a word of four
+// letters or more of the quotation or holds one (the rules of answerrules). Common words are preferred
 // over the fill as a whole: rare words come in only where the common ones
 // cannot finish, and then as few as can be. The search counts its steps and
 // never reads the clock for a choice, so the fill is the same on any machine

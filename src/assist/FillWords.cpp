@@ -43,11 +43,11 @@ std::uint64_t hashOf(const LetterCounts& counts)
     return h;
 }
 
-Candidate makeCandidate(std::uint32_t index, const WordList::Word& w)
+Candidate makeCandidate(std::uint32_t index, const WordList::Word& w, std::span<const std::uint32_t> roots)
 {
     const LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
     Candidate c{index, pack(rest), rest, 0, w.level, w.known, wordCost(w.level, w.known), {w.stems[0], w.stems[1]},
-                &w.text, hashOf(rest)};
+                &w.text, hashOf(rest), roots};
     for (std::size_t l = 0; l < 26; ++l)
         c.restLength += rest[l];
     return c;

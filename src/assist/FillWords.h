@@ -46,8 +46,9 @@ struct Candidate {
     std::uint32_t stems[2];
     const std::string* text;
     std::uint64_t hash;  // of rest
+    std::span<const std::uint32_t> roots;  // the word's other roots (WordList::extraRoots)
 };
-Candidate makeCandidate(std::uint32_t index, const WordList::Word& word);
+Candidate makeCandidate(std::uint32_t index, const WordList::Word& word, std::span<const std::uint32_t> roots = {});
 
 // The clues that share a first letter are interchangeable: the search fills
 // groups, and the words of a group go to its clues in clue order at the end.

@@ -152,6 +152,7 @@ void Glosses::findOffensive()
     std::unordered_map<std::uint64_t, std::vector<std::string>> marked;
     for (std::uint8_t part = 0; part < 4; ++part)
         forEachLine(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]), [&](std::string_view line) {
+            marks_.addLine(part, line, index_);
             if (line.find(" ;u ") == std::string_view::npos)
                 return;
             const std::size_t bar = line.find(" | ");
@@ -202,6 +203,7 @@ void Glosses::findOffensive()
         if (firstOfPart || 2 * hits >= int(senses.size()))
             offensive_.insert(lemma);
     }
+    marks_.finish(index_);
 }
 
 std::vector<std::string> Glosses::baseForms(const std::string& word) const

@@ -85,8 +85,12 @@ void LemmaIndex::finish()
 
 std::span<const LemmaIndex::Sense> LemmaIndex::senses(std::string_view lemma) const
 {
-    const std::uint32_t i = find(lemma);
-    if (i == kNone || first_.size() <= i + 1)
+    return sensesAt(find(lemma));
+}
+
+std::span<const LemmaIndex::Sense> LemmaIndex::sensesAt(std::uint32_t i) const
+{
+    if (i == kNone || first_.size() <= std::size_t(i) + 1)
         return {};
     return std::span<const Sense>(senses_).subspan(first_[i], first_[i + 1] - first_[i]);
 }

@@ -25,11 +25,15 @@ public:
 
     // The senses of lemma, commonest first per part of speech, or none.
     std::span<const Sense> senses(std::string_view lemma) const;
+    // The senses of the lemma of this number.
+    std::span<const Sense> sensesAt(std::uint32_t i) const;
     bool contains(std::string_view lemma) const { return find(lemma) != kNone; }
+    // The lemma's number (0 .. size() - 1), or kNone.
+    std::uint32_t number(std::string_view lemma) const { return find(lemma); }
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     std::string_view name(std::uint32_t i) const;
 
 private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     std::uint32_t find(std::string_view lemma) const;
     void grow();
 

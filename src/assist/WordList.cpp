@@ -1,12 +1,15 @@
 #include "WordList.h"
+#include "AnswerRules.h"
 #include "ExcludedWords.h"
 #include "Glosses.h"
 #include "Stems.h"
 
 #include <QFile>
 #include <algorithm>
+#include <climits>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -137,20 +140,79 @@ std::optional<std::size_t> WordList::find(std::string_view word) const
     return std::size_t(it - words_.begin());
 }
 
+namespace {
+
+// A spelling variant's root: not a word, so that it is no stem.
+std::string variantRoot(const std::string& first)
+{
+    return '~' + first;
+}
+
+} // namespace
+
+namespace {
+
+// A word's letters hashed (any case), the low byte left for its level.
+std::uint64_t partKey(std::string_view word)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (char ch : word) {
+        h ^= std::uint64_t(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        h *= 1099511628211ULL;
+    }
+    return h & ~std::uint64_t(0xFF);
+}
+
+} // namespace
+
+int WordList::partLevel(std::string_view lowerWord) const
+{
+    if (partLevels_.empty())
+        return INT_MAX;
+    const std::uint64_t key = partKey(lowerWord);
+    const std::size_t mask = partLevels_.size() - 1;
+    for (std::size_t at = (key >> 8) & mask;; at = (at + 1) & mask) {
+        const std::uint64_t slot = partLevels_[at];
+        if (slot == 0)
+            return INT_MAX;
+        if ((slot & ~std::uint64_t(0xFF)) == key)
+            return int(slot & 0xFF);
+    }
+}
+
 void WordList::applyWordNet(const Glosses& glosses)
 {
-    // The stems as text first, numbered once all are known; the words are
-    // shared out over a few threads, each with a stemmer of its own.
+    // The stems and roots as text first, numbered once all are known; the
+    // words are shared out over a few threads, each with a stemmer of its own.
     std::vector<std::array<std::string, 2>> text(words_.size());
+    std::vector<std::vector<std::string>> extra(words_.size());
     std::vector<char> drop(words_.size(), 0);
+    // The words by the hash of their letters, so that the many look-ups of
+    // the parts of compounds are quick: a word's level in its low byte.
+    std::size_t tableSize = 64;
+    while (tableSize < 2 * words_.size())
+        tableSize *= 2;
+    partLevels_.assign(tableSize, 0);
+    for (const Word& w : words_) {
+        const std::uint64_t key = partKey(w.text);
+        std::size_t at = (key >> 8) & (tableSize - 1);
+        while (partLevels_[at] != 0 && (partLevels_[at] & ~std::uint64_t(0xFF)) != key)
+            at = (at + 1) & (tableSize - 1);
+        if (partLevels_[at] == 0)
+            partLevels_[at] = key | w.level;  // words are read once each; a level is never 0
+    }
+    const answerrules::LevelOf part = [this](std::string_view w) { return partLevel(w); };
     auto work = [&](std::size_t from, std::size_t to) {
         Stemmer stemmer;
         for (std::size_t i = from; i < to; ++i) {
             Word& w = words_[i];
             const std::string word = lower(w.text);
             const std::vector<std::string> lemmas = glosses.empty() ? std::vector<std::string>() : glosses.lemmasOf(word);
-            w.known = !lemmas.empty();
-            drop[i] = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); });
+            w.known = std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return !glosses.properOnly(l); });
+            drop[i] = answerrules::failsBreakfastTest(word, lemmas, glosses)
+                || (!glosses.empty() && !w.known && !answerrules::definable(word, lemmas, w.level, glosses));
+            if (drop[i])
+                continue;
             text[i][0] = stemmer.stem(word);
             // The first base form whose stem is another: WENT's is GO's.
             for (const std::string& l : lemmas)
@@ -160,6 +222,14 @@ void WordList::applyWordNet(const Glosses& glosses)
                         text[i][1] = std::move(s);
                         break;
                     }
+                }
+            for (std::string& r : answerrules::compoundRoots(word, part, stemmer))
+                if (r != text[i][0] && r != text[i][1])
+                    extra[i].push_back(std::move(r));
+            for (const std::string& l : lemmas)
+                if (const std::string v = glosses.variantOf(l); !v.empty()) {
+                    extra[i].push_back(variantRoot(v));
+                    break;
                 }
         }
     };
@@ -175,27 +245,88 @@ void WordList::applyWordNet(const Glosses& glosses)
         }
         work(0, words_.size() / parts);
     }
-    stems_.clear();
-    for (const auto& t : text)
-        for (const std::string& s : t)
+    // Each stem once, sorted, then numbered by its place.
+    std::unordered_map<std::string_view, std::uint32_t> numbers;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        for (const std::string& s : text[i])
             if (!s.empty())
-                stems_.push_back(s);
+                numbers.emplace(s, 0);
+        for (const std::string& s : extra[i])
+            numbers.emplace(s, 0);
+    }
+    stems_.clear();
+    stems_.reserve(numbers.size());
+    for (const auto& [s, n] : numbers)
+        stems_.emplace_back(s);
     std::sort(stems_.begin(), stems_.end());
-    stems_.erase(std::unique(stems_.begin(), stems_.end()), stems_.end());
-    stems_.shrink_to_fit();
+    for (std::uint32_t n = 0; n < stems_.size(); ++n)
+        numbers[stems_[n]] = n;
+    auto numberOf = [&](const std::string& s) { return numbers.find(s)->second; };
     std::vector<Word> kept;
     kept.reserve(words_.size());
+    roots_.clear();
     for (std::size_t i = 0; i < words_.size(); ++i) {
         if (drop[i])
             continue;
         Word w = std::move(words_[i]);
         for (int k = 0; k < 2; ++k)
-            w.stems[k] = text[i][k].empty()
-                ? kNoStem
-                : std::uint32_t(std::lower_bound(stems_.begin(), stems_.end(), text[i][k]) - stems_.begin());
+            w.stems[k] = text[i][k].empty() ? kNoStem : numberOf(text[i][k]);
+        w.rootsAt = std::uint32_t(roots_.size());
+        w.rootCount = std::uint8_t(std::min<std::size_t>(extra[i].size(), 255));
+        for (std::size_t r = 0; r < w.rootCount; ++r)
+            roots_.push_back(numberOf(extra[i][r]));
         kept.push_back(std::move(w));
     }
+    roots_.shrink_to_fit();
     words_ = std::move(kept);
+}
+
+std::vector<std::uint32_t> WordList::rootNumbersOf(std::string_view word) const
+{
+    std::vector<std::uint32_t> out;
+    if (const auto i = find(word)) {
+        const Word& w = words_[*i];
+        for (std::uint32_t s : w.stems)
+            if (s != kNoStem)
+                out.push_back(s);
+        const auto more = extraRoots(w);
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
+    }
+    for (const std::string& r : rootsOf(word))
+        if (const auto n = rootNumber(r))
+            out.push_back(*n);
+    return out;
+}
+
+std::optional<std::uint32_t> WordList::rootNumber(const std::string& root) const
+{
+    const auto it = std::lower_bound(stems_.begin(), stems_.end(), root);
+    if (it == stems_.end() || *it != root)
+        return std::nullopt;
+    return std::uint32_t(it - stems_.begin());
+}
+
+std::vector<std::string> WordList::rootsOf(std::string_view word, bool quotation) const
+{
+    std::vector<std::string> out;
+    if (const auto i = find(word); i && !quotation) {
+        for (std::uint32_t n : rootNumbersOf(word))
+            out.push_back(stems_[n]);
+        return out;
+    }
+    Stemmer stemmer;
+    const std::string w = lower(word);
+    out.push_back(stemmer.stem(w));
+    for (std::string& r : answerrules::compoundRoots(w, [this](std::string_view p) { return partLevel(p); }, stemmer,
+                                                     quotation))
+        if (r != out[0])
+            out.push_back(std::move(r));
+    if (const auto i = find(word))
+        for (std::uint32_t n : rootNumbersOf(word))
+            if (std::find(out.begin(), out.end(), stems_[n]) == out.end())
+                out.push_back(stems_[n]);
+    return out;
 }
 
 std::array<std::uint32_t, 2> WordList::stemsOf(std::string_view word) const
