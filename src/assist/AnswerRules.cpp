@@ -170,14 +170,19 @@ bool AnswerGuard::forbids(const WordList::Word& w) const
     return false;
 }
 
-bool failsBreakfastTest(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses)
+bool wordNetFindsUnfit(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses)
 {
     // A lemma itself is judged by itself: BUTCHER is no form of BUTCH.
     const bool lemma = !lemmas.empty() && lemmas.front() == word;
-    return WordList::isExcluded(word) || (lemma && glosses.offensive(word))
+    return (lemma && glosses.offensive(word))
         || (!lemma && std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.offensive(l); }))
         || (!lemmas.empty()
             && std::all_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return glosses.unfit(l); }));
+}
+
+bool failsBreakfastTest(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses)
+{
+    return WordList::isExcluded(word) || wordNetFindsUnfit(word, lemmas, glosses);
 }
 
 namespace {
@@ -197,16 +202,18 @@ constexpr Ending kDerivations[] = {
 };
 constexpr std::size_t kShortestBase = 3;
 
-bool derivedFromDefined(const std::string& form, const Glosses& glosses)
+bool derivedFromDefined(std::string_view form, const Glosses& glosses, std::string& base)
 {
     for (const Ending& d : kDerivations)
-        if (form.size() >= d.end.size() + kShortestBase && form.ends_with(d.end)
-            && glosses.defines(form.substr(0, form.size() - d.end.size()) + std::string(d.add)))
-            return true;
+        if (form.size() >= d.end.size() + kShortestBase && form.ends_with(d.end)) {
+            base.assign(form.substr(0, form.size() - d.end.size())).append(d.add);
+            if (glosses.defines(base))
+                return true;
+        }
     return false;
 }
 
-bool compoundOfDefined(const std::string& form, const Glosses& glosses)
+bool compoundOfDefined(std::string_view form, const Glosses& glosses)
 {
     for (std::size_t cut = kShortestBase; cut + kShortestBase <= form.size(); ++cut)
         if (glosses.defines(form.substr(0, cut)) && glosses.defines(form.substr(cut)))
@@ -222,13 +229,19 @@ bool definable(const std::string& word, const std::vector<std::string>& lemmas, 
     if (level <= kCommonLevel
         || std::any_of(lemmas.begin(), lemmas.end(), [&](const std::string& l) { return !glosses.properOnly(l); }))
         return true;
-    std::vector<std::string> forms{word};
+    std::string form, base;
+    auto found = [&](std::string_view f) {
+        return derivedFromDefined(f, glosses, base) || compoundOfDefined(f, glosses);
+    };
+    if (found(word))
+        return true;
     for (const Ending& i : kInflections)
-        if (word.size() >= i.end.size() + kShortestBase && word.ends_with(i.end))
-            forms.push_back(word.substr(0, word.size() - i.end.size()) + std::string(i.add));
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& f) {
-        return derivedFromDefined(f, glosses) || compoundOfDefined(f, glosses);
-    });
+        if (word.size() >= i.end.size() + kShortestBase && word.ends_with(i.end)) {
+            form.assign(word, 0, word.size() - i.end.size()).append(i.add);
+            if (found(form))
+                return true;
+        }
+    return false;
 }
 
 } // namespace answerrules

@@ -89,6 +89,8 @@ private:
 // where it is none itself), or every one of them sexual, excretory, a
 // disease or a drug of abuse (AIDS stays as the plural of AID).
 bool failsBreakfastTest(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses);
+// The same without the exclusion list, for a word the list was read without.
+bool wordNetFindsUnfit(const std::string& word, const std::vector<std::string>& lemmas, const Glosses& glosses);
 
 // A clue can be written for the word: it is common (scowl level 35 or
 // below), or WordNet defines as a lower-case word one of its base forms

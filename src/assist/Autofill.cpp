@@ -94,22 +94,27 @@ struct Plan {
 // that does not seldom finds it later, so each has few steps, and the
 // others, with other orders and draws, try instead. Measured on the
 // benchmark's quotations, so that a fill of 250 letters takes well under a
-// second on two cores. Some pools (one whose free letters lean to F, H and
-// W) hold no fill of level 50 and no fill that a word-by-word order finds
-// with few rare words: the search led by the linear relaxation finds one
-// with one rare word. The last search weighs the words' levels little
-// and takes many steps, for pools the relaxation cannot finish.
+// second on two cores. The word rules (no shared root, no quotation word or
+// its root held, no word that fails the breakfast-table or definition test)
+// leave fewer words, so two of the searches at level 60 take more steps.
+// Some pools (one whose free letters lean to F, H and W) hold no fill of
+// level 50 and no fill that a word-by-word order finds with few rare words:
+// the search led by the linear relaxation finds one with one rare word.
+// Where it finds none either, a search of at most five rare words comes
+// before the last, which weighs the words' levels little and takes many
+// steps, for pools nothing else can finish.
 constexpr Plan kPlans[] = {
     {50, kAnyRare, 0.1, kEven, 2, 3000},
     {50, kAnyRare, 0.1, kLetterLed, 1, 3000},
-    {60, kAnyRare, 0.1, kEven, 1, 3000},
-    {60, kAnyRare, 0.1, kLetterLed, 2, 3000},
+    {60, kAnyRare, 0.1, kEven, 1, 10000},
+    {60, kAnyRare, 0.1, kLetterLed, 2, 10000},
     {60, kAnyRare, 0.1, kLong, 2, 3000},
     {60, kAnyRare, 0.1, kLongLetterLed, 1, 3000},
     {kWidest, 1, 0.1, kLetterLed, 2, 3000},
     {kWidest, 2, 0.1, kLetterLed, 1, 3000},
     {kWidest, kAnyRare, 0.1, kClassic, 1, 3000},
-    {kWidest, 1, 0.1, kLetterLed, 2, 60000, true},
+    {kWidest, 1, 0.1, kLetterLed, 8, 30000, true},
+    {kWidest, 5, 0.1, kLetterLed, 1, 20000},
     {kWidest, kAnyRare, 0.02, kClassic, 1, 150000},
 };
 

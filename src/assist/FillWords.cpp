@@ -109,4 +109,21 @@ bool contains(const std::string& a, const std::string& b)
     return a.size() >= b.size() ? a.find(b) != std::string::npos : b.find(a) != std::string::npos;
 }
 
+std::vector<std::uint32_t> rootIdsOf(const Candidate& c)
+{
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t s : c.stems)
+        if (s != WordList::kNoStem)
+            ids.push_back(s);
+    ids.insert(ids.end(), c.roots.begin(), c.roots.end());
+    return ids;
+}
+
+bool breakRulesTogether(const Candidate& a, const Candidate& b)
+{
+    const std::vector<std::uint32_t> x = rootIdsOf(a), y = rootIdsOf(b);
+    return std::any_of(x.begin(), x.end(), [&](std::uint32_t r) { return std::find(y.begin(), y.end(), r) != y.end(); })
+        || contains(*a.text, *b.text);
+}
+
 } // namespace filltree

@@ -87,6 +87,16 @@ struct Group {
 // Two words that may not both be answers: one holds the other whole.
 bool contains(const std::string& a, const std::string& b);
 
+// The root ids a word holds: its stems and its other roots (the parts of a
+// compound, a spelling variant), numbered as the word list numbers them.
+// For a search that keeps the rules itself: two words that share a root id
+// may not both be answers.
+std::vector<std::uint32_t> rootIdsOf(const Candidate& c);
+// The rules two answers of one fill keep: no root id shared, neither holds
+// the other. (What a single word may not be, beside the quotation and the
+// answers made by hand, is answerrules::AnswerGuard's to say.)
+bool breakRulesTogether(const Candidate& a, const Candidate& b);
+
 // A word rarer than level 60, of which a fill should hold as few as it can.
 inline bool isRare(const Candidate& c)
 {

@@ -43,21 +43,25 @@ public:
     // that it defines no lower-case word of these letters.
     bool properOnly(const std::string& lemma) const { return marks_.properOnly(index_.number(lemma)); }
     // WordNet defines the lower-case lemma as it stands (no base form sought).
-    bool defines(const std::string& lemma) const
+    bool defines(std::string_view lemma) const
     {
         const std::uint32_t n = index_.number(lemma);
         return n != LemmaIndex::kNone && !marks_.properOnly(n);
     }
     // The first in the alphabet of the lemma's spelling variants (the lemmas
     // of one synset a letter or two apart), or "" when it has none.
-    std::string variantOf(const std::string& lemma) const { return marks_.variantOf(index_.number(lemma)); }
+    std::string variantOf(const std::string& lemma) const
+    {
+        const std::uint32_t head = marks_.variantOf(index_.number(lemma));
+        return head == LemmaIndex::kNone ? std::string() : std::string(index_.name(head));
+    }
 
 private:
     using Sense = LemmaIndex::Sense;
     std::vector<std::string> baseForms(const std::string& word) const;
     QString glossAt(int part, std::uint32_t offset) const;
     bool hasLemma(const std::string& word, int part) const;
-    void findOffensive();
+    void findOffensive(std::vector<char>& buffer);
 
     QString folder_;
     LemmaIndex index_;

@@ -39,7 +39,7 @@ private:
 
     std::string names_;
     std::vector<std::uint32_t> starts_;  // of each name in names_
-    std::vector<std::uint32_t> slots_;   // lemma number + 1, 0 empty
+    std::vector<std::uint64_t> slots_;   // lemma number + 1 (0 empty), the hash's high half above
     std::vector<std::pair<std::uint32_t, Sense>> pending_;  // until finish
     std::vector<std::uint32_t> first_;   // senses of lemma i: [first_[i], first_[i + 1])
     std::vector<Sense> senses_;

@@ -61,6 +61,10 @@ public:
     // gives every word its stems and roots. Without WordNet (glosses empty)
     // the stems are Snowball's alone.
     void applyWordNet(const class Glosses& glosses);
+    // What of that needs no WordNet (Snowball's stems, the parts of
+    // compounds), which may be worked out while WordNet is read; applyWordNet
+    // does it first when it was not.
+    void prepareRoots();
     // The stem numbers of any upper-case word, in the list or not (a word of
     // the quotation), so that it can be compared with the list's words.
     std::array<std::uint32_t, 2> stemsOf(std::string_view word) const;
@@ -78,8 +82,10 @@ public:
     // its stem and its compound roots.
     std::vector<std::string> rootsOf(std::string_view word, bool quotation = false) const;
     const std::string& rootText(std::uint32_t n) const { return stems_[n]; }
-    // The level of a lower-case word as read (before applyWordNet dropped
-    // any), INT_MAX when the list lacks it: what a compound's part is judged by.
+    // The level of a lower-case word, INT_MAX when the list lacks it: what a
+    // compound's part is judged by. While the roots are worked out it is the
+    // word as read (before applyWordNet dropped any), from a table of every
+    // word read that applyWordNet frees; then the list as it stands.
     int partLevel(std::string_view lowerWord) const;
     // The number of a lower-case stem or root, or nothing when no word has it.
     std::optional<std::uint32_t> rootNumber(const std::string& root) const;
@@ -96,9 +102,16 @@ private:
 
     std::vector<Word> words_;  // sorted by text, each text once
 
-    std::vector<std::string> stems_;  // sorted; a stem's number is its place here
-    std::vector<std::uint32_t> roots_;  // the extra roots of every word, word by word
-    // Every word read, for partLevel: an open-addressed table of the hash of
-    // its letters with its level in the low byte, 0 empty.
+    // A stem's or root's number (kNoStem when no word has it), and the one
+    // it is given as the words are numbered.
+    std::uint32_t findStem(std::string_view stem) const;
+    std::uint32_t numberStem(const std::string& stem);
+    std::vector<std::string> stems_;        // a stem's number is its place here
+    std::vector<std::uint32_t> stemSlots_;  // open addressing: a stem's number + 1, 0 empty
+    std::vector<std::uint32_t> roots_;      // the extra roots of every word, word by word
+    // Every word read, for partLevel until the roots are numbered: an
+    // open-addressed table of the hash of its letters with its level in the
+    // low byte, 0 empty.
     std::vector<std::uint64_t> partLevels_;
+    bool prepared_ = false;  // prepareRoots has run
 };

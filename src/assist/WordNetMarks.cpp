@@ -1,6 +1,8 @@
 #include "WordNetMarks.h"
 
 #include <algorithm>
+#include <charconv>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <numeric>
@@ -20,7 +22,9 @@ bool marks(int bits)
 
 std::uint32_t number(std::string_view text, int base = 10)
 {
-    return std::uint32_t(std::strtoul(std::string(text).c_str(), nullptr, base));
+    std::uint32_t n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n, base);
+    return n;
 }
 
 void fields(std::string_view line, std::vector<std::string_view>& out)
@@ -39,12 +43,13 @@ void fields(std::string_view line, std::vector<std::string_view>& out)
 }
 
 // Letters apart, counting at most limit + 1.
-int editDistance(const std::string& a, const std::string& b, int limit)
+int editDistance(std::string_view a, std::string_view b, int limit)
 {
-    if (int(a.size()) - int(b.size()) > limit || int(b.size()) - int(a.size()) > limit)
+    constexpr std::size_t kLongest = 63;
+    if (int(a.size()) - int(b.size()) > limit || int(b.size()) - int(a.size()) > limit || b.size() > kLongest)
         return limit + 1;
-    std::vector<int> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
+    std::array<int, kLongest + 1> row{};
+    std::iota(row.begin(), row.begin() + std::ptrdiff_t(b.size() + 1), 0);
     for (std::size_t i = 1; i <= a.size(); ++i) {
         int diagonal = row[0];
         row[0] = int(i);
@@ -204,42 +209,48 @@ void WordNetMarks::finish(const LemmaIndex& index)
     }
 
     // Spelling variants: single words of one synset a letter or two apart,
-    // each named by the first of its kind in the alphabet.
+    // joined into families (a lemma may be a variant in several synsets),
+    // each named by the first of its family in the alphabet.
     auto plain = [&](std::uint32_t n) {
         if (n >= index.size())
             return false;
         const std::string_view w = index.name(n);
         return w.size() >= 4 && w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
     };
+    std::unordered_map<std::uint32_t, std::uint32_t> parent;  // of the lemmas in a family
+    auto top = [&](std::uint32_t n) {
+        while (parent[n] != n)
+            n = parent[n] = parent[parent[n]];
+        return n;
+    };
     for (std::uint8_t part = 0; part < 4; ++part)
         for (const Synset& synset : synsets_[part]) {
             const auto lemmas = list(synset, kLemmas);
             for (std::size_t a = 0; a < lemmas.size(); ++a)
                 for (std::size_t b = a + 1; b < lemmas.size(); ++b) {
-                    if (!plain(lemmas[a]) || !plain(lemmas[b]))
+                    if (!plain(lemmas[a]) || !plain(lemmas[b])
+                        || editDistance(index.name(lemmas[a]), index.name(lemmas[b]), 2) > 2)
                         continue;
-                    const std::string x(index.name(lemmas[a])), y(index.name(lemmas[b]));
-                    if (editDistance(x, y, 2) > 2)
-                        continue;
-                    const std::string vx = variantOf(lemmas[a]), vy = variantOf(lemmas[b]);
-                    const std::string first = std::min({vx.empty() ? x : vx, vy.empty() ? y : vy, std::min(x, y)});
-                    for (const std::string& old : {vx, vy})
-                        if (!old.empty() && old != first)
-                            for (auto& [lemma, name] : variants_)
-                                if (name == old)
-                                    name = first;
-                    variants_[lemmas[a]] = first;
-                    variants_[lemmas[b]] = first;
+                    parent.try_emplace(lemmas[a], lemmas[a]);
+                    parent.try_emplace(lemmas[b], lemmas[b]);
+                    std::uint32_t x = top(lemmas[a]), y = top(lemmas[b]);
+                    if (index.name(y) < index.name(x))
+                        std::swap(x, y);
+                    parent[y] = x;  // the first in the alphabet heads the family
                 }
         }
+    variants_.clear();
+    variants_.reserve(parent.size());
+    for (const auto& [lemma, up] : parent)
+        variants_.emplace(lemma, top(lemma));
     for (auto& part : synsets_)
         std::vector<Synset>().swap(part);
     std::vector<std::uint32_t>().swap(pool_);
     std::vector<int>().swap(nounClass_);
 }
 
-std::string WordNetMarks::variantOf(std::uint32_t lemma) const
+std::uint32_t WordNetMarks::variantOf(std::uint32_t lemma) const
 {
     const auto it = variants_.find(lemma);
-    return it == variants_.end() ? std::string() : it->second;
+    return it == variants_.end() ? LemmaIndex::kNone : it->second;
 }

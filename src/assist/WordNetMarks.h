@@ -25,8 +25,9 @@ public:
     // By the lemma's number in the index (LemmaIndex::kNone: false, "").
     bool unfit(std::uint32_t lemma) const { return flag(lemma, kUnfit); }
     bool properOnly(std::uint32_t lemma) const { return flag(lemma, kCapital) && !flag(lemma, kLower); }
-    // The first of the lemma's spelling variants in the alphabet, or "".
-    std::string variantOf(std::uint32_t lemma) const;
+    // The number of the first of the lemma's spelling variants in the
+    // alphabet, or LemmaIndex::kNone when it has none.
+    std::uint32_t variantOf(std::uint32_t lemma) const;
 
 private:
     enum Flag : std::uint8_t { kLower = 1, kCapital = 2, kUnfit = 4 };
@@ -59,5 +60,5 @@ private:
     std::vector<std::uint32_t> pool_;
     std::vector<std::uint32_t> lists_[4];   // of the line read, kept for their room
     std::vector<std::string_view> fields_;
-    std::unordered_map<std::uint32_t, std::string> variants_;
+    std::unordered_map<std::uint32_t, std::uint32_t> variants_;  // lemma: its family's head
 };

@@ -2,6 +2,7 @@
 // the pairs a newspaper editor turned away, and their near misses.
 #include "AssistFixture.h"
 #include "assist/AnswerRules.h"
+#include "assist/FillWords.h"
 #include "assist/Glosses.h"
 #include "assist/Stems.h"
 
@@ -140,5 +141,30 @@ TEST(AnswerRules, AWordNoClueCanBeWrittenForIsNeverUsed)
         if (!c.definable) {
             EXPECT_FALSE(words.levelOf(c.word)) << c.word << " is out of the list";
         }
+    }
+}
+
+TEST(AnswerRules, TheRootIdsOfTwoCandidatesSayWhatTheTextsSay)
+{
+    const WordList& words = debianWords();
+    if (words.empty() || debianGlosses().empty())
+        GTEST_SKIP() << "scowl or wordnet-base is not installed";
+    auto candidate = [&](const char* text) {
+        const std::size_t i = *words.find(text);
+        return filltree::makeCandidate(std::uint32_t(i), words.words()[i], words.extraRoots(words.words()[i]));
+    };
+    const struct {
+        const char* a;
+        const char* b;
+        bool clash;
+    } pairs[] = {
+        {"HALFHEARTED", "HEAVYHEARTED", true}, {"LETTERHEADS", "NEWSLETTERS", true}, {"WENT", "GOES", true},
+        {"DIALOG", "DIALOGUES", true},         {"HEART", "HEARTH", true},  // held whole
+        {"GOVERNESS", "GOVERNMENT", false},    {"NURSE", "MEDICINE", false},
+    };
+    for (const auto& p : pairs) {
+        const filltree::Candidate a = candidate(p.a), b = candidate(p.b);
+        EXPECT_EQ(filltree::breakRulesTogether(a, b), p.clash) << p.a << " " << p.b;
+        EXPECT_EQ(filltree::breakRulesTogether(b, a), p.clash) << p.b << " " << p.a;
     }
 }
