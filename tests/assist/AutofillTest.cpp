@@ -549,9 +549,7 @@ TEST(Autofill, ProgressRisesWithoutFalling)
     const FillSearch s = findFill(rec, debianWords(), options);
     done = true;
     watcher.join();
-    // The word rules leave this pool no fill today's searches find: the
-    // figure must rise to the end all the same.
-    EXPECT_TRUE(s.outcome == FillSearch::Outcome::Filled || s.outcome == FillSearch::Outcome::TimedOut);
+    EXPECT_EQ(s.outcome, FillSearch::Outcome::Filled);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(control.progress.load(), 1000);
     EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 1000; }), 3)
