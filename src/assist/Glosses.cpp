@@ -26,15 +26,22 @@ std::vector<std::string_view> fields(std::string_view line)
     return out;
 }
 
+// The file's lines, read through one buffer for every file of a reading, so
+// that its pages are touched once, not once a file.
 template <typename F>
-bool forEachLine(const QString& path, F&& f)
+bool forEachLine(const QString& path, std::vector<char>& buffer, F&& f)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray all = file.readAll();
+    const qint64 size = file.size();
+    if (size < 0)
+        return false;
+    if (buffer.size() < std::size_t(size))
+        buffer.resize(std::size_t(size));
+    const qint64 got = file.read(buffer.data(), size);
     file.close();
-    std::string_view rest(all.constData(), std::size_t(all.size()));
+    std::string_view rest(buffer.data(), std::size_t(std::max<qint64>(got, 0)));
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         f(rest.substr(0, end));
@@ -73,8 +80,9 @@ Glosses Glosses::read(const QString& folder)
 {
     Glosses g;
     g.folder_ = folder;
+    std::vector<char> buffer;
     for (std::uint8_t part = 0; part < 4; ++part) {
-        forEachLine(folder + QStringLiteral("/index.") + QLatin1String(kParts[part]), [&](std::string_view line) {
+        forEachLine(folder + QStringLiteral("/index.") + QLatin1String(kParts[part]), buffer, [&](std::string_view line) {
             // The licence at the top of the file is indented.
             if (line.empty() || line[0] == ' ')
                 return;
@@ -87,14 +95,14 @@ Glosses Glosses::read(const QString& folder)
             for (std::size_t i = f.size() - std::size_t(synsets); i < f.size(); ++i)
                 g.index_.add(f[0], {part, std::uint32_t(std::strtoul(std::string(f[i]).c_str(), nullptr, 10))});
         });
-        forEachLine(folder + '/' + QLatin1String(kParts[part]) + QStringLiteral(".exc"), [&](std::string_view line) {
+        forEachLine(folder + '/' + QLatin1String(kParts[part]) + QStringLiteral(".exc"), buffer, [&](std::string_view line) {
             const std::vector<std::string_view> f = fields(line);
             for (std::size_t i = 1; i < f.size(); ++i)
                 g.exceptions_[std::string(f[0])].push_back(std::string(f[i]));
         });
     }
     g.index_.finish();
-    g.findOffensive();
+    g.findOffensive(buffer);
     return g;
 }
 
@@ -139,7 +147,7 @@ std::vector<std::string> Glosses::lemmasOf(const std::string& word) const
     return lemmas;
 }
 
-void Glosses::findOffensive()
+void Glosses::findOffensive(std::vector<char>& buffer)
 {
     // The usage terms whose words are out; a pointer ";u" from a synset to
     // one of their senses marks it.
@@ -151,7 +159,8 @@ void Glosses::findOffensive()
     // (part, offset) of a marked synset -> the words marked in it.
     std::unordered_map<std::uint64_t, std::vector<std::string>> marked;
     for (std::uint8_t part = 0; part < 4; ++part)
-        forEachLine(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]), [&](std::string_view line) {
+        forEachLine(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]), buffer, [&](std::string_view line) {
+            marks_.addLine(part, line, index_);
             if (line.find(" ;u ") == std::string_view::npos)
                 return;
             const std::size_t bar = line.find(" | ");
@@ -202,6 +211,7 @@ void Glosses::findOffensive()
         if (firstOfPart || 2 * hits >= int(senses.size()))
             offensive_.insert(lemma);
     }
+    marks_.finish(index_);
 }
 
 std::vector<std::string> Glosses::baseForms(const std::string& word) const

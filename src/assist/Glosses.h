@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include "LemmaIndex.h"
+#include "WordNetMarks.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -35,18 +36,38 @@ public:
     // ordinary ones ("boy", "tool") stays.
     bool offensive(const std::string& lowerWord) const { return offensive_.count(lowerWord) != 0; }
     std::size_t offensiveCount() const { return offensive_.size(); }
+    // The lemma fails the breakfast-table test in at least half of its
+    // senses: a sexual or excretory word, a disease, a drug of abuse.
+    bool unfit(const std::string& lemma) const { return marks_.unfit(index_.number(lemma)); }
+    // WordNet writes the lemma only with a capital (a genus, a place), so
+    // that it defines no lower-case word of these letters.
+    bool properOnly(const std::string& lemma) const { return marks_.properOnly(index_.number(lemma)); }
+    // WordNet defines the lower-case lemma as it stands (no base form sought).
+    bool defines(std::string_view lemma) const
+    {
+        const std::uint32_t n = index_.number(lemma);
+        return n != LemmaIndex::kNone && !marks_.properOnly(n);
+    }
+    // The first in the alphabet of the lemma's spelling variants (the lemmas
+    // of one synset a letter or two apart), or "" when it has none.
+    std::string variantOf(const std::string& lemma) const
+    {
+        const std::uint32_t head = marks_.variantOf(index_.number(lemma));
+        return head == LemmaIndex::kNone ? std::string() : std::string(index_.name(head));
+    }
 
 private:
     using Sense = LemmaIndex::Sense;
     std::vector<std::string> baseForms(const std::string& word) const;
     QString glossAt(int part, std::uint32_t offset) const;
     bool hasLemma(const std::string& word, int part) const;
-    void findOffensive();
+    void findOffensive(std::vector<char>& buffer);
 
     QString folder_;
     LemmaIndex index_;
     std::unordered_map<std::string, std::vector<std::string>> exceptions_;
     std::unordered_set<std::string> offensive_;
+    WordNetMarks marks_;
 };
 
 // text cut to at most max characters at a word boundary.
