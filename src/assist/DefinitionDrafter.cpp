@@ -21,10 +21,19 @@ std::string lower(const QString& s)
 // The little words a cut may not leave at the end.
 bool danglingWord(const QString& w)
 {
-    static const QStringList kWords{"a",     "an",   "the",   "of",   "and",   "or",         "to",     "in",  "on",
-                                    "for",   "with", "by",    "from", "at",    "as",         "that",   "who", "which",
-                                    "whose", "its",  "their", "his",  "her",   "is",         "are",    "be",  "not",
-                                    "into",  "than", "such",  "very", "being", "especially", "usually"};
+    static const QStringList kWords{
+        "a",         "an",     "the",     "of",      "and",        "or",      "to",
+        "in",        "on",     "for",     "with",    "by",         "from",    "at",
+        "as",        "that",   "who",     "which",   "whose",      "its",     "their",
+        "his",       "her",    "is",      "are",     "be",         "not",     "into",
+        "than",      "such",   "very",    "being",   "especially", "usually", "some",
+        "any",       "if",     "during",  "after",   "before",     "through", "without",
+        "about",     "like",   "between", "under",   "over",       "upon",    "within",
+        "against",   "toward", "among",   "made",    "used",       "having",  "so",
+        "but",       "whom",   "where",   "when",    "this",       "these",   "those",
+        "one's",     "your",   "our",     "my",      "either",     "each",    "approximately",
+        "typically", "often",  "mainly",  "chiefly", "both",       "all",     "more",
+        "most",      "less"};
     return kWords.contains(w.toLower());
 }
 
@@ -78,6 +87,16 @@ QString fromStd(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// What a gloss may end on that a definition may not: "cause the downfall of".
+QString withoutTrailingLittleWord(QString s)
+{
+    static const QStringList kWords{"of", "the", "a", "an", "and", "or", "some", "any"};
+    for (qsizetype space = s.lastIndexOf(' '); space > 0 && kWords.contains(s.mid(space + 1));
+         space = s.lastIndexOf(' '))
+        s.truncate(space);
+    return s;
+}
+
 // The first clause of a gloss, without examples, parentheses or a leading article.
 QString cleanGloss(QString g)
 {
@@ -87,6 +106,11 @@ QString cleanGloss(QString g)
     if (const qsizetype semi = g.indexOf(';'); semi >= 0)
         g.truncate(semi);
     // Parentheses go whole, nested ones too; one left open goes to the end.
+    // One that stands for an object ("discuss formally with (somebody)")
+    // stays as a word.
+    static const QRegularExpression object(
+        QStringLiteral("\\((somebody|someone|something|a person|a thing|one|oneself)\\)"));
+    g.replace(object, QStringLiteral("\\1"));
     QString out;
     int depth = 0;
     for (const QChar c : g) {
@@ -104,7 +128,7 @@ QString cleanGloss(QString g)
     out.remove(article);
     while (!out.isEmpty() && QStringLiteral(",;:-. ").contains(out.back()))
         out.chop(1);
-    return out.trimmed();
+    return withoutTrailingLittleWord(out.trimmed());
 }
 
 QString capitalised(QString s)
@@ -126,20 +150,35 @@ QString cutAtClause(const QString& text, int max)
     static const QRegularExpression boundary(
         QStringLiteral(",|\\s(?=(that|which|who|whose|where|when|especially|usually|typically|often|as|by|with|"
                        "in|for|from|after|before|because|while|than)\\s)"));
+    // Failing those, before an "or" or an "and".
+    static const QRegularExpression weaker(QStringLiteral("\\s(?=(or|and)\\s)"));
     qsizetype best = -1;
-    for (auto it = boundary.globalMatch(t); it.hasNext();) {
-        const auto m = it.next();
-        if (m.capturedStart() <= max && m.capturedStart() >= 12)
-            best = m.capturedStart();
+    for (const QRegularExpression* re : {&boundary, &weaker}) {
+        for (auto it = re->globalMatch(t); it.hasNext();) {
+            const auto m = it.next();
+            if (m.capturedStart() <= max && m.capturedStart() >= 12)
+                best = m.capturedStart();
+        }
+        if (best > 0)
+            break;
     }
     QString cut = best > 0 ? t.left(best) : cutAtWord(t, max);
-    // A cut never ends on a little word ("... of", "... and the").
+    // A cut never ends on a little word ("... of", "... and the") nor on a
+    // participle whose phrase it cut off ("... made").
     for (;;) {
         cut = cut.trimmed();
         while (!cut.isEmpty() && QStringLiteral(",;:-").contains(cut.back()))
             cut.chop(1);
         const qsizetype space = cut.lastIndexOf(' ');
-        if (space < 0 || !danglingWord(cut.mid(space + 1)))
+        if (space < 0)
+            break;
+        const QString last = cut.mid(space + 1);
+        static const QStringList kAuxiliaries{"been", "be",    "is",     "are", "was",
+                                              "were", "being", "become", "get", "not"};
+        const qsizetype before = cut.lastIndexOf(' ', space - 1);
+        const bool participle = last.endsWith(QLatin1String("ed")) && cut.count(' ') >= 3
+                                && !kAuxiliaries.contains(cut.mid(before + 1, space - before - 1));
+        if (!danglingWord(last) && !participle)
             break;
         cut.truncate(space);
     }
@@ -225,6 +264,9 @@ QString DefinitionDrafter::fromGloss(const QString& gloss, const Glosses::Readin
             const QString kept = m.captured(2).trimmed();
             return kept.isEmpty() || kept == QLatin1String("the") ? rest : kept + ' ' + rest;
         }
+        // A gloss that opens on a preposition has no head to put in the plural.
+        if (endsNounPhrase(ts[0].word))
+            return {};
         // The head of the noun phrase goes into the plural (the word before
         // the first that ends the phrase), a noun joined to it by "or" or
         // "and" too, and the verb of the clause that follows agrees with it.
@@ -254,6 +296,22 @@ QString DefinitionDrafter::fromGloss(const QString& gloss, const Glosses::Readin
             if (!alreadyPlural)
                 ts[i].word = fromStd(pluralOf(w, glosses_));
         };
+        // The head is a noun: "insect injurious to books" ends the phrase
+        // on an adjective.
+        auto noun = [&](const QString& w) {
+            if (w.isEmpty() || w[0].isDigit())
+                return false;
+            const std::vector<Glosses::Reading> rs = glosses_.readingsOf(lower(w));
+            return std::any_of(rs.begin(), rs.end(), [](const Glosses::Reading& r) { return r.part == 0; });
+        };
+        for (std::size_t back = head; back > 0; --back) {
+            if (noun(ts[back].word))
+                break;
+            if (noun(ts[back - 1].word) && ts[back - 1].after == QLatin1String(" ")) {
+                head = back - 1;
+                break;
+            }
+        }
         plural(head);
         if (head >= 2 && (ts[head - 1].word == QLatin1String("or") || ts[head - 1].word == QLatin1String("and"))
             && glosses_.hasLemma(lower(ts[head - 2].word), 0) && !glosses_.hasLemma(lower(ts[head - 2].word), 2))
@@ -261,6 +319,10 @@ QString DefinitionDrafter::fromGloss(const QString& gloss, const Glosses::Readin
         std::size_t last = head;
         while (last + 1 < ts.size() && !QStringList{"that", "who", "which"}.contains(ts[last + 1].word))
             ++last;
+        // "things of its kind": theirs, now.
+        for (Token& t : ts)
+            if (t.word == QLatin1String("its"))
+                t.word = QStringLiteral("their");
         static const QStringList kRelatives{"that", "who", "which"};
         if (last + 2 < ts.size() && kRelatives.contains(ts[last + 1].word)) {
             Token& verb = ts[last + 2];
@@ -349,7 +411,13 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
         std::size_t order = 0;
     };
     std::vector<Candidate> candidates;
-    for (const Glosses::Reading& r : glosses_.readingsOf(word)) {
+    std::vector<Glosses::Reading> readings = glosses_.readingsOf(word);
+    // A word WordNet writes as two ("show-off", "stage coach") is found at its break.
+    for (std::size_t cut = 2; readings.empty() && cut + 2 <= word.size(); ++cut)
+        for (const char joint : {'-', ' '})
+            if (readings.empty())
+                readings = glosses_.readingsOf(word.substr(0, cut) + joint + word.substr(cut));
+    for (const Glosses::Reading& r : readings) {
         int number = 0;
         for (const Glosses::Sense& s : glosses_.sensesOf(r.lemma)) {
             if (s.part != r.part)
@@ -396,7 +464,26 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
         if (drafts.size() >= limit)
             return drafts;
     }
-    const QString list = synonymList(synonyms, synonymReading, rules);
+    QString list = synonymList(synonyms, synonymReading, rules);
+    // Failing its own words, the sense's broader terms: "Dentifrices".
+    if (list.isEmpty() && !candidates.empty()) {
+        // Those of the commonest reading's senses.
+        const Glosses::Reading base = candidates.front().reading;
+        std::vector<std::string> broader;
+        for (const Candidate& c : candidates) {
+            if (c.reading.part != base.part || c.reading.lemma != base.lemma || c.reading.form != base.form)
+                continue;
+            for (std::uint32_t g : glosses_.synsetAt(c.sense.part, c.sense.offset).general) {
+                const Glosses::Synset s = glosses_.synsetAt(c.sense.part, g);
+                for (std::size_t i = 0; i < s.lemmas.size(); ++i)
+                    if (!s.capitalised[i]) {
+                        broader.push_back(s.lemmas[i]);
+                        break;
+                    }
+            }
+        }
+        list = synonymList(broader, base, rules);
+    }
     if (!list.isEmpty() && !drafts.contains(list))
         drafts << list;
     return drafts.mid(0, limit);

@@ -241,6 +241,8 @@ Glosses::Synset Glosses::synsetAt(int part, std::uint32_t offset) const
     for (std::size_t p = 0, at = 5 + 2 * words; p < pointers && at + 3 < f.size(); ++p, at += 4)
         if (f[at] == "&")
             out.similar.push_back(std::uint32_t(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10)));
+        else if (f[at] == "@" || f[at] == "@i")
+            out.general.push_back(std::uint32_t(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10)));
     return out;
 }
 

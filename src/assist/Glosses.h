@@ -70,6 +70,7 @@ public:
         std::vector<std::string> lemmas;
         std::vector<bool> capitalised;  // the lemma is written with a capital (a name)
         std::vector<std::uint32_t> similar;
+        std::vector<std::uint32_t> general;  // its hypernyms, of the same part of speech
     };
     Synset synsetAt(int part, std::uint32_t offset) const;
 

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
 
 namespace {
 
@@ -30,7 +31,9 @@ MadePuzzle makePuzzle(const QString& quotation, const QString& acrostic, const A
         made.error = data.wordsMissing;
         return made;
     }
+    const auto fillStart = std::chrono::steady_clock::now();
     const AutofillResult fill = autofill(made.record, data.words, options);
+    made.fillMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - fillStart).count();
     made.search = fill.search;
     if (fill.placed.empty() && fill.search.outcome != FillSearch::Outcome::NothingToFill) {
         made.error = fill.message;
@@ -38,7 +41,9 @@ MadePuzzle makePuzzle(const QString& quotation, const QString& acrostic, const A
     }
     if (data.glosses.empty())
         made.warnings << data.glossesMissing;
+    const auto draftStart = std::chrono::steady_clock::now();
     made.drafted = int(draftMissingDefinitions(made.record, data.glosses).size());
+    made.draftMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - draftStart).count();
     made.warnings << checkHealth(made.record, &data.words, acrostic);
     return made;
 }

@@ -17,6 +17,7 @@ struct MadePuzzle {
     QStringList warnings;  // letters the quotation lacked, what the health check found
     FillSearch search;
     int drafted = 0;
+    double fillMs = 0, draftMs = 0;  // what the autofill and the drafting took
 };
 MadePuzzle makePuzzle(const QString& quotation, const QString& acrostic, const AssistData& data,
                       RandomSource& random, const FillOptions& options);

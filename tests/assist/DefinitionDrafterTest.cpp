@@ -1,6 +1,9 @@
 #include "AssistFixture.h"
 #include "assist/DefinitionDrafter.h"
 
+#include <cstdlib>
+#include <iostream>
+
 namespace {
 
 const Glosses& debianGlosses()
@@ -105,4 +108,14 @@ TEST_F(DraftingTest, FillsOnlyCompleteAnswersWithoutADefinition)
     EXPECT_EQ(rec.clueDefinition(1), "Man's best friends");
     EXPECT_EQ(rec.clueDefinition(2), "Moved fast by using one's feet");
     EXPECT_TRUE(rec.clueDefinition(3).isEmpty()) << "B alone is no answer yet";
+}
+
+TEST(Probe, Print)
+{
+    const char* words = std::getenv("PROBE");
+    if (!words)
+        GTEST_SKIP();
+    DefinitionDrafter d(debianGlosses());
+    for (const QString& w : QString::fromLatin1(words).split(' ', Qt::SkipEmptyParts))
+        std::cout << w.toStdString() << " | " << d.draft(w, {}, 3).join(" | ").toStdString() << "\n";
 }
