@@ -97,14 +97,9 @@ QString withoutTrailingLittleWord(QString s)
     return s;
 }
 
-// The first clause of a gloss, without examples, parentheses or a leading article.
+// A clause of a gloss, without parentheses or a leading article.
 QString cleanGloss(QString g)
 {
-    // Examples follow in quotes; further clauses after a semicolon.
-    if (const qsizetype quote = g.indexOf('"'); quote >= 0)
-        g.truncate(quote);
-    if (const qsizetype semi = g.indexOf(';'); semi >= 0)
-        g.truncate(semi);
     // Parentheses go whole, nested ones too; one left open goes to the end.
     // One that stands for an object ("discuss formally with (somebody)")
     // stays as a word.
@@ -129,6 +124,25 @@ QString cleanGloss(QString g)
     while (!out.isEmpty() && QStringLiteral(",;:-. ").contains(out.back()))
         out.chop(1);
     return withoutTrailingLittleWord(out.trimmed());
+}
+
+// The clauses of a gloss that may make a definition, in order, cleaned: the
+// examples that follow in quotes go, and so do usage notes ("informal terms").
+QStringList glossClauses(QString gloss)
+{
+    if (const qsizetype quote = gloss.indexOf('"'); quote >= 0)
+        gloss.truncate(quote);
+    static const QRegularExpression usage(
+        QStringLiteral("^(informal|slang|archaic|obsolete|colloquial|british|chiefly british|nonstandard|"
+                       "offensive|dialect|informal terms?|an informal term|a slang term)( terms?)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const QString& clause : gloss.split(';')) {
+        const QString c = cleanGloss(clause);
+        if (!c.isEmpty() && !usage.match(c).hasMatch())
+            out << c;
+    }
+    return out;
 }
 
 QString capitalised(QString s)
@@ -457,12 +471,25 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
                         synonyms.push_back(s.lemmas.front());
                 }
         }
-        const QString d = capitalised(cutAtClause(fromGloss(synset.gloss, c.reading), kMaxLength));
-        if (d.size() < 3 || d.size() > kMaxLength || drafts.contains(d) || clashes(d, rules))
-            continue;
-        drafts << d;
-        if (drafts.size() >= limit)
-            return drafts;
+        // The first clause of the gloss that makes a definition: "not either;
+        // not one or the other" gives the second for NEITHER.
+        const QStringList clauses = glossClauses(synset.gloss);
+        for (qsizetype k = 0; k < clauses.size(); ++k) {
+            // A later clause is taken only when short: a restatement, not
+            // a sentence about the thing.
+            if (k > 0 && (clauses[k].count(' ') > 4 || clauses[k].startsWith(QLatin1String("used"))))
+                continue;
+            const QString whole = fromGloss(clauses[k], c.reading);
+            const QString d = capitalised(cutAtClause(whole, kMaxLength));
+            // A usage note cut short says nothing: "Used to indicate".
+            const bool cutNote = d.size() < whole.size() && d.startsWith(QLatin1String("Used "));
+            if (d.size() < 3 || d.size() > kMaxLength || cutNote || drafts.contains(d) || clashes(d, rules))
+                continue;
+            drafts << d;
+            if (drafts.size() >= limit)
+                return drafts;
+            break;
+        }
     }
     QString list = synonymList(synonyms, synonymReading, rules);
     // Failing its own words, the sense's broader terms: "Dentifrices".

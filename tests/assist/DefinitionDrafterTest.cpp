@@ -1,9 +1,6 @@
 #include "AssistFixture.h"
 #include "assist/DefinitionDrafter.h"
 
-#include <cstdlib>
-#include <iostream>
-
 namespace {
 
 const Glosses& debianGlosses()
@@ -80,8 +77,9 @@ TEST_F(DraftingTest, MatchesTheAnswersFormFromTheCommonestSense)
 TEST_F(DraftingTest, DraftsKeepTheRulesOfADefinition)
 {
     DefinitionDrafter drafter(debianGlosses());
-    // Another answer of the puzzle in the commonest gloss sends the draft to the next sense.
-    EXPECT_EQ(drafter.draft("WALKED", {"FEET"}).value(0).toStdString(), "Accompanied or escorted");
+    // Another answer of the puzzle in the commonest gloss's first clause
+    // sends the draft to its short second one.
+    EXPECT_EQ(drafter.draft("WALKED", {"FEET"}).value(0).toStdString(), "Advanced by steps");
     for (const char* answer : {"SHOES", "RUNNING", "CITIES", "HAPPIER", "EARLIEST", "NEARLY", "DARKNESS", "SINGER"}) {
         const QStringList ideas = drafter.draft(QString::fromLatin1(answer), {}, 3);
         EXPECT_FALSE(ideas.isEmpty()) << answer;
@@ -108,14 +106,4 @@ TEST_F(DraftingTest, FillsOnlyCompleteAnswersWithoutADefinition)
     EXPECT_EQ(rec.clueDefinition(1), "Man's best friends");
     EXPECT_EQ(rec.clueDefinition(2), "Moved fast by using one's feet");
     EXPECT_TRUE(rec.clueDefinition(3).isEmpty()) << "B alone is no answer yet";
-}
-
-TEST(Probe, Print)
-{
-    const char* words = std::getenv("PROBE");
-    if (!words)
-        GTEST_SKIP();
-    DefinitionDrafter d(debianGlosses());
-    for (const QString& w : QString::fromLatin1(words).split(' ', Qt::SkipEmptyParts))
-        std::cout << w.toStdString() << " | " << d.draft(w, {}, 3).join(" | ").toStdString() << "\n";
 }
