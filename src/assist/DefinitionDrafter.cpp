@@ -214,7 +214,7 @@ std::vector<DefinitionDrafter::Forbidden> DefinitionDrafter::forbidden(const QSt
     for (const QString& w : QStringList{answer} + avoid) {
         const std::string word = lower(w);
         if (word.size() >= 3)
-            out.push_back({word, stemsOf(word)});
+            out.push_back({word, stemsOf(word), out.empty()});
     }
     return out;
 }
@@ -229,6 +229,13 @@ bool DefinitionDrafter::clashes(const QString& text, const std::vector<Forbidden
             // The word holds the answer, or is a good part of it.
             if (word.find(f.word) != std::string::npos || (word.size() >= 4 && f.word.find(word) != std::string::npos))
                 return true;
+            // Another answer is out as itself and in its other forms.
+            if (!f.answer) {
+                for (const std::string& a : stems)
+                    if (std::find(f.stems.begin(), f.stems.end(), a) != f.stems.end())
+                        return true;
+                continue;
+            }
             // A root in common: the same stem, or one stem of four letters or
             // more that begins the other ("brag", "braggart").
             for (const std::string& a : stems)
@@ -243,6 +250,17 @@ bool DefinitionDrafter::clashes(const QString& text, const std::vector<Forbidden
                         || (common >= 5 && 3 * common >= 2 * shorter.size()))
                         return true;
                 }
+            // A word they begin with: "awe" of "awesome", "news" of
+            // "newsworthy" and "newspaper".
+            std::size_t common = 0;
+            while (common < word.size() && common < f.word.size() && word[common] == f.word[common])
+                ++common;
+            if (common >= 3 && (common == word.size() || common == f.word.size())
+                && glosses_.knows(word.substr(0, common)))
+                return true;
+            for (std::size_t n = common; n >= 4; --n)
+                if (glosses_.knows(word.substr(0, n)))
+                    return true;
         }
     }
     return false;
@@ -373,8 +391,12 @@ QString DefinitionDrafter::fromGloss(const QString& gloss, const Glosses::Readin
                 joinable = true;
                 continue;
             }
+            // A phrasal verb's particle stays with it: "follow through or carry out".
+            static const QStringList kParticles{"up", "out", "down", "off", "through", "away", "back", "over"};
             if (joinable && glosses_.hasLemma(lower(w), 1))
                 verbAt(i);
+            else if (kParticles.contains(w) && i > 0 && glosses_.hasLemma(lower(ts[i - 1].word), 1))
+                ;
             else if (endsNounPhrase(w))
                 break;
             joinable = ts[i].after.trimmed() == QLatin1String(",");
@@ -513,6 +535,37 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
     }
     if (!list.isEmpty() && !drafts.contains(list))
         drafts << list;
+    // An adverb WordNet lacks, or defines only by its own adjective
+    // ("youthfully": "in a youthful manner"), is its adjective's manner: "In a young way".
+    if (drafts.isEmpty() && word.size() > 5 && word.ends_with("ly")) {
+        const std::string stem = word.substr(0, word.size() - 2);
+        for (const std::string& adjective :
+             {stem, stem.substr(0, stem.size() - 1) + "y", stem.substr(0, stem.size() - 2), stem + "e"}) {
+            if (!glosses_.hasLemma(adjective, 2))
+                continue;
+            for (const Glosses::Sense& sense : glosses_.sensesOf(adjective)) {
+                if (sense.part != 2 || drafts.size() >= limit)
+                    continue;
+                const Glosses::Synset synset = glosses_.synsetAt(2, sense.offset);
+                std::vector<std::string> similar = synset.lemmas;
+                for (std::uint32_t o : synset.similar)
+                    if (const Glosses::Synset s = glosses_.synsetAt(2, o); !s.lemmas.empty())
+                        similar.push_back(s.lemmas.front());
+                for (const std::string& w : similar) {
+                    if (w == adjective || w.find(' ') != std::string::npos)
+                        continue;
+                    const QString d = QStringLiteral("In %1 %2 way")
+                                          .arg(std::string("aeiou").find(w[0]) != std::string::npos ? "an" : "a")
+                                          .arg(fromStd(w));
+                    if (d.size() <= kMaxLength && !drafts.contains(d) && !clashes(d, rules)) {
+                        drafts << d;
+                        break;
+                    }
+                }
+            }
+            break;
+        }
+    }
     return drafts.mid(0, limit);
 }
 

@@ -32,6 +32,7 @@ private:
     struct Forbidden {
         std::string word;
         std::vector<std::string> stems;
+        bool answer = false;  // the answer itself, whose every root is out; another answer is out only whole
     };
     std::vector<Forbidden> forbidden(const QString& answer, const QStringList& avoid);
     std::vector<std::string> stemsOf(const std::string& lowerWord);

@@ -26,11 +26,13 @@ bool doublesLast(const std::string& w)
     return !isVowel(last) && last != 'w' && last != 'x' && last != 'y' && isVowel(mid) && !isVowel(first);
 }
 
-// The irregular form of lemma that fits: an ending the form has, else the
-// first that has none of the others'.
+// The irregular form of lemma that fits the ending the form has. For the
+// past, the simple past rather than the participle: "went", not "gone";
+// "began", not "begun".
 std::string irregular(const std::string& lemma, int part, Glosses::Form form, const Glosses& glosses)
 {
-    std::string fallback;
+    std::string best;
+    int bestScore = -1;
     for (const std::string& f : glosses.irregularFormsOf(lemma, part)) {
         switch (form) {
         case Glosses::Form::Ing:
@@ -50,18 +52,19 @@ std::string irregular(const std::string& lemma, int part, Glosses::Form form, co
                 return f;
             break;
         case Glosses::Form::Past:
-            // The simple past rather than the participle: "went", not "gone".
             if (!endsWith(f, "ing") && !endsWith(f, "s")) {
-                if (!endsWith(f, "n"))
-                    return f;
-                if (fallback.empty())
-                    fallback = f;
+                const bool participle = endsWith(f, "n") || endsWith(f, "ne");
+                const int score = (participle ? 0 : 2) + (f.find('u') == std::string::npos ? 1 : 0);
+                if (score > bestScore) {
+                    best = f;
+                    bestScore = score;
+                }
             }
             break;
         default: break;
         }
     }
-    return fallback;
+    return best;
 }
 
 // Vowel groups, a final silent e not counted: about the syllables.

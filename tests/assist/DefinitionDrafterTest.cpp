@@ -65,6 +65,8 @@ TEST_F(DraftingTest, MatchesTheAnswersFormFromTheCommonestSense)
         {"TIRED", "Depleted of strength or energy"},                         // the adjective outranks the verb
         {"BOASTER", "Bragger, braggart"},  // the gloss holds "boastful": the sense's other words
         {"TEACHER", "Instructor"},         // the gloss holds "teaching"
+        {"OUTDISTANCED", "Went far ahead"},  // an irregular verb's simple past, not its participle
+        {"YOUTHFULLY", "In a vernal way"},   // an adverb WordNet defines only by its adjective
         {"XYZZYQ", ""},
     };
     DefinitionDrafter drafter(debianGlosses());
@@ -93,6 +95,12 @@ TEST_F(DraftingTest, DraftsKeepTheRulesOfADefinition)
         }
     }
     EXPECT_EQ(drafter.clashingWords("a boastful braggart who brags", "BRAGGERS"), (QStringList{"braggart", "brags"}));
+    // A word the answer begins with is its root too.
+    EXPECT_EQ(drafter.clashingWords("inspiring awe, read in a newspaper", "AWESOME"), QStringList{"awe"});
+    EXPECT_EQ(drafter.clashingWords("reported in a newspaper", "NEWSWORTHY"), QStringList{"newspaper"});
+    // Another answer is out whole and in its forms, not by a start it shares.
+    EXPECT_EQ(drafter.clashingWords("restores somewhere's restraints", "RENOVATES", {"RESTRAIN", "SOMEWHERE"}),
+              (QStringList{"somewhere", "restraints"}));
 }
 
 TEST_F(DraftingTest, FillsOnlyCompleteAnswersWithoutADefinition)
