@@ -8,6 +8,10 @@
 // got a draft.
 //
 //   --quotations=FILE  another set, in the same format
+//   --collection=FILE  the records of the quotation collection (AUTHOR|WORK|YEAR|QUOTATION)
+//                      instead, each with the acrostic of its author's surname and its
+//                      work's title (without a leading article), where the quotation holds
+//                      those letters and the answers average 5 to 14 letters
 //   --first=N          start at the N-th quotation (from 1); --count=M  take M
 #include "assist/AssistData.h"
 #include "assist/MakeCommand.h"
@@ -17,6 +21,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +72,53 @@ bool holdsAnswer(const QString& definition, const std::vector<std::string>& all,
     return false;
 }
 
+std::array<int, 26> letterCounts(const QString& text)
+{
+    std::array<int, 26> counts{};
+    for (const QChar c : text.toUpper())
+        if (c >= 'A' && c <= 'Z')
+            ++counts[std::size_t(c.toLatin1() - 'A')];
+    return counts;
+}
+
+QString lettersOf(const QString& text)
+{
+    QString out;
+    for (const QChar c : text.toUpper())
+        if (c >= 'A' && c <= 'Z')
+            out += c;
+    return out;
+}
+
+// The collection's records that make a puzzle with the plainest acrostic:
+// the author's surname and the work's title.
+std::vector<Quotation> readCollection(const QString& path)
+{
+    std::vector<Quotation> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    static const QRegularExpression article(QStringLiteral("^(the|a|an) "), QRegularExpression::CaseInsensitiveOption);
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const QStringList parts = line.split('|');
+        if (line.startsWith('#') || parts.size() != 4)
+            continue;
+        const QString surname = parts[0].trimmed().split(' ').last();
+        QString title = parts[1].trimmed();
+        title.remove(article);
+        const QString acrostic = lettersOf(surname + title).left(31);
+        const std::array<int, 26> have = letterCounts(parts[3]), need = letterCounts(acrostic);
+        bool holds = true;
+        for (std::size_t l = 0; l < 26; ++l)
+            holds = holds && need[l] <= have[l];
+        const int letters = int(lettersOf(collectQuotation({parts[3]})).size());
+        if (holds && acrostic.size() >= 5 && letters >= 5 * acrostic.size() && letters <= 14 * acrostic.size())
+            out.push_back({acrostic, parts[3].trimmed()});
+    }
+    return out;
+}
+
 double msSince(std::chrono::steady_clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -77,10 +129,13 @@ double msSince(std::chrono::steady_clock::time_point t)
 int main(int argc, char** argv)
 {
     QString quotations = QStringLiteral(PLX_QUOTATIONS);
+    QString collection;
     int first = 1, count = 40;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quotations=", 13) == 0)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
+        else if (std::strncmp(argv[i], "--collection=", 13) == 0)
+            collection = QString::fromLocal8Bit(argv[i] + 13);
         else if (std::strncmp(argv[i], "--first=", 8) == 0)
             first = std::max(1, std::atoi(argv[i] + 8));
         else if (std::strncmp(argv[i], "--count=", 8) == 0)
@@ -107,14 +162,14 @@ int main(int argc, char** argv)
         std::cerr << "install scowl and wordnet-base\n";
         return 1;
     }
-    std::vector<Quotation> all = readQuotations(quotations);
+    std::vector<Quotation> all = collection.isEmpty() ? readQuotations(quotations) : readCollection(collection);
     if (all.size() < std::size_t(first)) {
         std::cerr << "no quotations in " << quotations.toStdString() << '\n';
         return 1;
     }
     all = std::vector<Quotation>(all.begin() + (first - 1), all.begin() + std::min<std::size_t>(all.size(), first - 1 + count));
     Stemmer stemmer;
-    int answers = 0, drafted = 0, short60 = 0, clean = 0, over10s = 0;
+    int answers = 0, drafted = 0, short60 = 0, clean = 0, over10s = 0, unmade = 0;
     double worst200 = 0;
     std::printf("%-34s %7s %9s %9s %9s  %s\n", "acrostic", "letters", "first ms", "final ms", "chain ms", "outcome");
     for (const Quotation& q : all) {
@@ -129,11 +184,13 @@ int main(int argc, char** argv)
         std::printf("%-34s %7d %9.1f %9.1f %9.1f  %s (drafting %.0f ms)\n", q.acrostic.toStdString().c_str(),
                     letters, made.fillMs, made.fillMs, chain,
                     made.error.isEmpty() ? "made" : made.error.toStdString().c_str(), made.draftMs);
+        over10s += chain > 10000;
+        if (!made.error.isEmpty()) {
+            ++unmade;
+            continue;
+        }
         if (letters <= 210)
             worst200 = std::max(worst200, chain);
-        over10s += chain > 10000;
-        if (!made.error.isEmpty())
-            continue;
         std::vector<std::string> texts;
         for (int clue : cluesWithFirstLetter(rec))
             texts.push_back(answerText(rec, clue));
@@ -155,7 +212,8 @@ int main(int argc, char** argv)
                 answers ? 100.0 * drafted / answers : 0.0);
     std::printf("drafts of at most 60 characters %.1f%%, free of the answers and their stems %.1f%%\n",
                 drafted ? 100.0 * short60 / drafted : 0.0, drafted ? 100.0 * clean / drafted : 0.0);
-    std::printf("slowest chain for a quotation of at most 210 letters %.0f ms; chains over 10 s: %d\n", worst200,
-                over10s);
+    std::printf("slowest chain to a whole puzzle for a quotation of at most 210 letters %.0f ms; chains over 10 s: "
+                "%d; quotations the autofill could not fill: %d of %zu\n",
+                worst200, over10s, unmade, all.size());
     return 0;
 }
