@@ -152,6 +152,46 @@ QString capitalised(QString s)
     return s;
 }
 
+// Definitions of the little words WordNet leaves out (conjunctions,
+// pronouns, prepositions), which fills of quotations use often.
+const std::pair<const char*, const char*> kLittleWords[] = {
+    {"although", "Even though"},
+    {"though", "Even if"},
+    {"whether", "If it is true that"},
+    {"unless", "Except if"},
+    {"because", "For the reason that"},
+    {"whereas", "While on the contrary"},
+    {"wherever", "In any place at all"},
+    {"whenever", "At any time at all"},
+    {"whoever", "Any person at all who"},
+    {"whatever", "Anything at all that"},
+    {"whichever", "Any one at all that"},
+    {"everybody", "All people"},
+    {"everyone", "All people"},
+    {"anybody", "Any person at all"},
+    {"anyone", "Any person at all"},
+    {"those", "The ones over there"},
+    {"these", "The ones here"},
+    {"whose", "Of which person"},
+    {"upon", "On top of"},
+    {"within", "Inside of"},
+    {"beneath", "Below"},
+    {"toward", "In the direction of"},
+    {"towards", "In the direction of"},
+    {"among", "In the midst of"},
+    {"amongst", "In the midst of"},
+    {"against", "In opposition to"},
+    {"during", "Throughout the time of"},
+    {"until", "Up to the time that"},
+    {"since", "From then till now"},
+    {"nor", "And not"},
+    {"somehow", "In one way or another"},
+    {"whence", "From which place"},
+    {"whither", "To which place"},
+    {"thence", "From that place"},
+    {"shall", "Will, formally"},
+};
+
 }  // namespace
 
 QString cutAtClause(const QString& text, int max)
@@ -226,8 +266,9 @@ bool DefinitionDrafter::clashes(const QString& text, const std::vector<Forbidden
         const std::string word = piece.toStdString();
         const std::vector<std::string> stems = word.size() >= 3 ? stemsOf(word) : std::vector<std::string>();
         for (const Forbidden& f : forbidden) {
-            // The word holds the answer, or is a good part of it.
-            if (word.find(f.word) != std::string::npos || (word.size() >= 4 && f.word.find(word) != std::string::npos))
+            // The word holds an answer, or is a good part of this one.
+            if (word.find(f.word) != std::string::npos
+                || (f.answer && word.size() >= 4 && f.word.find(word) != std::string::npos))
                 return true;
             // Another answer is out as itself and in its other forms.
             if (!f.answer) {
@@ -535,6 +576,9 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
     }
     if (!list.isEmpty() && !drafts.contains(list))
         drafts << list;
+    for (const auto& [little, definition] : kLittleWords)
+        if (drafts.isEmpty() && word == little && !clashes(QLatin1String(definition), rules))
+            drafts << QLatin1String(definition);
     // An adverb WordNet lacks, or defines only by its own adjective
     // ("youthfully": "in a youthful manner"), is its adjective's manner: "In a young way".
     if (drafts.isEmpty() && word.size() > 5 && word.ends_with("ly")) {
