@@ -67,6 +67,7 @@ TEST_F(DraftingTest, MatchesTheAnswersFormFromTheCommonestSense)
         {"TEACHER", "Instructor"},         // the gloss holds "teaching"
         {"OUTDISTANCED", "Went far ahead"},  // an irregular verb's simple past, not its participle
         {"YOUTHFULLY", "In a vernal way"},   // an adverb WordNet defines only by its adjective
+        {"WHETHER", "If it is true that"},   // a little word WordNet leaves out
         {"XYZZYQ", ""},
     };
     DefinitionDrafter drafter(debianGlosses());
@@ -101,6 +102,8 @@ TEST_F(DraftingTest, DraftsKeepTheRulesOfADefinition)
     // Another answer is out whole and in its forms, not by a start it shares.
     EXPECT_EQ(drafter.clashingWords("restores somewhere's restraints", "RENOVATES", {"RESTRAIN", "SOMEWHERE"}),
               (QStringList{"somewhere", "restraints"}));
+    EXPECT_TRUE(drafter.clashingWords("the ones over there", "THOSE", {"OVERSHADOWED"}).isEmpty())
+        << "a word that another answer holds is no clash";
 }
 
 TEST_F(DraftingTest, FillsOnlyCompleteAnswersWithoutADefinition)
