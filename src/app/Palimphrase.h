@@ -66,6 +66,9 @@ public:
     QAction* Open1;
     QAction* EditQuotation1;
     QAction* Import1;
+    QAction* DraftDefinitions1;
+    QAction* UndoDefinitions1;
+    QAction* MakePuzzle1;
     QAction* Save1;
     QAction* Print1;
     QAction* Export1;
@@ -169,6 +172,12 @@ public:
     AssistController* Assist = nullptr;
     void ConstructionAssistant1Click();
     void PlaceConstructionAssistant();
+    // Drafted definitions for the complete answers that have none, and their undo.
+    void DraftDefinitions1Click();
+    void UndoDefinitions1Click();
+    // The puzzle under construction made whole: autofill, drafted
+    // definitions, the health check, each shown in the assistant.
+    void MakePuzzle1Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -2,6 +2,7 @@
 #include "Windows.h"
 #include "aids/AidsController.h"
 #include "puzzle/AidSwitches.h"
+#include "assist/MakeCommand.h"
 #include "exchange/ExchangeCommand.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Program.h"
@@ -18,6 +19,12 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         QTextStream out(stdout), err(stderr);
         return runExchangeCommand(QCoreApplication::arguments().mid(1), out, err);
+    }
+    // --make too: a whole puzzle from a quotation.
+    if (argc > 1 && isMakeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return runMakeCommand(QCoreApplication::arguments().mid(1), out, err);
     }
     PlxApplication app(argc, argv);
     program().path = QCoreApplication::applicationFilePath();
