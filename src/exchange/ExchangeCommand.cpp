@@ -10,10 +10,10 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "usage: plxwdemo --export FILE.ipuz|FILE.txt|FILE.html PUZZLE.PLX\n"
-    "       plxwdemo --import FILE.ipuz PUZZLE.PLX\n"
-    "       plxwdemo [PUZZLE.PLX]\n");
+const QString kUsage = QStringLiteral("usage: plxwdemo --export FILE.ipuz|FILE.txt|FILE.html PUZZLE.PLX\n"
+                                      "       plxwdemo --import FILE.ipuz PUZZLE.PLX\n"
+                                      "       plxwdemo --propose \"AUTHOR\" \"WORK\" \"QUOTATION\"\n"
+                                      "       plxwdemo [PUZZLE.PLX]\n");
 
 // Written whole beside the name and renamed over it, as every file of the
 // program's is: a failed write leaves what was there as it was.
