@@ -21,6 +21,7 @@ class QTimer;
 class AidsController;
 class SolvingKit;
 class AssistController;
+class TQuotationChooser;
 class Panel;
 class Timer;
 
@@ -63,6 +64,7 @@ public:
     QAction* Solve1;
     QMenu* Construct1;
     QAction* New1;
+    QAction* NewFromQuotation1;
     QAction* Open1;
     QAction* EditQuotation1;
     QAction* Import1;
@@ -89,6 +91,10 @@ public:
     void Solve1Click();
     void Open1Click();
     void New1Click();
+    // A quotation of the collection chosen, then New with it and its acrostics.
+    void NewFromQuotation1Click();
+    // Made when first used; a child of the window.
+    TQuotationChooser* QuotationChooser = nullptr;
     // The new-puzzle dialog over the current quotation; the answers are kept.
     void EditQuotation1Click();
     void Save1Click();

@@ -2,6 +2,7 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidsController.h"
+#include "assist/QuotationChooser.h"
 #include "clues/SoundTable.h"
 #include "grid/EnterQuote.h"
 #include "platform/FileError.h"
@@ -11,6 +12,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Printer.h"
+#include "platform/Program.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Timer.h"
 #include "puzzle/Byline.h"
@@ -205,6 +207,32 @@ void TPalimphrase::New1Click()
     }
     // Write the new puzzle and start constructing at its grid.
     CreateNewPuzzle(path, previous, previousFile, EditingGrid);
+}
+
+void TPalimphrase::NewFromQuotation1Click()
+{
+    if (!QuotationChooser)
+        QuotationChooser = new TQuotationChooser(this);
+    QuotationChooser->setSources(findProgramFile(QStringLiteral("quotations.txt")),
+                                 settings ? ownQuotationsPath(settings->path()) : QString());
+    const ModalResult chosen = QuotationChooser->ShowModal();
+    QuotationChooser->stopJudging();
+    if (chosen != ModalResult::Ok)
+        return;
+    // New as always, its dialog holding the quotation and the proposals.
+    QList<TEnterQuote::Offered> offered;
+    for (const AcrosticProposal& p : QuotationChooser->chosenProposals())
+        offered.push_back(
+            {p.acrostic,
+             QStringLiteral("answers of %1 letters, %2").arg(p.averageLength, 0, 'f', 1).arg(verdictText(p.verdict))});
+    EnterQuote->offerNext(QuotationChooser->chosen().text, offered);
+    try {
+        New1Click();
+    } catch (...) {
+        EnterQuote->endOffer();
+        throw;
+    }
+    EnterQuote->endOffer();
 }
 
 void TPalimphrase::CreateNewPuzzle(const QString& path, const PuzzleRecord& previous, const QString& previousFile,

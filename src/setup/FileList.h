@@ -18,6 +18,8 @@ inline constexpr auto fileList = std::to_array<const char*>({
     "plxsfx3.wav",
     "plxsfx4.wav",
     "plxsfx5.wav",
+    // The quotations New from a Quotation lists.
+    "quotations.txt",
     // The printing back end, loaded by the program on its first print.
     "plxprint.so",
     // The back end of the sounds, loaded when the first one plays.
