@@ -221,10 +221,12 @@ void TPalimphrase::NewFromQuotation1Click()
         return;
     // New as always, its dialog holding the quotation and the proposals.
     QList<TEnterQuote::Offered> offered;
-    for (const AcrosticProposal& p : QuotationChooser->chosenProposals())
-        offered.push_back(
-            {p.acrostic,
-             QStringLiteral("answers of %1 letters, %2").arg(p.averageLength, 0, 'f', 1).arg(verdictText(p.verdict))});
+    for (const AcrosticProposal& p : QuotationChooser->chosenProposals()) {
+        const QString fill = p.verdict == FillVerdict::Common ? QStringLiteral("common words")
+                             : p.verdict == FillVerdict::Rare ? QStringLiteral("rare words")
+                                                              : QStringLiteral("no fill");
+        offered.push_back({p.acrostic, QStringLiteral("%1 letters, %2").arg(p.averageLength, 0, 'f', 1).arg(fill)});
+    }
     EnterQuote->offerNext(QuotationChooser->chosen().text, offered);
     try {
         New1Click();

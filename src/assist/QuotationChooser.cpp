@@ -4,6 +4,8 @@
 #include "puzzle/PuzzleBuilder.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -173,8 +175,8 @@ TQuotationChooser::TQuotationChooser(QWidget* parent) : Form(parent)
     QuotationView->setObjectName(QStringLiteral("QuotationView"));
     QuotationView->setReadOnly(true);
     QuotationView->setFocusPolicy(Qt::NoFocus);
-    QuotationView->setFont(pixelFont(QStringLiteral("Times New Roman"), 17, false));
-    QuotationView->setFixedHeight(130);
+    QuotationView->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, false));
+    QuotationView->setFixedHeight(150);
 
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -210,11 +212,21 @@ TQuotationChooser::~TQuotationChooser()
 
 void TQuotationChooser::setSources(const QString& programFile, const QString& ownFile)
 {
-    if (programFile == programFile_ && ownFile == ownFile_)
-        return;
     programFile_ = programFile;
     ownFile_ = ownFile;
-    loaded_ = false;
+}
+
+// When and how large the files are: a file changed since the list was read
+// (the user's, edited by hand) is read again.
+QString TQuotationChooser::sourcesStamp() const
+{
+    QString stamp;
+    for (const QString& path : {programFile_, ownFile_}) {
+        const QFileInfo info(path);
+        stamp += path + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+                 + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|');
+    }
+    return stamp;
 }
 
 QPushButton* TQuotationChooser::addActionButton(const QString& name, const QString& caption)
@@ -265,7 +277,6 @@ void TQuotationChooser::load()
         item->setTextAlignment(Letters, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, int(i));
     }
-    loaded_ = true;
 }
 
 void TQuotationChooser::FormShow()
@@ -273,8 +284,10 @@ void TQuotationChooser::FormShow()
     action_.clear();
     pending_.clear();
     chosen_ = -1;
-    if (!loaded_)
+    if (const QString stamp = sourcesStamp(); stamp != loadedStamp_) {
         load();
+        loadedStamp_ = stamp;
+    }
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         // Within the screen's working area, however small.
         const QSize room = s->availableGeometry().size() - QSize(16, 40);

@@ -25,7 +25,8 @@ public:
     explicit TQuotationChooser(QWidget* parent = nullptr);
     ~TQuotationChooser() override;
 
-    // The files read at the next showing: the program's and the user's.
+    // The files listed from the next showing: the program's and the user's,
+    // read again whenever either changed.
     void setSources(const QString& programFile, const QString& ownFile);
 
     QLineEdit* SearchBox = nullptr;
@@ -72,8 +73,10 @@ private:
     void takeVerdict(int index, const Judged& judged);
     int currentIndex() const;
 
+    QString sourcesStamp() const;
+
     QString programFile_, ownFile_;
-    bool loaded_ = false;
+    QString loadedStamp_;  // of the files the list was read from
     std::vector<Quotation> quotations_;
     std::vector<Judged> judged_;
     QStringList faults_;

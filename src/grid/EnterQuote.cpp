@@ -67,7 +67,9 @@ void TEnterQuote::createControls()
 
     ProposalList = new QListWidget(this);
     ProposalList->setObjectName(QStringLiteral("ProposalList"));
-    ProposalList->setFont(pixelFont(QStringLiteral("Arial"), 13, false));
+    ProposalList->setFont(pixelFont(QStringLiteral("Arial"), 12, false));
+    ProposalList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ProposalList->setTextElideMode(Qt::ElideMiddle);
     ProposalList->hide();
     // Moving through the list puts each proposal in the box; Enter then
     // builds the puzzle with it, as OK does.
@@ -151,7 +153,7 @@ void TEnterQuote::FormShow()
         QuoteBox->setPlainText(offer_->quote);
         AcrosticEdit->clear();
         for (const Offered& p : offer_->proposals)
-            ProposalList->addItem(p.acrostic + QStringLiteral("   ") + p.note);
+            ProposalList->addItem(p.acrostic + QStringLiteral("  (") + p.note + QLatin1Char(')'));
         // The first proposal is in the box; the constructor may take another
         // or type one.
         if (!offer_->proposals.isEmpty())

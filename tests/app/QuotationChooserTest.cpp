@@ -94,6 +94,14 @@ TEST_F(QuotationChooserTest, ListsBothFilesAndSaysWhichMakeAPuzzle)
     });
     win().NewFromQuotation1->trigger();
     EXPECT_EQ(seam->formsShown, std::vector<QString>{"TQuotationChooser"}) << "closed: no New";
+
+    // The user's file edited meanwhile is read again at the next showing.
+    writeBytes(tempPath("PLXQUOTE.TXT"), "Ann Other|Mine|2020|A cat and a dog of my own\nNew One|Later|2021|Text\n");
+    seam->forms.push_back([&](Form&) {
+        EXPECT_EQ(shownAuthors(), QStringList({"Zed", "Mark Twain", "Plato", "Ann Other", "New One"}));
+        QTRY_COMPARE(row("Zed")->text(Makes), QString("yes"));
+    });
+    win().NewFromQuotation1->trigger();
 }
 
 TEST_F(QuotationChooserTest, KeysAloneSearchChooseAndFillTheNewPuzzleDialog)
@@ -135,7 +143,7 @@ TEST_F(QuotationChooserTest, KeysAloneSearchChooseAndFillTheNewPuzzleDialog)
         EXPECT_EQ(EnterQuote->AcrosticEdit->text(), "CD") << "the top proposal";
         ASSERT_EQ(EnterQuote->ProposalList->count(), 1);
         EXPECT_TRUE(EnterQuote->ProposalList->isVisible());
-        EXPECT_EQ(EnterQuote->ProposalList->item(0)->text(), "CD   answers of 3.0 letters, fills with common words");
+        EXPECT_EQ(EnterQuote->ProposalList->item(0)->text(), "CD  (3.0 letters, common words)");
         // The constructor may still type another; a letter the quotation
         // lacks is named.
         EnterQuote->AcrosticEdit->setText("CDZ");
