@@ -1,8 +1,10 @@
 // The verdicts of the acrostic proposals against the autofill itself. For
 // every quotation of the collection, the proposals are made as the
-// new-puzzle dialog makes them; the top one (every one with --all) that is
-// said to fill is built into a puzzle with fixed draws and autofilled. Any
-// that does not fill breaks the promise the dialog makes: the check fails.
+// new-puzzle dialog makes them; the top one (every one with --all) that may
+// fill is built into a puzzle with fixed draws and autofilled. One said to
+// fill with common words (the dialog's "makes a puzzle: yes") that does not
+// fill breaks the dialog's promise, and the check fails; of those said to
+// need rare words (the dialog is unsure of them) it counts how many fill.
 // Prints per quotation the time of the proposals, the verdict and the fill.
 //
 //   --quotations=FILE  another collection, in the same format
@@ -57,6 +59,8 @@ std::vector<Case> readAcrostics(const QString& path)
 
 struct Tally {
     int claimed = 0, filled = 0, noClaim = 0;
+    int unsure = 0, unsureFilled = 0;
+    double slowestPrepareMs = 0;  // of the words read for one quotation, before any acrostic
     double slowestMs = 0;
     std::vector<std::string> broken;
 };
@@ -134,6 +138,7 @@ int main(int argc, char** argv)
                 letters = int(proposals.front().averageLength * proposals.front().acrostic.size() + 0.5);
         } else {
             const QuotationFill fill(c.text, data.words);
+            tally.slowestPrepareMs = std::max(tally.slowestPrepareMs, msSince(start));
             tried.push_back({c.acrostic, fill.verdict(c.acrostic.toStdString())});
             letters = fill.letters();
         }
@@ -156,9 +161,15 @@ int main(int argc, char** argv)
                 ++tally.noClaim;
                 continue;
             }
-            ++tally.claimed;
             double fillMs = 0;
             const bool ok = fills(c.text, acrostic, data.words, budget, fillMs);
+            if (verdict == FillVerdict::Rare) {
+                ++tally.unsure;
+                tally.unsureFilled += ok;
+                std::printf(" / %s in %.0f ms", ok ? "filled" : "not filled", fillMs);
+                continue;
+            }
+            ++tally.claimed;
             std::printf(" / %s in %.0f ms", ok ? "filled" : "NOT FILLED", fillMs);
             if (ok)
                 ++tally.filled;
@@ -168,8 +179,12 @@ int main(int argc, char** argv)
         std::printf("\n");
         std::fflush(stdout);
     }
-    std::printf("\nsaid to fill: %d, filled: %d; not said to fill: %d; slowest verdict %.1f ms a proposal\n",
-                tally.claimed, tally.filled, tally.noClaim, tally.slowestMs);
+    std::printf("\nsaid to fill with common words: %d, filled: %d; said to need rare words: %d, filled: %d; "
+                "said not to fill: %d; slowest verdict %.1f ms a proposal\n",
+                tally.claimed, tally.filled, tally.unsure, tally.unsureFilled, tally.noClaim, tally.slowestMs);
+    if (tally.slowestPrepareMs > 0)
+        std::printf("of it, the words of a quotation gathered before its verdict: at most %.1f ms\n",
+                    tally.slowestPrepareMs);
     for (const std::string& b : tally.broken)
         std::printf("BROKEN PROMISE: %s\n", b.c_str());
     return tally.broken.empty() ? 0 : 2;

@@ -1,5 +1,4 @@
 #include "FillVerdict.h"
-#include "Autofill.h"
 #include "Relaxation.h"
 #include "puzzle/PuzzleBuilder.h"
 
@@ -11,9 +10,15 @@ namespace {
 constexpr int kCommonLevel = 50;
 // The widest level the autofill takes words from.
 constexpr int kWidestLevel = 80;
-// Far more than a relaxation of a quotation's fill needs (a few hundred),
-// and well under a fifth of a second of pivots.
-constexpr long kMostPivots = 4000;
+// The work a solve may take, in columns priced: a pivot prices every column,
+// so that a relaxation of many words gets fewer pivots. A quotation's
+// relaxation with the common words needs a few hundred pivots over some
+// 40000 words; one that runs out is taken as unsolved, so that the verdict
+// errs towards "no", and is the same on any machine. The two solves take a
+// fifth of a second together on a loaded machine of today.
+constexpr double kCommonWork = 14e6;
+constexpr double kWidestWork = 8e6;
+constexpr long kFewestPivots = 100;
 // Answers longer than this on average are few, and the relaxation shares
 // their letters out in fractions that whole words seldom match: there a
 // solution of common words is no promise of a fill.
@@ -70,7 +75,7 @@ QuotationFill::QuotationFill(const QString& quotation, const WordList& words) : 
             for (std::size_t k = 0; k < 26 && fits; ++k)
                 fits = rest[k] <= counts_[k];
             if (fits && !forbidden(w))
-                candidates_[l].push_back({rest, w.level, wordCost(w.level, w.known)});
+                candidates_[l].push_back({rest, w.level});
         }
     }
 }
@@ -90,12 +95,13 @@ FillVerdict QuotationFill::verdict(const std::string& acrostic) const
     if (acrostic.empty())
         return FillVerdict::NoFill;
     const bool shortEnough = letters_ <= kLongestAverage * int(acrostic.size());
-    if (shortEnough && solvable(firsts, pool, kCommonLevel))
+    if (shortEnough && solvable(firsts, pool, kCommonLevel, kCommonWork))
         return FillVerdict::Common;
-    return solvable(firsts, pool, kWidestLevel) ? FillVerdict::Rare : FillVerdict::NoFill;
+    return solvable(firsts, pool, kWidestLevel, kWidestWork) ? FillVerdict::Rare : FillVerdict::NoFill;
 }
 
-bool QuotationFill::solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel) const
+bool QuotationFill::solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel,
+                             double work) const
 {
     // Rows: each first letter's clues, then each letter the pool holds.
     std::array<int, 26> firstRow{}, letterRow{};
@@ -128,10 +134,13 @@ bool QuotationFill::solvable(const std::array<int, 26>& firsts, const std::array
             for (std::size_t k = 0; k < 26; ++k)
                 if (c.rest[k])
                     entries.push_back({letterRow[k], c.rest[k]});
-            lp.addColumn(c.cost, entries);
+            // Whether the rows can be met is all that is asked: without
+            // costs the solve ends with its first phase.
+            lp.addColumn(0, entries);
         }
     }
-    return lp.solve(kMostPivots) == filltree::Relaxation::Status::Optimal;
+    const long pivots = std::max(kFewestPivots, long(work / double(std::max<std::size_t>(1, lp.columns()))));
+    return lp.solve(pivots) == filltree::Relaxation::Status::Optimal;
 }
 
 bool QuotationFill::forbidden(const WordList::Word& w) const

@@ -33,12 +33,13 @@ public:
     const std::array<int, 26>& counts() const { return counts_; }
     // The verdict for an acrostic of letters A..Z only; NoFill when the
     // quotation lacks one of its letters. Each solve is held to a number of
-    // pivots that keeps it well under a fifth of a second; one that runs
+    // pivots that keeps the two under a fifth of a second; one that runs
     // out counts as no solution, so that the verdict errs towards "no".
     FillVerdict verdict(const std::string& acrostic) const;
 
 private:
-    bool solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel) const;
+    bool solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel,
+                  double work) const;
     bool forbidden(const WordList::Word& w) const;
 
     // A word that may answer a clue of its first letter: its letters after
@@ -46,7 +47,6 @@ private:
     struct Candidate {
         LetterCounts rest;
         int level;
-        int cost;
     };
     const WordList& words_;
     std::array<std::vector<Candidate>, 26> candidates_;  // by first letter
