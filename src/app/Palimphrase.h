@@ -93,8 +93,6 @@ public:
     void New1Click();
     // A quotation of the collection chosen, then New with it and its acrostics.
     void NewFromQuotation1Click();
-    // Made when first used; a child of the window.
-    TQuotationChooser* QuotationChooser = nullptr;
     // The new-puzzle dialog over the current quotation; the answers are kept.
     void EditQuotation1Click();
     void Save1Click();
@@ -175,6 +173,8 @@ public:
     AssistController* Assist = nullptr;
     void ConstructionAssistant1Click();
     void PlaceConstructionAssistant();
+    // New from a Quotation's dialog, made when first used; a child of the window.
+    TQuotationChooser* QuotationChooser = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
