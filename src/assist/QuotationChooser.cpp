@@ -60,7 +60,10 @@ public:
     {
         thread_ = std::jthread([this] { run(); });
     }
-    ~ProposalJudge()
+    ~ProposalJudge() { stop(); }
+    // Ends the judging soon, without waiting for it: reading the word list
+    // cannot be cut short.
+    void stop()
     {
         {
             std::lock_guard lock(mutex_);
@@ -69,6 +72,7 @@ public:
         cancel_.store(true);
         wake_.notify_all();
     }
+    bool finished() const { return finished_.load(); }
     // The whole list of this one is wanted next.
     void want(int index)
     {
@@ -82,6 +86,10 @@ public:
 private:
     void run()
     {
+        struct Finish {
+            std::atomic<bool>& flag;
+            ~Finish() { flag.store(true); }
+        } finish{finished_};
         const AssistData& data = assistData();
         for (;;) {
             int job = -1;
@@ -138,6 +146,7 @@ private:
     int wanted_ = -1;
     bool stop_ = false;
     std::atomic<bool> cancel_{false};
+    std::atomic<bool> finished_{false};
     std::jthread thread_;  // last: joined before the rest goes
 };
 
@@ -208,6 +217,7 @@ TQuotationChooser::TQuotationChooser(QWidget* parent) : Form(parent)
 TQuotationChooser::~TQuotationChooser()
 {
     stopJudging();
+    retiring_.clear();
 }
 
 void TQuotationChooser::setSources(const QString& programFile, const QString& ownFile)
@@ -337,7 +347,13 @@ void TQuotationChooser::hideEvent(QHideEvent* e)
 
 void TQuotationChooser::stopJudging()
 {
-    judge_.reset();
+    // Closing the dialog never waits for the judging: a thread still busy
+    // is kept until it ends, and what it sends meanwhile is taken as ever.
+    if (judge_) {
+        judge_->stop();
+        retiring_.push_back(std::move(judge_));
+    }
+    std::erase_if(retiring_, [](const std::unique_ptr<ProposalJudge>& j) { return j->finished(); });
 }
 
 int TQuotationChooser::currentIndex() const

@@ -86,5 +86,6 @@ private:
     int generation_ = 0;  // of the list loaded: a verdict for an older one is dropped
     bool noWords_ = false;
     std::unique_ptr<ProposalJudge> judge_;
+    std::vector<std::unique_ptr<ProposalJudge>> retiring_;  // stopped, perhaps still reading the word list
     QList<QPushButton*> buttons_;
 };
