@@ -338,6 +338,14 @@ void TQuotationChooser::FormShow()
     SearchBox->selectAll();
 }
 
+void TQuotationChooser::endWait()
+{
+    pending_.clear();
+    if (waiting_)
+        QGuiApplication::restoreOverrideCursor();
+    waiting_ = false;
+}
+
 void TQuotationChooser::hideEvent(QHideEvent* e)
 {
     // Nothing is judged while no one looks; what was judged is kept.
@@ -349,6 +357,7 @@ void TQuotationChooser::stopJudging()
 {
     // Closing the dialog never waits for the judging: a thread still busy
     // is kept until it ends, and what it sends meanwhile is taken as ever.
+    endWait();
     if (judge_) {
         judge_->stop();
         retiring_.push_back(std::move(judge_));
@@ -436,15 +445,17 @@ void TQuotationChooser::choose(const QString& action)
         if (!j.all)
             judged_[std::size_t(i)].all.emplace();
         action_ = action;
-        QGuiApplication::restoreOverrideCursor();
+        endWait();
         setModalResult(ModalResult::Ok);
         return;
     }
     // Its acrostics are being judged: the choice is made as they come.
     pending_ = action;
     StatusLabel->setText(QStringLiteral("Judging the acrostics of this quotation…"));
-    if (!QGuiApplication::overrideCursor())
+    if (!waiting_) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        waiting_ = true;
+    }
     if (judge_)
         judge_->want(i);
 }

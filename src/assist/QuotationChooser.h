@@ -74,6 +74,7 @@ private:
     int currentIndex() const;
 
     QString sourcesStamp() const;
+    void endWait();
 
     QString programFile_, ownFile_;
     QString loadedStamp_;  // of the files the list was read from
@@ -85,6 +86,7 @@ private:
     int chosen_ = -1;
     int generation_ = 0;  // of the list loaded: a verdict for an older one is dropped
     bool noWords_ = false;
+    bool waiting_ = false;  // the wait cursor is up while a choice waits for its acrostics
     std::unique_ptr<ProposalJudge> judge_;
     std::vector<std::unique_ptr<ProposalJudge>> retiring_;  // stopped, perhaps still reading the word list
     QList<QPushButton*> buttons_;

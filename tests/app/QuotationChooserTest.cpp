@@ -172,6 +172,23 @@ TEST_F(QuotationChooserTest, KeysAloneSearchChooseAndFillTheNewPuzzleDialog)
     win().New1->trigger();
 }
 
+TEST_F(QuotationChooserTest, AChoiceMadeBeforeTheAcrosticsAreJudgedWaitsForThem)
+{
+    seam->forms.push_back([&](Form& form) {
+        // No event has been taken in yet: nothing is judged.
+        ASSERT_FALSE(chooser().judged(0));
+        chooser().NewBtn->click();
+        EXPECT_EQ(form.modalResult(), ModalResult::None);
+        EXPECT_TRUE(chooser().StatusLabel->text().startsWith("Judging the acrostics"));
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        QTRY_COMPARE(form.modalResult(), ModalResult::Ok);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ASSERT_EQ(chooser().chosenProposals().size(), 1u);
+        EXPECT_EQ(chooser().chosenProposals()[0].acrostic, "CD");
+    });
+    win().NewFromQuotation1->trigger();
+}
+
 TEST_F(QuotationChooserTest, EscapeClosesAndAnAddedButtonSaysItClosedIt)
 {
     seam->forms.push_back([&](Form& form) {
