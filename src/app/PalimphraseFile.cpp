@@ -30,6 +30,19 @@ namespace {
 
 const QString kHelpFile = QStringLiteral("Plxwdemo.hlp");
 
+// How a proposed acrostic fills, as the new-puzzle dialog's list says it.
+QString proposalFill(FillVerdict verdict, bool judged)
+{
+    if (!judged)
+        return QStringLiteral("not judged");
+    switch (verdict) {
+    case FillVerdict::Common: return QStringLiteral("common words");
+    case FillVerdict::Rare: return QStringLiteral("rare words");
+    case FillVerdict::NoFill: break;
+    }
+    return QStringLiteral("no fill");
+}
+
 ModalResult askSaveChanges(MsgButtons buttons)
 {
     PlaySavePromptSound();
@@ -222,9 +235,7 @@ void TPalimphrase::NewFromQuotation1Click()
     // New as always, its dialog holding the quotation and the proposals.
     QList<TEnterQuote::Offered> offered;
     for (const AcrosticProposal& p : QuotationChooser->chosenProposals()) {
-        const QString fill = p.verdict == FillVerdict::Common ? QStringLiteral("common words")
-                             : p.verdict == FillVerdict::Rare ? QStringLiteral("rare words")
-                                                              : QStringLiteral("no fill");
+        const QString fill = proposalFill(p.verdict, !QuotationChooser->wordsMissing());
         offered.push_back({p.acrostic, QStringLiteral("%1 letters, %2").arg(p.averageLength, 0, 'f', 1).arg(fill)});
     }
     EnterQuote->offerNext(QuotationChooser->chosen().text, offered);

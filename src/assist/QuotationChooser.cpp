@@ -116,7 +116,13 @@ private:
             }
             const Item& item = items_[std::size_t(job)];
             if (data.words.empty()) {
-                post_(job, std::nullopt, std::nullopt, true);
+                // No fill can be judged: the spellings the quotation holds
+                // are offered in their order all the same.
+                std::vector<AcrosticProposal> all = proposeAcrostics(item.author, item.work, item.text, data.words);
+                std::optional<AcrosticProposal> top;
+                if (!all.empty())
+                    top = all.front();
+                post_(job, top, std::move(all), true);
                 continue;
             }
             if (whole) {
@@ -313,8 +319,8 @@ void TQuotationChooser::FormShow()
         std::vector<char> topDone, allDone;
         for (std::size_t i = 0; i < quotations_.size(); ++i) {
             items.push_back({quotations_[i].author, quotations_[i].work, quotations_[i].text});
-            topDone.push_back(judged_[i].top || judged_[i].none || noWords_);
-            allDone.push_back(judged_[i].all.has_value() || noWords_);
+            topDone.push_back(judged_[i].top || judged_[i].none);
+            allDone.push_back(judged_[i].all.has_value());
         }
         judge_ = std::make_unique<ProposalJudge>(
             std::move(items), std::move(topDone), std::move(allDone),
@@ -326,7 +332,7 @@ void TQuotationChooser::FormShow()
                         if (generation != generation_)
                             return;
                         noWords_ = noWords_ || noWords;
-                        takeVerdict(index, Judged{top, all, !top && !noWords});
+                        takeVerdict(index, Judged{top, all, !top});
                     },
                     Qt::QueuedConnection);
             });
@@ -440,7 +446,7 @@ void TQuotationChooser::choose(const QString& action)
     if (i < 0)
         return;
     const Judged& j = judged_[std::size_t(i)];
-    if (j.all || j.none || noWords_) {
+    if (j.all || j.none) {
         chosen_ = i;
         if (!j.all)
             judged_[std::size_t(i)].all.emplace();
@@ -482,7 +488,7 @@ void TQuotationChooser::takeVerdict(int index, const Judged& judged)
     }
     if (index == currentIndex()) {
         showCurrent();
-        if (!pending_.isEmpty() && (j.all || j.none || noWords_))
+        if (!pending_.isEmpty() && (j.all || j.none))
             choose(std::exchange(pending_, QString()));
     }
 }

@@ -47,6 +47,8 @@ public:
     const std::vector<AcrosticProposal>& chosenProposals() const { return *judged_.at(std::size_t(chosen_)).all; }
 
     const std::vector<Quotation>& quotations() const { return quotations_; }
+    // No word list: the proposals are spelled but their fill not judged.
+    bool wordsMissing() const { return noWords_; }
     // Whether the list's quotation at index has its verdict yet.
     bool judged(int index) const { return judged_.at(std::size_t(index)).top.has_value(); }
     // The text of the list's column that says whether it makes a puzzle.

@@ -189,6 +189,25 @@ TEST_F(QuotationChooserTest, AChoiceMadeBeforeTheAcrosticsAreJudgedWaitsForThem)
     win().NewFromQuotation1->trigger();
 }
 
+TEST_F(QuotationChooserTest, WithoutAWordListTheSpellingsAreOfferedUnjudged)
+{
+    setAssistDataFolders(tempPath("no-words"), tempPath("no-glosses"));
+    seam->forms.push_back([&](Form& form) {
+        QTRY_COMPARE(row("Zed")->text(Makes), QString("no word list"));
+        QTRY_VERIFY(chooser().QuotationView->toPlainText().contains("No word list"));
+        chooser().NewBtn->click();
+        QTRY_COMPARE(form.modalResult(), ModalResult::Ok);
+    });
+    seam->files.push_back(tempPath("NEW.PLX"));
+    seam->forms.push_back([&](Form&) {
+        EXPECT_EQ(EnterQuote->AcrosticEdit->text(), "CD");
+        ASSERT_EQ(EnterQuote->ProposalList->count(), 1);
+        EXPECT_EQ(EnterQuote->ProposalList->item(0)->text(), "CD  (3.0 letters, not judged)");
+        EnterQuote->CancelBtn->click();
+    });
+    win().NewFromQuotation1->trigger();
+}
+
 TEST_F(QuotationChooserTest, EscapeClosesAndAnAddedButtonSaysItClosedIt)
 {
     seam->forms.push_back([&](Form& form) {
