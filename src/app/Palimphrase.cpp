@@ -239,6 +239,9 @@ void TPalimphrase::createMenu()
                      &TPalimphrase::Solve1Click);
     Construct1 = Puzzle1->addMenu(QStringLiteral("&Construct"));
     New1 = addItem(Construct1, QStringLiteral("New1"), QStringLiteral("&New..."), {}, {}, &TPalimphrase::New1Click);
+    NewFromQuotation1 = addItem(
+        Construct1, QStringLiteral("NewFromQuotation1"), QStringLiteral("New from a Quo&tation..."),
+        QStringLiteral("Start a puzzle from a quotation of the collection"), {}, &TPalimphrase::NewFromQuotation1Click);
     Open1 = addItem(Construct1, QStringLiteral("Open1"), QStringLiteral("&Open..."), {}, {},
                     &TPalimphrase::Open1Click);
     EditQuotation1 = addItem(Construct1, QStringLiteral("EditQuotation1"), QStringLiteral("Edit &Quotation..."),

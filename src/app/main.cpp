@@ -1,6 +1,7 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidsController.h"
+#include "assist/ProposeCommand.h"
 #include "puzzle/AidSwitches.h"
 #include "assist/MakeCommand.h"
 #include "exchange/ExchangeCommand.h"
@@ -25,6 +26,12 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         QTextStream out(stdout), err(stderr);
         return runMakeCommand(QCoreApplication::arguments().mid(1), out, err);
+    }
+    // --propose prints acrostics for a quotation, without a window.
+    if (argc > 1 && isProposeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return runProposeCommand(QCoreApplication::arguments().mid(1), out, err);
     }
     PlxApplication app(argc, argv);
     program().path = QCoreApplication::applicationFilePath();
