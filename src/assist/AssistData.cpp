@@ -7,12 +7,14 @@
 #include <malloc.h>
 #endif
 #include <memory>
+#include <mutex>
 
 namespace {
 
 QString wordFolder = WordList::defaultFolder();
 QString glossFolder = Glosses::defaultFolder();
 std::unique_ptr<AssistData> data;
+std::mutex dataMutex;
 
 } // namespace
 
@@ -49,6 +51,8 @@ AssistData readAssistData(const QString& words, const QString& glosses)
 
 const AssistData& assistData()
 {
+    // New from a Quotation may read it in a thread of its own.
+    std::lock_guard lock(dataMutex);
     if (!data)
         data = std::make_unique<AssistData>(readAssistData(wordFolder, glossFolder));
     return *data;
@@ -56,6 +60,7 @@ const AssistData& assistData()
 
 void setAssistDataFolders(const QString& words, const QString& glosses)
 {
+    std::lock_guard lock(dataMutex);
     wordFolder = words;
     glossFolder = glosses;
     data.reset();

@@ -4,6 +4,8 @@
 #include "LemmaIndex.h"
 #include "WordNetMarks.h"
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -56,18 +58,57 @@ public:
         return head == LemmaIndex::kNone ? std::string() : std::string(index_.name(head));
     }
 
-private:
     using Sense = LemmaIndex::Sense;
+    // The senses of a lower-case lemma, commonest first per part of speech.
+    std::span<const Sense> sensesOf(const std::string& lemma) const { return index_.senses(lemma); }
+    bool hasLemma(const std::string& word, int part) const;
+
+    // How a word stands to a lemma it is a form of.
+    enum class Form { Base, Plural, ThirdPerson, Past, Ing, Comparative, Superlative };
+    struct Reading {
+        std::string lemma;
+        int part = 0;
+        Form form = Form::Base;
+    };
+    // Every part of speech and lemma a lower-case word can be read as, the
+    // word as a lemma first, by the exception lists and the endings.
+    std::vector<Reading> readingsOf(const std::string& lowerWord) const;
+    // The irregular forms of a lemma of part the exception lists give
+    // ("ran" and "running" for "run").
+    std::vector<std::string> irregularFormsOf(const std::string& lemma, int part) const;
+
+    // How often the sense numbered senseNumber (from 1) of a lemma of part
+    // was met in WordNet's tagged texts; 0 when never. The counts are read
+    // the first time one is asked.
+    int tagCount(const std::string& lemma, int part, int senseNumber) const;
+
+    // One synset of a data file: its gloss as written (examples and all),
+    // its lemmas in lower case with spaces for underscores, and the synsets
+    // it calls similar (an adjective's cluster).
+    struct Synset {
+        QString gloss;
+        std::vector<std::string> lemmas;
+        std::vector<bool> capitalised;  // the lemma is written with a capital (a name)
+        std::vector<std::uint32_t> similar;
+        std::vector<std::uint32_t> general;  // its hypernyms, of the same part of speech
+    };
+    Synset synsetAt(int part, std::uint32_t offset) const;
+
+private:
     std::vector<std::string> baseForms(const std::string& word) const;
     QString glossAt(int part, std::uint32_t offset) const;
-    bool hasLemma(const std::string& word, int part) const;
     void findOffensive(std::vector<char>& buffer);
+    struct TagCounts;
 
     QString folder_;
     LemmaIndex index_;
     std::unordered_map<std::string, std::vector<std::string>> exceptions_;
     std::unordered_set<std::string> offensive_;
     WordNetMarks marks_;
+    // form -> its lemmas and lemma -> its irregular forms, per part of speech.
+    std::unordered_map<std::string, std::vector<std::string>> exceptionsOf_[4];
+    std::unordered_map<std::string, std::vector<std::string>> irregular_[4];
+    std::shared_ptr<TagCounts> tagCounts_;
 };
 
 // text cut to at most max characters at a word boundary.
