@@ -9,11 +9,12 @@
 //
 //   --quotations=FILE  another set, in the same format
 //   --collection=FILE  the records of the quotation collection (AUTHOR|WORK|YEAR|QUOTATION)
-//                      instead, each with the acrostic of its author's surname and its
-//                      work's title (without a leading article), where the quotation holds
-//                      those letters and the answers average 5 to 14 letters
+//                      instead, each with the acrostic New from a Quotation proposes first,
+//                      where it is said to make a puzzle
 //   --first=N          start at the N-th quotation (from 1); --count=M  take M
+#include "assist/AcrosticProposals.h"
 #include "assist/AssistData.h"
+#include "assist/QuotationCollection.h"
 #include "assist/MakeCommand.h"
 #include "assist/Stems.h"
 #include "puzzle/Answers.h"
@@ -32,13 +33,13 @@
 
 namespace {
 
-struct Quotation {
+struct MakeCase {
     QString acrostic, text;
 };
 
-std::vector<Quotation> readQuotations(const QString& path)
+std::vector<MakeCase> readQuotations(const QString& path)
 {
-    std::vector<Quotation> out;
+    std::vector<MakeCase> out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return out;
@@ -72,49 +73,25 @@ bool holdsAnswer(const QString& definition, const std::vector<std::string>& all,
     return false;
 }
 
-std::array<int, 26> letterCounts(const QString& text)
+// The collection's records first to first + count - 1 (from 1), each with the
+// acrostic New from a Quotation proposes first, where that one is said to
+// fill with common words (the dialog's "makes a puzzle: yes"); the others
+// are named on standard error and left out.
+std::vector<MakeCase> readCollection(const QString& path, const WordList& words, int first, int count)
 {
-    std::array<int, 26> counts{};
-    for (const QChar c : text.toUpper())
-        if (c >= 'A' && c <= 'Z')
-            ++counts[std::size_t(c.toLatin1() - 'A')];
-    return counts;
-}
-
-QString lettersOf(const QString& text)
-{
-    QString out;
-    for (const QChar c : text.toUpper())
-        if (c >= 'A' && c <= 'Z')
-            out += c;
-    return out;
-}
-
-// The collection's records that make a puzzle with the plainest acrostic:
-// the author's surname and the work's title.
-std::vector<Quotation> readCollection(const QString& path)
-{
-    std::vector<Quotation> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    static const QRegularExpression article(QStringLiteral("^(the|a|an) "), QRegularExpression::CaseInsensitiveOption);
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        const QStringList parts = line.split('|');
-        if (line.startsWith('#') || parts.size() != 4)
-            continue;
-        const QString surname = parts[0].trimmed().split(' ').last();
-        QString title = parts[1].trimmed();
-        title.remove(article);
-        const QString acrostic = lettersOf(surname + title).left(31);
-        const std::array<int, 26> have = letterCounts(parts[3]), need = letterCounts(acrostic);
-        bool holds = true;
-        for (std::size_t l = 0; l < 26; ++l)
-            holds = holds && need[l] <= have[l];
-        const int letters = int(lettersOf(collectQuotation({parts[3]})).size());
-        if (holds && acrostic.size() >= 5 && letters >= 5 * acrostic.size() && letters <= 14 * acrostic.size())
-            out.push_back({acrostic, parts[3].trimmed()});
+    std::vector<MakeCase> out;
+    const QuotationList list = readQuotationFile(path, false);
+    for (const QString& fault : list.faults)
+        std::cerr << path.toStdString() << ": " << fault.toStdString() << '\n';
+    const int end = std::min<int>(int(list.quotations.size()), first - 1 + count);
+    for (int i = first - 1; i < end; ++i) {
+        const Quotation& q = list.quotations[std::size_t(i)];
+        const std::optional<AcrosticProposal> top = topProposal(q.author, q.work, q.text, words);
+        if (top && top->verdict == FillVerdict::Common)
+            out.push_back({top->acrostic, q.text});
+        else
+            std::cerr << "no proposal makes a puzzle: " << q.author.toStdString() << " / " << q.work.toStdString()
+                      << '\n';
     }
     return out;
 }
@@ -162,17 +139,23 @@ int main(int argc, char** argv)
         std::cerr << "install scowl and wordnet-base\n";
         return 1;
     }
-    std::vector<Quotation> all = collection.isEmpty() ? readQuotations(quotations) : readCollection(collection);
-    if (all.size() < std::size_t(first)) {
-        std::cerr << "no quotations in " << quotations.toStdString() << '\n';
-        return 1;
+    std::vector<MakeCase> all;
+    if (collection.isEmpty()) {
+        all = readQuotations(quotations);
+        if (all.size() < std::size_t(first)) {
+            std::cerr << "no quotations in " << quotations.toStdString() << '\n';
+            return 1;
+        }
+        all = std::vector<MakeCase>(all.begin() + (first - 1),
+                                     all.begin() + std::min<std::size_t>(all.size(), first - 1 + count));
+    } else {
+        all = readCollection(collection, data.words, first, count);
     }
-    all = std::vector<Quotation>(all.begin() + (first - 1), all.begin() + std::min<std::size_t>(all.size(), first - 1 + count));
     Stemmer stemmer;
     int answers = 0, drafted = 0, short60 = 0, clean = 0, over10s = 0, unmade = 0;
     double worst200 = 0;
     std::printf("%-34s %7s %9s %9s %9s  %s\n", "acrostic", "letters", "first ms", "final ms", "chain ms", "outcome");
-    for (const Quotation& q : all) {
+    for (const MakeCase& q : all) {
         SeededRandom random(1);
         FillOptions options;
         const auto start = std::chrono::steady_clock::now();

@@ -25,7 +25,8 @@ struct AcrosticProposal {
 };
 
 // The spellings whose letters the quotation holds, best first: those that
-// fill with common words, then with rare ones, then none; among them those
+// fill with common words (the relaxation says so and, for the first of them,
+// the autofill has filled it), then with rare ones, then none; among them those
 // whose answers average 6 to 12 letters (the nearer, the better), then name
 // and title together, then an average nearer 8.
 // cancel, when set from another thread, ends the judging early: what comes

@@ -97,11 +97,26 @@ FillVerdict QuotationFill::verdict(const std::string& acrostic) const
     const bool shortEnough = letters_ <= kLongestAverage * int(acrostic.size());
     if (shortEnough && solvable(firsts, pool, kCommonLevel, kCommonWork))
         return FillVerdict::Common;
-    return solvable(firsts, pool, kWidestLevel, kWidestWork) ? FillVerdict::Rare : FillVerdict::NoFill;
+    // "No fill" only where the relaxation proves it: a solve that ran out of
+    // pivots has proven nothing, and is no promise either way.
+    switch (solve(firsts, pool, kWidestLevel, kWidestWork)) {
+    case filltree::Relaxation::Status::Infeasible:
+        return FillVerdict::NoFill;
+    case filltree::Relaxation::Status::Optimal:
+    case filltree::Relaxation::Status::OutOfPivots:
+        break;
+    }
+    return FillVerdict::Rare;
 }
 
 bool QuotationFill::solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel,
                              double work) const
+{
+    return solve(firsts, pool, maxLevel, work) == filltree::Relaxation::Status::Optimal;
+}
+
+filltree::Relaxation::Status QuotationFill::solve(const std::array<int, 26>& firsts, const std::array<int, 26>& pool,
+                                                  int maxLevel, double work) const
 {
     // Rows: each first letter's clues, then each letter the pool holds.
     std::array<int, 26> firstRow{}, letterRow{};
@@ -140,7 +155,7 @@ bool QuotationFill::solvable(const std::array<int, 26>& firsts, const std::array
         }
     }
     const long pivots = std::max(kFewestPivots, long(work / double(std::max<std::size_t>(1, lp.columns()))));
-    return lp.solve(pivots) == filltree::Relaxation::Status::Optimal;
+    return lp.solve(pivots);
 }
 
 bool QuotationFill::forbidden(const WordList::Word& w) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "Relaxation.h"
 #include "WordList.h"
 
 #include <QString>
@@ -33,13 +34,16 @@ public:
     const std::array<int, 26>& counts() const { return counts_; }
     // The verdict for an acrostic of letters A..Z only; NoFill when the
     // quotation lacks one of its letters. Each solve is held to a number of
-    // pivots that keeps the two under a fifth of a second; one that runs
-    // out counts as no solution, so that the verdict errs towards "no".
+    // pivots that keeps the two under a fifth of a second. A common-word
+    // solve that runs out promises nothing ("needs rare words" at best), and
+    // "no fill" is said only where the relaxation proves it.
     FillVerdict verdict(const std::string& acrostic) const;
 
 private:
     bool solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel,
                   double work) const;
+    filltree::Relaxation::Status solve(const std::array<int, 26>& firsts, const std::array<int, 26>& pool,
+                                       int maxLevel, double work) const;
     bool forbidden(const WordList::Word& w) const;
 
     // A word that may answer a clue of its first letter: its letters after
