@@ -277,6 +277,11 @@ bool DefinitionDrafter::clashes(const QString& text, const std::vector<Forbidden
                         return true;
                 continue;
             }
+            // A root of four letters or more the answer holds anywhere:
+            // "words" in a definition of REWORD, "heart" of HEARTH.
+            for (const std::string& a : stems)
+                if (a.size() >= 4 && f.word.find(a) != std::string::npos)
+                    return true;
             // A root in common: the same stem, or one stem of four letters or
             // more that begins the other ("brag", "braggart").
             for (const std::string& a : stems)

@@ -99,6 +99,8 @@ TEST_F(DraftingTest, DraftsKeepTheRulesOfADefinition)
     // A word the answer begins with is its root too.
     EXPECT_EQ(drafter.clashingWords("inspiring awe, read in a newspaper", "AWESOME"), QStringList{"awe"});
     EXPECT_EQ(drafter.clashingWords("reported in a newspaper", "NEWSWORTHY"), QStringList{"newspaper"});
+    // A root the answer holds anywhere, not only at its start.
+    EXPECT_EQ(drafter.clashingWords("express the same message in different words", "REWORD"), QStringList{"words"});
     // Another answer is out whole and in its forms, not by a start it shares.
     EXPECT_EQ(drafter.clashingWords("restores somewhere's restraints", "RENOVATES", {"RESTRAIN", "SOMEWHERE"}),
               (QStringList{"somewhere", "restraints"}));
