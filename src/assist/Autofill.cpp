@@ -199,11 +199,13 @@ void optimise(FillSearch& result, const std::vector<std::vector<int>>& cluesOf,
     auto toSearch = [&](const FillProgram::Result& r, FillSearch& out) {
         out.answers.clear();
         out.widestLevel = 0;
+        out.rareWords = 0;
         for (std::size_t g = 0; g < r.picked.size(); ++g)
             for (std::size_t j = 0; j < r.picked[g].size() && j < cluesOf[letterOf[g]].size(); ++j) {
                 const WordList::Word& w = words.words()[r.picked[g][j]];
                 out.answers.push_back({cluesOf[letterOf[g]][j], w.text});
                 out.widestLevel = std::max(out.widestLevel, int(w.level));
+                out.rareWords += w.level > 60;
             }
         std::sort(out.answers.begin(), out.answers.end(),
                   [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
@@ -493,6 +495,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     for (const Slot& s : fill) {
         result.answers.push_back({s.clue, *s.word.text});
         result.widestLevel = std::max(result.widestLevel, s.word.level);
+        result.rareWords += isRare(s.word);
     }
     result.outcome = FillSearch::Outcome::Filled;
     result.cost = 0;

@@ -45,6 +45,7 @@ struct FillSearch {
     long cost = -1;        // of the answers, by wordCost
     long lowerBound = -1;  // no fill costs less; -1 when not known
     bool firstFill = true; // the fast searches' fill, before any optimising
+    int rareWords = 0;     // answers rarer than level 60
 };
 
 // The fewest words rarer than level 60 that a fill of this many answers

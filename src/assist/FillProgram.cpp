@@ -156,6 +156,11 @@ FillProgram::Result FillProgram::solve(const Picks& start, long maxNodes, const 
     // CBC starts each solve afresh, so the search runs in rounds of growing
     // node bounds, each from the best fill so far: between rounds it may be
     // cancelled, rows for broken rules go in, and a cheaper fill is shown.
+    if (result.cost == 0) {
+        // No word costs less than nothing.
+        result.status = Status::Optimal;
+        return result;
+    }
     const auto costOf = [&](const std::vector<int>& chosen) {
         long cost = 0;
         for (int j : chosen)
