@@ -11,6 +11,15 @@
 //                      in clue order (ACROSTIC|MS|none), one run only
 //   --words=FOLDER     another scowl folder; --glosses=FOLDER another WordNet
 //   --budget=MS        another outer limit than the program's 5 s
+//   --optimal          the optimising search after the first fill, on 2 cores,
+//                      over the tuning set and then the validation set: per
+//                      quotation the cost, the words rarer than 50 and 60, the
+//                      proven lower bound, the time to the first fill and to
+//                      the end; with --answers one line a quotation,
+//                      ACROSTIC|first ms|final ms|answers|proven, gap N or no fill
+//   --nodes=N          the optimising search's step bound (default 20000)
+//   --compare-cbc      with --optimal: the same integer program run by CBC
+//                      with no step bound, under a 300 s clock, side by side
 #include "puzzle/Answers.h"
 #include "assist/AssistData.h"
 #include "assist/Autofill.h"
@@ -89,6 +98,9 @@ std::string lower(std::string s)
 
 struct Result {
     std::string acrostic;
+    double firstMs = -1;  // the first fill shown, with --optimal
+    long cost = -1, lowerBound = -1;
+    std::string optimality;
     int letters = 0;
     double ms = 0;
     double peakMB = 0;
@@ -166,7 +178,23 @@ Result runOne(const Quotation& q, const AssistData& data, const FillOptions& opt
     resetPeak();
     const double before = statusMB("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
-    const AutofillResult fill = autofill(rec, data.words, options);
+    FillOptions run = options;
+    if (run.optimiseNodes > 0)
+        run.better = [&](const FillSearch&) {
+            if (r.firstMs < 0)
+                r.firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        };
+    const AutofillResult fill = autofill(rec, data.words, run);
+    r.cost = fill.search.cost;
+    r.lowerBound = fill.search.lowerBound;
+    switch (fill.search.optimality) {
+    case FillSearch::Optimality::Proven: r.optimality = "proven"; break;
+    case FillSearch::Optimality::StepBound: r.optimality = "gap " + std::to_string(r.cost - r.lowerBound); break;
+    case FillSearch::Optimality::Unavailable: r.optimality = "no CBC"; break;
+    case FillSearch::Optimality::NotSought: r.optimality = "-"; break;
+    }
+    if (fill.search.outcome == FillSearch::Outcome::NoFill && fill.search.optimality == FillSearch::Optimality::Proven)
+        r.optimality = "no fill";
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     r.peakMB = statusMB("VmHWM:") - before;
     switch (fill.search.outcome) {
@@ -220,6 +248,60 @@ std::string joined(const std::vector<std::string>& words)
     return out.empty() ? "none" : out;
 }
 
+int countAbove(const std::vector<int>& levels, int level)
+{
+    return int(std::count_if(levels.begin(), levels.end(), [level](int l) { return l > level; }));
+}
+
+// The optimising search over one set, on 2 cores; with cbc, beside it the
+// same program with no step bound under a 300 s clock. Gives the quotations
+// that break the bar.
+int runOptimal(const char* name, const std::vector<Quotation>& set, const AssistData& data, FillOptions options,
+               Checker& check, bool answersOnly, bool cbc)
+{
+    if (!answersOnly) {
+        std::printf("\n== %s set, %zu quotations, optimising to %ld nodes ==\n", name, set.size(), options.optimiseNodes);
+        std::printf("%-30s %7s %6s %4s %4s %6s %9s %9s %7s %6s  %s\n", "acrostic", "letters", "cost", ">50", ">60",
+                    "bound", "first ms", "final ms", "peakMB", "shared", "proven");
+    }
+    int broken = 0, answers = 0, common = 0, slowFirst = 0, offBar = 0;
+    for (const Quotation& q : set) {
+        const Result r = runOne(q, data, options, check);
+        answers += int(r.levels.size());
+        common += int(r.levels.size()) - countAbove(r.levels, 50);
+        const double first = r.firstMs < 0 ? r.ms : r.firstMs;
+        slowFirst += first > (r.letters <= 250 ? 1000 : 3000);
+        if (answersOnly) {
+            std::cout << r.acrostic << '|' << long(first + 0.5) << '|' << long(r.ms + 0.5) << '|' << joined(r.answers)
+                      << '|' << r.optimality << std::endl;
+            continue;
+        }
+        std::printf("%-30s %7d %6ld %4d %4d %6ld %9.0f %9.0f %7.1f %6d  %s\n", r.acrostic.c_str(), r.letters, r.cost,
+                    countAbove(r.levels, 50), countAbove(r.levels, 60), r.lowerBound, first, r.ms, r.peakMB, r.shared,
+                    r.optimality.c_str());
+        for (const std::string& pair : r.sharedPairs)
+            std::printf("    shared: %s\n", pair.c_str());
+        broken += r.shared + r.offensive;
+        if (cbc) {
+            FillOptions reference = options;
+            reference.optimiseNodes = 100000000;
+            reference.optimiseBudget = std::chrono::seconds(300);
+            const Result c = runOne(q, data, reference, check);
+            const bool cbcCommon = !c.levels.empty() && countAbove(c.levels, 50) == 0;
+            const bool met = !cbcCommon || (countAbove(r.levels, 50) <= 1 && r.ms <= 60000);
+            offBar += !met;
+            std::printf("    CBC alone: cost %ld, >50 %d, bound %ld, %.0f ms, %s%s\n", c.cost, countAbove(c.levels, 50),
+                        c.lowerBound, c.ms, c.optimality.c_str(), met ? "" : "  BELOW THE BAR");
+        }
+        std::fflush(stdout);
+    }
+    if (!answersOnly)
+        std::printf("%s: answers of level 50 or commoner %d of %d = %.1f%%; first fill over its bar: %d; rule breaks: %d%s\n",
+                    name, common, answers, answers ? 100.0 * common / answers : 0.0, slowFirst, broken,
+                    cbc ? (", below the bar against CBC: " + std::to_string(offBar)).c_str() : "");
+    return broken + offBar;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,7 +310,8 @@ int main(int argc, char** argv)
     QString wordFolder = WordList::defaultFolder();
     QString glossFolder = Glosses::defaultFolder();
     FillOptions options;
-    bool answersOnly = false;
+    bool answersOnly = false, optimal = false, compareCbc = false;
+    options.optimiseNodes = 20000;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quotations=", 13) == 0)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
@@ -238,6 +321,18 @@ int main(int argc, char** argv)
             glossFolder = QString::fromLocal8Bit(argv[i] + 10);
         else if (std::strcmp(argv[i], "--answers") == 0)
             answersOnly = true;
+        else if (std::strcmp(argv[i], "--optimal") == 0)
+            optimal = true;
+        else if (std::strcmp(argv[i], "--compare-cbc") == 0)
+            compareCbc = true;
+        else if (std::strncmp(argv[i], "--nodes=", 8) == 0) {
+            char* end = nullptr;
+            options.optimiseNodes = std::strtol(argv[i] + 8, &end, 10);
+            if (end == argv[i] + 8 || *end != '\0' || options.optimiseNodes <= 0) {
+                std::cerr << "--nodes wants a number above 0\n";
+                return 1;
+            }
+        }
         else if (std::strncmp(argv[i], "--budget=", 9) == 0) {
             char* end = nullptr;
             const long ms = std::strtol(argv[i] + 9, &end, 10);
@@ -265,6 +360,22 @@ int main(int argc, char** argv)
         return 1;
     }
     Checker check{data, {}};
+    if (!optimal)
+        options.optimiseNodes = 0;
+    if (optimal) {
+        cpu_set_t allowed;
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        if (CPU_COUNT(&allowed) > 2 && !restrictTo(allowed, 2)) {
+            std::cerr << "could not restrict the process to 2 cores\n";
+            return 1;
+        }
+        int off = runOptimal("tuning", all, data, options, check, answersOnly, compareCbc);
+        if (quotations == QStringLiteral(PLX_QUOTATIONS)) {
+            const std::vector<Quotation> validation = readQuotations(QStringLiteral(PLX_VALIDATION));
+            off += runOptimal("validation", validation, data, options, check, answersOnly, compareCbc);
+        }
+        return off == 0 ? 0 : 2;
+    }
     if (answersOnly) {
         for (const Quotation& q : all) {
             const Result r = runOne(q, data, options, check);

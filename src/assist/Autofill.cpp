@@ -2,6 +2,7 @@
 #include "puzzle/Answers.h"
 #include "puzzle/CellChoice.h"
 #include "FillImprove.h"
+#include "FillProgram.h"
 #include "FillTree.h"
 #include "GuidedFill.h"
 #include "LetterPool.h"
@@ -23,6 +24,17 @@ int wordCost(int level, bool known)
     const int rarity = level <= 35 ? 0 : level <= 40 ? 1 : level <= 50 ? 2 : level <= 55 ? 20 : level <= 60 ? 40
         : level <= 70 ? 400 : level <= 80 ? 800 : 1600;
     return rarity + (known ? 0 : 3);
+}
+
+int rareWordsAtLeast(long lowerBound, int answers)
+{
+    // A fill of r rare words costs at most r of the dearest words and the
+    // others of the dearest words of level 60.
+    const long dearest = wordCost(1000, false), dearestCommon = wordCost(60, false);
+    for (int r = 0; r < answers; ++r)
+        if (long(r) * dearest + long(answers - r) * dearestCommon >= lowerBound)
+            return r;
+    return answers;
 }
 
 namespace {
@@ -159,6 +171,83 @@ struct PlanOutcome {
     std::vector<std::vector<std::uint32_t>> picked;
     long steps = 0;
 };
+
+// The branch-and-bound search for the cheapest fill, on from the fill the
+// fast searches found (if any): each cheaper fill goes to options.better as
+// it comes, and what it ends with is the result.
+void optimise(FillSearch& result, const std::vector<std::vector<int>>& cluesOf,
+              const std::vector<std::vector<Candidate>>& fitting, const LetterCounts& pool, const Limits& limits,
+              const WordList& words, const FillOptions& options)
+{
+    std::vector<ProgramGroup> groups;
+    std::vector<std::size_t> letterOf;
+    for (std::size_t l = 0; l < 26; ++l)
+        if (!cluesOf[l].empty()) {
+            groups.push_back({int(cluesOf[l].size()), fitting[l]});
+            letterOf.push_back(l);
+        }
+    FillProgram::Picks start(groups.size());
+    if (result.outcome == FillSearch::Outcome::Filled)
+        for (const FillAnswer& a : result.answers) {
+            const std::size_t g = std::size_t(std::find(letterOf.begin(), letterOf.end(), std::size_t(a.word[0] - 'A'))
+                                              - letterOf.begin());
+            if (const std::optional<std::size_t> i = words.find(a.word); i && g < start.size())
+                start[g].push_back(std::uint32_t(*i));
+        }
+    else
+        start.clear();
+    auto toSearch = [&](const FillProgram::Result& r, FillSearch& out) {
+        out.answers.clear();
+        out.widestLevel = 0;
+        out.rareWords = 0;
+        for (std::size_t g = 0; g < r.picked.size(); ++g)
+            for (std::size_t j = 0; j < r.picked[g].size() && j < cluesOf[letterOf[g]].size(); ++j) {
+                const WordList::Word& w = words.words()[r.picked[g][j]];
+                out.answers.push_back({cluesOf[letterOf[g]][j], w.text});
+                out.widestLevel = std::max(out.widestLevel, int(w.level));
+                out.rareWords += w.level > 60;
+            }
+        std::sort(out.answers.begin(), out.answers.end(),
+                  [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
+        out.outcome = FillSearch::Outcome::Filled;
+        out.cost = r.cost;
+        out.lowerBound = r.lowerBound;
+        out.firstFill = false;
+    };
+    FillProgram program(std::move(groups), pool, limits.avoid);
+    const auto better = [&](const FillProgram::Result& r) {
+        FillSearch shown = result;
+        toSearch(r, shown);
+        shown.optimality = FillSearch::Optimality::StepBound;  // not proven yet
+        if (options.better)
+            options.better(shown);
+    };
+    const FillProgram::Result r = program.solve(start, options.optimiseNodes,
+                                                options.control ? &options.control->cancel : nullptr,
+                                                double(options.optimiseBudget.count()) / 1000.0, better);
+    result.steps += r.nodes;
+    switch (r.status) {
+    case FillProgram::Status::Unavailable:
+        result.optimality = FillSearch::Optimality::Unavailable;
+        return;
+    case FillProgram::Status::Cancelled:
+        result.outcome = FillSearch::Outcome::Cancelled;
+        return;
+    case FillProgram::Status::NoFill:
+        result.outcome = FillSearch::Outcome::NoFill;
+        result.optimality = FillSearch::Optimality::Proven;
+        return;
+    case FillProgram::Status::Optimal:
+    case FillProgram::Status::StepBound:
+        if (!r.picked.empty())
+            toSearch(r, result);
+        result.lowerBound = r.lowerBound;
+        result.outerLimit = r.outerLimit;
+        result.optimality = r.status == FillProgram::Status::Optimal ? FillSearch::Optimality::Proven
+                                                                      : FillSearch::Optimality::StepBound;
+        return;
+    }
+}
 
 FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options)
 {
@@ -366,7 +455,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         return result;
     }
     if (found < 0) {
+        // The widest search tried every word: that proves it.
         result.outcome = FillSearch::Outcome::NoFill;
+        if (options.optimiseNodes > 0)
+            result.optimality = FillSearch::Optimality::Proven;
         return result;
     }
     if (found >= int(plans.size())) {
@@ -375,6 +467,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             return o.result == Search::Result::Stopped;
         });
         result.outcome = FillSearch::Outcome::TimedOut;
+        if (options.optimiseNodes > 0)
+            optimise(result, cluesOf, fitting, pool, limits, words, options);
         return result;
     }
 
@@ -401,8 +495,17 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     for (const Slot& s : fill) {
         result.answers.push_back({s.clue, *s.word.text});
         result.widestLevel = std::max(result.widestLevel, s.word.level);
+        result.rareWords += isRare(s.word);
     }
     result.outcome = FillSearch::Outcome::Filled;
+    result.cost = 0;
+    for (const Slot& s : fill)
+        result.cost += s.word.cost;
+    if (options.optimiseNodes > 0) {
+        if (options.better)
+            options.better(result);
+        optimise(result, cluesOf, fitting, pool, limits, words, options);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -37,7 +38,19 @@ struct FillSearch {
     // The outer limit ended the search (for a fill: the improving of it),
     // rather than its own counted steps.
     bool outerLimit = false;
+
+    // What the optimising search, when asked for, made of the fill.
+    enum class Optimality { NotSought, Proven, StepBound, Unavailable };
+    Optimality optimality = Optimality::NotSought;
+    long cost = -1;        // of the answers, by wordCost
+    long lowerBound = -1;  // no fill costs less; -1 when not known
+    bool firstFill = true; // the fast searches' fill, before any optimising
+    int rareWords = 0;     // answers rarer than level 60
 };
+
+// The fewest words rarer than level 60 that a fill of this many answers
+// costing at least lowerBound must hold.
+int rareWordsAtLeast(long lowerBound, int answers);
 
 // One answer letter placed by a fill, so that it can be taken back.
 struct PlacedLetter {
@@ -73,6 +86,14 @@ struct FillOptions {
     // the fill returned shares at most half of its answers with each.
     std::vector<std::vector<std::string>> avoid;
     int threads = 0;  // 0 = as many as the machine has
+    // After the first fill, the branch-and-bound search for the cheapest fill
+    // goes on for at most this many nodes (0: not at all); where the fast
+    // searches find nothing it proves whether a fill exists.
+    long optimiseNodes = 0;
+    std::chrono::milliseconds optimiseBudget = std::chrono::seconds(300);  // its outer wall-clock limit
+    // Called from the searching thread with the first fill and then with
+    // every cheaper one the optimising search finds.
+    std::function<void(const FillSearch&)> better;
 };
 
 // Looks for a fill of the record's free letters; the record is not changed.

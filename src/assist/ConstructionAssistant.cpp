@@ -52,6 +52,13 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     connect(session_, &FillSession::starting, this, [this](FillSession::Kind kind) { searchStarting(kind); });
     connect(session_, &FillSession::ended, this,
             [this](const QString& note, bool changed) { searchEnded(note, changed); });
+    // A cheaper fill is on screen while the search goes on: the bar says how far it may be from the cheapest.
+    connect(session_, &FillSession::improved, this, [this](const QString& note) {
+        SearchProgress->setFormat(note + QStringLiteral(" %p%"));
+        if (recordChanged)
+            recordChanged();
+        Follow();
+    });
     setObjectName(QStringLiteral("ConstructionAssistant"));
     setWindowTitle(QStringLiteral("Construction Assistant"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);

@@ -27,7 +27,23 @@ int answersChanged(const std::vector<FillAnswer>& before, const std::vector<Fill
     return changed;
 }
 
+// The optimising search's step bound: branch-and-bound nodes.
+constexpr long kOptimiseNodes = 20000;
+
 } // namespace
+
+QString optimalityNote(const FillSearch& search)
+{
+    if (search.optimality == FillSearch::Optimality::Proven && search.outcome == FillSearch::Outcome::Filled)
+        return QStringLiteral("The commonest fill there is.");
+    if (search.optimality == FillSearch::Optimality::Proven && search.outcome == FillSearch::Outcome::NoFill)
+        return QStringLiteral("No fill exists.");
+    if (search.cost < 0 || search.outcome != FillSearch::Outcome::Filled)
+        return {};
+    const int answers = int(search.answers.size());
+    const int atLeast = search.lowerBound < 0 ? 0 : rareWordsAtLeast(search.lowerBound, answers);
+    return QStringLiteral("%1 rare words; the best possible has at least %2.").arg(search.rareWords).arg(atLeast);
+}
 
 bool constructingPuzzle()
 {
@@ -63,11 +79,16 @@ void FillSession::start(Kind kind, const WordList& words, const std::unordered_s
     options.threads = std::max(1, QThread::idealThreadCount() - 1);
     options.refused = refused;
     options.avoid = given_;
+    // After the first fill the search goes on for the cheapest.
+    options.optimiseNodes = kOptimiseNodes;
     searchBase_ = puzzle;
     searchFile_ = puzzleFile;
     searchKind_ = kind;
     search_ = new FillWorker(work, words, std::move(options), this);
     FillWorker* worker = search_;
+    shown_.clear();
+    connect(worker, &FillWorker::improved, this,
+            [this, worker](const FillSearch& s) { guardEvent([&] { fillImproved(worker, s); }); });
     connect(worker, &FillWorker::finished, this,
             [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
     emit starting(kind);
@@ -101,6 +122,37 @@ void FillSession::wait()
     }
 }
 
+bool FillSession::showFill(FillWorker* worker, const FillSearch& search, QString& message)
+{
+    // The fill goes onto the record the search began from, in place of the
+    // one it showed last, and becomes the one the search's result is for.
+    PuzzleRecord work = worker->record();
+    const AutofillResult r = applyFill(work, search);
+    message = r.message;
+    if (r.placed.empty())
+        return false;
+    std::vector<std::string> answers;
+    for (const FillAnswer& a : search.answers)
+        answers.push_back(a.word);
+    given_.push_back(answers);
+    shown_ = std::move(answers);
+    puzzle = work;
+    searchBase_ = puzzle;
+    lastFill_ = r.placed;
+    lastAnswers_ = search.answers;
+    fillFile_ = puzzleFile;
+    return true;
+}
+
+void FillSession::fillImproved(FillWorker* worker, const FillSearch& search)
+{
+    if (worker != search_ || searchOutdated())
+        return;
+    QString message;
+    if (showFill(worker, search, message))
+        emit improved(optimalityNote(search));
+}
+
 void FillSession::searchEnded(FillWorker* worker, const FillSearch& search)
 {
     worker->deleteLater();
@@ -121,9 +173,25 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
         return QStringLiteral("The autofill was cancelled. Nothing was changed.");
     if (!worker->error().isEmpty())
         return QStringLiteral("The autofill failed (%1). Nothing was changed.").arg(worker->error());
+    if (!shown_.empty()) {
+        // Fills are on screen already: the last of them stays unless the
+        // search ended with another.
+        std::vector<std::string> answers;
+        for (const FillAnswer& a : search.answers)
+            answers.push_back(a.word);
+        QString message;
+        recordChanged = search.outcome == FillSearch::Outcome::Filled && answers != shown_
+            && showFill(worker, search, message);
+        shown_.clear();
+        const QString note = optimalityNote(search);
+        return QStringLiteral("Autofill gave %1 clues an answer. %2").arg(search.answers.size()).arg(note).trimmed();
+    }
     PuzzleRecord work = worker->record();
     const AutofillResult r = applyFill(work, search);
     if (r.placed.empty()) {
+        if (searchKind_ == Kind::First && search.outcome == FillSearch::Outcome::NoFill
+            && search.optimality == FillSearch::Optimality::Proven)
+            return QStringLiteral("No fill exists: the free letters cannot all go into words of the list by the rules. Nothing was changed.");
         if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::NoFill)
             return QStringLiteral("No other fill exists: the last fill stays.");
         if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::TimedOut)
@@ -147,7 +215,8 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
     lastAnswers_ = search.answers;
     fillFile_ = puzzleFile;
     recordChanged = true;
-    return note;
+    const QString gap = optimalityNote(search);
+    return gap.isEmpty() ? note : note + ' ' + gap;
 }
 
 bool FillSession::fillInPlace() const

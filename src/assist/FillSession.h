@@ -69,9 +69,16 @@ signals:
     // A search started here has ended and been dealt with: note says what
     // became of it, recordChanged whether its fill went into the puzzle.
     void ended(const QString& note, bool recordChanged);
+    // The search, still running, put a fill cheaper than the last into the
+    // puzzle; note says how far from the cheapest it may be.
+    void improved(const QString& note);
 
 private:
     void searchEnded(FillWorker* worker, const FillSearch& search);
+    void fillImproved(FillWorker* worker, const FillSearch& search);
+    // Puts a fill of the search into the puzzle in memory, in place of the
+    // one it showed last; gives whether it went in.
+    bool showFill(FillWorker* worker, const FillSearch& search, QString& message);
     // What a search that ended gives the puzzle in memory, and what to say.
     QString takeResult(FillWorker* worker, const FillSearch& search, bool& recordChanged);
 
@@ -89,4 +96,9 @@ private:
     Kind searchKind_ = Kind::First;
     PuzzleRecord searchBase_{};
     QString searchFile_;
+    std::vector<std::string> shown_;  // the answers the running search put in last
 };
+
+// What the optimising search's figures say of a fill: how many rare words,
+// and the fewest the cheapest fill may have.
+QString optimalityNote(const FillSearch& search);
