@@ -3,6 +3,7 @@
 #include "puzzle/CellChoice.h"
 #include "FillImprove.h"
 #include "FillProgram.h"
+#include "FillState.h"
 #include "FillTree.h"
 #include "GuidedFill.h"
 #include "LetterPool.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -24,17 +26,6 @@ int wordCost(int level, bool known)
     const int rarity = level <= 35 ? 0 : level <= 40 ? 1 : level <= 50 ? 2 : level <= 55 ? 20 : level <= 60 ? 40
         : level <= 70 ? 400 : level <= 80 ? 800 : 1600;
     return rarity + (known ? 0 : 3);
-}
-
-int rareWordsAtLeast(long lowerBound, int answers)
-{
-    // A fill of r rare words costs at most r of the dearest words and the
-    // others of the dearest words of level 60.
-    const long dearest = wordCost(1000, false), dearestCommon = wordCost(60, false);
-    for (int r = 0; r < answers; ++r)
-        if (long(r) * dearest + long(answers - r) * dearestCommon >= lowerBound)
-            return r;
-    return answers;
 }
 
 namespace {
@@ -177,55 +168,103 @@ struct PlanOutcome {
 // it comes, and what it ends with is the result.
 void optimise(FillSearch& result, const std::vector<std::vector<int>>& cluesOf,
               const std::vector<std::vector<Candidate>>& fitting, const LetterCounts& pool, const Limits& limits,
-              const WordList& words, const FillOptions& options)
+              int open, const FillOptions& options)
 {
     std::vector<ProgramGroup> groups;
+    std::vector<Group> clueGroups;  // the clues only, for the rules' check
     std::vector<std::size_t> letterOf;
     for (std::size_t l = 0; l < 26; ++l)
         if (!cluesOf[l].empty()) {
             groups.push_back({int(cluesOf[l].size()), fitting[l]});
+            clueGroups.emplace_back().clues = cluesOf[l];
             letterOf.push_back(l);
         }
-    FillProgram::Picks start(groups.size());
-    if (result.outcome == FillSearch::Outcome::Filled)
+    const auto groupOf = [&](char first) {
+        return std::size_t(std::find(letterOf.begin(), letterOf.end(), std::size_t(first - 'A')) - letterOf.begin());
+    };
+    FillProgram::Picks start;
+    long startCost = -1;
+    if (result.outcome == FillSearch::Outcome::Filled) {
+        start.resize(groups.size());
+        startCost = 0;
         for (const FillAnswer& a : result.answers) {
-            const std::size_t g = std::size_t(std::find(letterOf.begin(), letterOf.end(), std::size_t(a.word[0] - 'A'))
-                                              - letterOf.begin());
-            if (const std::optional<std::size_t> i = words.find(a.word); i && g < start.size())
-                start[g].push_back(std::uint32_t(*i));
+            const std::size_t g = groupOf(a.word[0]);
+            const auto it = std::find_if(groups[g].words.begin(), groups[g].words.end(),
+                                         [&](const Candidate& c) { return *c.text == a.word; });
+            if (it == groups[g].words.end()) {
+                start.clear();
+                startCost = -1;
+                break;
+            }
+            start[g].push_back(it->word);
+            startCost += it->cost;
         }
-    else
-        start.clear();
-    auto toSearch = [&](const FillProgram::Result& r, FillSearch& out) {
+    }
+    // Every rule the searches keep, asked of a solution word by word as the
+    // searches ask it: the pick it clashes with, and itself.
+    const std::vector<Candidate> none;
+    auto check = [&](const std::vector<const Candidate*>& words) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        FillState state(clueGroups, pool, none, limits);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            state.setCutAt(INT_MAX);
+            if (state.clashesWhole(*words[i]))
+                return std::pair<std::size_t, std::size_t>{std::size_t(std::min<int>(state.cutAt(), int(i))), i};
+            state.take(groupOf((*words[i]->text)[0]), *words[i]);
+        }
+        return std::nullopt;
+    };
+    const auto toSearch = [&](const FillProgram::Result& r, FillSearch& out) {
         out.answers.clear();
         out.widestLevel = 0;
         out.rareWords = 0;
-        for (std::size_t g = 0; g < r.picked.size(); ++g)
-            for (std::size_t j = 0; j < r.picked[g].size() && j < cluesOf[letterOf[g]].size(); ++j) {
-                const WordList::Word& w = words.words()[r.picked[g][j]];
-                out.answers.push_back({cluesOf[letterOf[g]][j], w.text});
-                out.widestLevel = std::max(out.widestLevel, int(w.level));
-                out.rareWords += w.level > 60;
+        for (std::size_t g = 0; g < r.picked.size(); ++g) {
+            // The words of a group go to its clues in the order of the list.
+            std::vector<const Candidate*> words;
+            for (std::uint32_t w : r.picked[g])
+                words.push_back(&*std::find_if(groups[g].words.begin(), groups[g].words.end(),
+                                               [w](const Candidate& c) { return c.word == w; }));
+            std::sort(words.begin(), words.end(), [](const Candidate* a, const Candidate* b) { return a->word < b->word; });
+            for (std::size_t j = 0; j < words.size() && j < cluesOf[letterOf[g]].size(); ++j) {
+                out.answers.push_back({cluesOf[letterOf[g]][j], *words[j]->text});
+                out.widestLevel = std::max(out.widestLevel, words[j]->level);
+                out.rareWords += words[j]->level > kRareLevel;
             }
+        }
         std::sort(out.answers.begin(), out.answers.end(),
                   [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
         out.outcome = FillSearch::Outcome::Filled;
         out.cost = r.cost;
-        out.lowerBound = r.lowerBound;
         out.firstFill = false;
     };
-    FillProgram program(std::move(groups), pool, limits.avoid);
+    // Every fill cheaper than the best holds a word rarer than the level
+    // proven: past kRareLevel, the cheapest fill is the best or holds one.
+    const auto rareAtLeast = [](const FillSearch& s, int provenLevel) {
+        return provenLevel >= kRareLevel ? std::min(1, s.rareWords) : 0;
+    };
+    FillProgram program(groups, pool, limits.avoid, open / 2, check);
     const auto better = [&](const FillProgram::Result& r) {
         FillSearch shown = result;
         toSearch(r, shown);
+        shown.lowerBound = r.lowerBound;
+        shown.rareAtLeast = rareAtLeast(shown, r.provenLevel);
         shown.optimality = FillSearch::Optimality::StepBound;  // not proven yet
         if (options.better)
             options.better(shown);
     };
-    const FillProgram::Result r = program.solve(start, options.optimiseNodes,
-                                                options.control ? &options.control->cancel : nullptr,
-                                                double(options.optimiseBudget.count()) / 1000.0, better);
-    result.steps += r.nodes;
+    const auto progress = [&](int permille) {
+        if (options.control)
+            options.control->progress.store(std::min(990, permille));
+    };
+    if (options.control)
+        options.control->progress.store(0);  // the optimising search's own figure from here
+    const FillProgram::Result r
+        = program.solve(start, startCost, options.optimiseNodes, options.control ? &options.control->cancel : nullptr,
+                        Clock::now() + options.optimiseBudget, better, progress, !options.optimiseWhole);
+    result.optimiseNodes = r.nodes;
+    if (!r.picked.empty() && r.cost != startCost)
+        toSearch(r, result);
+    result.lowerBound = r.lowerBound;
+    result.rareAtLeast = rareAtLeast(result, r.provenLevel);
     switch (r.status) {
     case FillProgram::Status::Unavailable:
         result.optimality = FillSearch::Optimality::Unavailable;
@@ -235,16 +274,18 @@ void optimise(FillSearch& result, const std::vector<std::vector<int>>& cluesOf,
         return;
     case FillProgram::Status::NoFill:
         result.outcome = FillSearch::Outcome::NoFill;
+        result.answers.clear();
         result.optimality = FillSearch::Optimality::Proven;
         return;
     case FillProgram::Status::Optimal:
+        result.optimality = FillSearch::Optimality::Proven;
+        result.rareAtLeast = result.rareWords;
+        return;
     case FillProgram::Status::StepBound:
-        if (!r.picked.empty())
-            toSearch(r, result);
-        result.lowerBound = r.lowerBound;
-        result.outerLimit = r.outerLimit;
-        result.optimality = r.status == FillProgram::Status::Optimal ? FillSearch::Optimality::Proven
-                                                                      : FillSearch::Optimality::StepBound;
+        result.optimality = FillSearch::Optimality::StepBound;
+        return;
+    case FillProgram::Status::OuterLimit:
+        result.optimality = FillSearch::Optimality::OuterLimit;
         return;
     }
 }
@@ -468,7 +509,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         });
         result.outcome = FillSearch::Outcome::TimedOut;
         if (options.optimiseNodes > 0)
-            optimise(result, cluesOf, fitting, pool, limits, words, options);
+            optimise(result, cluesOf, fitting, pool, limits, open, options);
         return result;
     }
 
@@ -495,16 +536,19 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     for (const Slot& s : fill) {
         result.answers.push_back({s.clue, *s.word.text});
         result.widestLevel = std::max(result.widestLevel, s.word.level);
-        result.rareWords += isRare(s.word);
+        result.rareWords += s.word.level > kRareLevel;
     }
     result.outcome = FillSearch::Outcome::Filled;
     result.cost = 0;
     for (const Slot& s : fill)
         result.cost += s.word.cost;
     if (options.optimiseNodes > 0) {
+        // Shown at once, before the optimising search has proven anything.
+        result.optimality = FillSearch::Optimality::StepBound;
+        result.lowerBound = 0;
         if (options.better)
             options.better(result);
-        optimise(result, cluesOf, fitting, pool, limits, words, options);
+        optimise(result, cluesOf, fitting, pool, limits, open, options);
     }
     return result;
 }

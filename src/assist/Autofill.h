@@ -40,17 +40,21 @@ struct FillSearch {
     bool outerLimit = false;
 
     // What the optimising search, when asked for, made of the fill.
-    enum class Optimality { NotSought, Proven, StepBound, Unavailable };
+    // StepBound: its nodes were spent; OuterLimit: the wall clock stopped it.
+    enum class Optimality { NotSought, Proven, StepBound, OuterLimit, Unavailable };
     Optimality optimality = Optimality::NotSought;
     long cost = -1;        // of the answers, by wordCost
     long lowerBound = -1;  // no fill costs less; -1 when not known
     bool firstFill = true; // the fast searches' fill, before any optimising
-    int rareWords = 0;     // answers rarer than level 60
+    int rareWords = 0;     // answers rarer than kRareLevel
+    // The fewest answers rarer than kRareLevel the cheapest fill may hold,
+    // as far as the search has proven.
+    int rareAtLeast = 0;
+    long optimiseNodes = 0;  // branch-and-bound nodes the optimising search took
 };
 
-// The fewest words rarer than level 60 that a fill of this many answers
-// costing at least lowerBound must hold.
-int rareWordsAtLeast(long lowerBound, int answers);
+// The level the optimising search's figures count rare words above.
+constexpr int kRareLevel = 50;
 
 // One answer letter placed by a fill, so that it can be taken back.
 struct PlacedLetter {
@@ -90,7 +94,11 @@ struct FillOptions {
     // goes on for at most this many nodes (0: not at all); where the fast
     // searches find nothing it proves whether a fill exists.
     long optimiseNodes = 0;
-    std::chrono::milliseconds optimiseBudget = std::chrono::seconds(300);  // its outer wall-clock limit
+    // Its outer wall-clock limit, which only stops it (reported as such).
+    std::chrono::milliseconds optimiseBudget = std::chrono::seconds(300);
+    // The whole program in one solve rather than the ladder of levels: CBC
+    // alone, for comparison.
+    bool optimiseWhole = false;
     // Called from the searching thread with the first fill and then with
     // every cheaper one the optimising search finds.
     std::function<void(const FillSearch&)> better;

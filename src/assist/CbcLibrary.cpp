@@ -38,6 +38,7 @@ CbcLibrary::CbcLibrary(const QString& name)
     ok = resolve(library, getObjValue, "Cbc_getObjValue") && ok;
     ok = resolve(library, isProvenOptimal, "Cbc_isProvenOptimal") && ok;
     ok = resolve(library, isProvenInfeasible, "Cbc_isProvenInfeasible") && ok;
+    ok = resolve(library, isSecondsLimitReached, "Cbc_isSecondsLimitReached") && ok;
     ok = resolve(library, numberSavedSolutions, "Cbc_numberSavedSolutions") && ok;
     ok = resolve(library, getNodeCount, "Cbc_getNodeCount") && ok;
     ok = resolve(library, getIterationCount, "Cbc_getIterationCount") && ok;

@@ -38,6 +38,7 @@ public:
     double (*getObjValue)(Cbc_Model*) = nullptr;
     int (*isProvenOptimal)(Cbc_Model*) = nullptr;
     int (*isProvenInfeasible)(Cbc_Model*) = nullptr;
+    int (*isSecondsLimitReached)(Cbc_Model*) = nullptr;
     int (*numberSavedSolutions)(Cbc_Model*) = nullptr;
     int (*getNodeCount)(Cbc_Model*) = nullptr;
     int (*getIterationCount)(Cbc_Model*) = nullptr;

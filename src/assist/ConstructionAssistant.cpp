@@ -252,7 +252,9 @@ void TConstructionAssistant::Follow()
 {
     // A search belongs to the puzzle it started on: any change to it stops the search.
     if (session_->searching() && session_->searchOutdated())
-        CancelAutofill(QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
+        CancelAutofill(session_->showedFill()
+                           ? QStringLiteral("The puzzle changed, so the search for a commoner fill was stopped.")
+                           : QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
     session_->dropFillOfAnotherFile();
     showFillButtons();
     if (!isVisible())
@@ -459,7 +461,9 @@ void TConstructionAssistant::CancelAutofill(const QString& note)
 
 void TConstructionAssistant::CancelBtnClick()
 {
-    CancelAutofill(QStringLiteral("The autofill was cancelled. Nothing was changed."));
+    CancelAutofill(session_->showedFill()
+                       ? QStringLiteral("The search for a commoner fill was cancelled: the fill shown stays.")
+                       : QStringLiteral("The autofill was cancelled. Nothing was changed."));
 }
 
 void TConstructionAssistant::waitForSearch()

@@ -1,36 +1,44 @@
 #include "FillProgram.h"
 #include "CbcLibrary.h"
-#include "Autofill.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <set>
-#include <string>
 
 namespace filltree {
 
-bool answersClash(const Candidate& a, const Candidate& b)
+namespace {
+
+// CBC starts each solve afresh, so the search runs in rounds: a solve of
+// each level of the ladder not yet proven, in at most this many nodes, twice
+// as many the next round. Between solves it may be cancelled, and a solve
+// holds little memory.
+constexpr long kFirstRoundNodes = 50;
+constexpr long kMostRoundNodes = 800;
+// A solution that breaks a rule of pairs gets its rows and the level is
+// solved again, at most this many times a round.
+constexpr int kMostResolves = 20;
+
+long costOf(const std::vector<const Candidate*>& word, const std::vector<int>& chosen)
 {
-    if (a.word == b.word)
-        return true;
-    for (std::uint32_t s : a.stems)
-        if (s != WordList::kNoStem && (s == b.stems[0] || s == b.stems[1]))
-            return true;
-    return contains(*a.text, *b.text);
+    long cost = 0;
+    for (int j : chosen)
+        cost += word[std::size_t(j)]->cost;
+    return cost;
 }
 
+}  // namespace
+
 FillProgram::FillProgram(std::vector<ProgramGroup> groups, const LetterCounts& pool,
-                         const std::vector<std::vector<std::uint32_t>>& avoid)
-    : groups_(std::move(groups))
+                         const std::vector<std::vector<std::uint32_t>>& avoid, int maxShared, PairCheck check)
+    : groups_(std::move(groups)), pool_(pool), check_(std::move(check))
 {
     for (std::size_t g = 0; g < groups_.size(); ++g)
         for (const Candidate& c : groups_[g].words) {
             word_.push_back(&c);
             groupOf_.push_back(int(g));
-            cost_.push_back(double(c.cost));
         }
     const int n = int(word_.size());
     // As many words of each group as it has clues.
@@ -52,34 +60,32 @@ FillProgram::FillProgram(std::vector<ProgramGroup> groups, const LetterCounts& p
         if (!row.columns.empty() || pool[k] > 0)
             rows_.push_back(std::move(row));
     }
-    // The words of each stem, whose row goes in once a solution holds two.
-    for (int j = 0; j < n; ++j)
-        for (std::uint32_t stem : word_[std::size_t(j)]->stems)
-            if (stem != WordList::kNoStem)
-                byStem_[stem].push_back(j);
-    // A fill given already may not come again.
-    std::map<std::uint32_t, int> columnOfWord;
-    for (int j = 0; j < n; ++j)
-        columnOfWord[word_[std::size_t(j)]->word] = j;
+    // At most one word of a stem (a word itself, where the list has none).
+    std::map<std::uint32_t, std::vector<int>> byStem;
+    std::map<std::uint32_t, std::vector<int>> byWord;
+    for (int j = 0; j < n; ++j) {
+        const Candidate& c = *word_[std::size_t(j)];
+        byWord[c.word].push_back(j);
+        for (std::uint32_t s : c.stems)
+            if (s != WordList::kNoStem)
+                byStem[s].push_back(j);
+    }
+    for (auto* index : {&byStem, &byWord})
+        for (auto& [key, cols] : *index) {
+            std::sort(cols.begin(), cols.end());
+            cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+            if (cols.size() > 1)
+                rows_.push_back({cols, {}, 0.0, 1.0});
+        }
+    // A fill given before may share at most maxShared of its words.
     for (const std::vector<std::uint32_t>& set : avoid) {
-        Row row{{}, {}, 0.0, double(set.size()) - 1.0};
-        for (std::uint32_t w : set)
-            if (const auto it = columnOfWord.find(w); it != columnOfWord.end())
-                row.columns.push_back(it->second);
-        if (row.columns.size() == set.size())
+        Row row{{}, {}, 0.0, double(maxShared)};
+        for (int j = 0; j < n; ++j)
+            if (std::binary_search(set.begin(), set.end(), word_[std::size_t(j)]->word))
+                row.columns.push_back(j);
+        if (int(row.columns.size()) > maxShared)
             rows_.push_back(std::move(row));
     }
-}
-
-std::vector<int> FillProgram::columnsOf(const Picks& picks) const
-{
-    std::vector<int> out;
-    for (std::size_t j = 0; j < word_.size(); ++j) {
-        const std::size_t g = std::size_t(groupOf_[j]);
-        if (g < picks.size() && std::find(picks[g].begin(), picks[g].end(), word_[j]->word) != picks[g].end())
-            out.push_back(int(j));
-    }
-    return out;
 }
 
 FillProgram::Picks FillProgram::picksOf(const std::vector<int>& chosen) const
@@ -90,216 +96,246 @@ FillProgram::Picks FillProgram::picksOf(const std::vector<int>& chosen) const
     return picks;
 }
 
-// The columns keep every row: a fill, not a fractional point.
-bool FillProgram::satisfies(const std::vector<int>& chosen) const
+long FillProgram::leastCostAbove(int level) const
 {
-    std::vector<char> in(cost_.size(), 0);
-    for (int j : chosen)
-        in[std::size_t(j)] = 1;
-    for (const Row& row : rows_) {
-        double sum = 0;
-        for (std::size_t i = 0; i < row.columns.size(); ++i)
-            if (in[std::size_t(row.columns[i])])
-                sum += row.counts.empty() ? 1.0 : row.counts[i];
-        if (sum < row.lower - 1e-6 || sum > row.upper + 1e-6)
-            return false;
-    }
-    return true;
+    long least = LONG_MAX;
+    for (const Candidate* c : word_)
+        if (c->level > level)
+            least = std::min(least, long(c->cost));
+    return least;
 }
 
-// Rows for the pairs of the solution that break a rule; gives whether there
-// were any.
-bool FillProgram::addClashRows(const std::vector<int>& chosen)
+// A level proven means every fill cheaper than the best found holds a word
+// rarer than it, so costs at least the least such word.
+void FillProgram::setBound(Result& result) const
 {
-    bool added = false;
-    for (std::size_t a = 0; a < chosen.size(); ++a)
-        for (std::size_t b = a + 1; b < chosen.size(); ++b) {
-            // A shared stem: one row for every word of the stem.
-            const Candidate& x = *word_[std::size_t(chosen[a])];
-            const Candidate& y = *word_[std::size_t(chosen[b])];
-            for (std::uint32_t stem : x.stems)
-                if (stem != WordList::kNoStem && (stem == y.stems[0] || stem == y.stems[1])
-                    && stemRows_.insert(stem).second) {
-                    std::vector<int> cols = byStem_[stem];
-                    std::sort(cols.begin(), cols.end());
-                    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-                    rows_.push_back({cols, {}, 0.0, 1.0});
-                    added = true;
-                }
-            if (answersClash(*word_[std::size_t(chosen[a])], *word_[std::size_t(chosen[b])])) {
-                const std::pair<int, int> pair{chosen[a], chosen[b]};
-                if (std::find(clashRows_.begin(), clashRows_.end(), pair) != clashRows_.end())
-                    continue;
-                clashRows_.push_back(pair);
-                rows_.push_back({{chosen[a], chosen[b]}, {}, 0.0, 1.0});
-                added = true;
-            }
-        }
-    return added;
+    const long above = leastCostAbove(result.provenLevel);
+    result.lowerBound = result.cost >= 0 ? std::min(result.cost, above) : (above == LONG_MAX ? 0 : above);
 }
 
-FillProgram::Result FillProgram::solve(const Picks& start, long maxNodes, const std::atomic<bool>* cancel,
-                                       double seconds, const Better& better)
+FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& result, std::vector<int>& best,
+                                             double secondsLeft, const Better& better)
 {
-    Result result;
     const CbcLibrary& cbc = CbcLibrary::shared();
-    if (!cbc.available())
-        return result;
-    const auto began = std::chrono::steady_clock::now();
-    std::vector<int> best = columnsOf(start);
-    if (!start.empty()) {
-        result.picked = start;
-        result.cost = 0;
-        for (int j : best)
-            result.cost += long(cost_[std::size_t(j)]);
-    }
-    // CBC starts each solve afresh, so the search runs in rounds of growing
-    // node bounds, each from the best fill so far: between rounds it may be
-    // cancelled, rows for broken rules go in, and a cheaper fill is shown.
-    if (result.cost == 0) {
-        // No word costs less than nothing.
-        result.status = Status::Optimal;
-        return result;
-    }
-    const auto costOf = [&](const std::vector<int>& chosen) {
-        long cost = 0;
-        for (int j : chosen)
-            cost += long(cost_[std::size_t(j)]);
-        return cost;
-    };
-    const auto accept = [&](const std::vector<int>& chosen, double) {
-        best = chosen;
-        result.picked = picksOf(chosen);
-        result.cost = costOf(chosen);
-        result.lowerBound = std::min(result.lowerBound, result.cost);
-        if (better)
-            better(result);
-    };
-    //
-    // The first rounds take only words of level 50 or commoner: a smaller
-    // program, in which CBC finds a common fill where there is one far
-    // sooner than among all the words; then every word goes in.
-    long roundNodes = 200;
-    long capCost = wordCost(50, false);
-    const long capNodes = maxNodes / 2;
-    while (true) {
-        if (cancel && cancel->load()) {
-            result.status = Status::Cancelled;
-            return result;
-        }
-        const long nodesLeft = maxNodes - result.nodes;
-        double secondsLeft = 0;
-        if (seconds > 0) {
-            secondsLeft = seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            if (secondsLeft <= 0) {
-                result.outerLimit = true;
-                result.status = Status::StepBound;
-                return result;
-            }
-        }
-        if (nodesLeft <= 0) {
-            result.status = Status::StepBound;
-            return result;
-        }
-        const long nodes = std::min(roundNodes, nodesLeft);
-
-        // Costs are never below 0, so a word that costs as much as the best
-        // fill alone is in no cheaper one: only the others go in.
-        std::vector<int> local(cost_.size(), -1), global;
-        for (std::size_t j = 0; j < cost_.size(); ++j)
-            if ((best.empty() || long(cost_[j]) < result.cost) && long(cost_[j]) <= capCost) {
+    for (int again = 0; again <= kMostResolves; ++again) {
+        // The columns: words of the level or commoner that cost less than the
+        // best fill alone (costs are never below 0).
+        std::vector<int> local(word_.size(), -1), global;
+        for (std::size_t j = 0; j < word_.size(); ++j)
+            if (word_[j]->level <= level && (result.cost < 0 || word_[j]->cost < result.cost)) {
                 local[j] = int(global.size());
                 global.push_back(int(j));
             }
+        // A group short of words, or a free letter no word holds, needs no solver.
+        std::vector<int> perGroup(groups_.size(), 0);
+        LetterCounts held{};
+        for (int j : global) {
+            ++perGroup[std::size_t(groupOf_[std::size_t(j)])];
+            for (std::size_t k = 0; k < 26; ++k)
+                held[k] = std::max(held[k], word_[std::size_t(j)]->restCounts[k]);
+        }
+        bool possible = true;
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            possible = possible && perGroup[g] >= groups_[g].clues;
+        for (std::size_t k = 0; k < 26; ++k)
+            possible = possible && (pool_[k] == 0 || held[k] > 0);
+        ++result.solves;
+        if (!possible) {
+            ++result.nodes;
+            return Outcome::Proven;
+        }
+
+        // The matrix by columns.
         const int n = int(global.size());
-        std::vector<double> objective;
-        for (int j : global)
-            objective.push_back(cost_[std::size_t(j)]);
-        // The matrix by columns, from the rows.
-        std::vector<std::vector<std::pair<int, double>>> byColumn(std::size_t(n) + 0);
+        std::vector<std::vector<std::pair<int, double>>> byColumn(global.size());
+        // A row of at most so many words, of which no more than that many
+        // are columns here, holds by itself and is left out.
         std::vector<double> rowLower, rowUpper;
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            for (std::size_t i = 0; i < rows_[r].columns.size(); ++i)
-                if (const int c = local[std::size_t(rows_[r].columns[i])]; c >= 0)
-                    byColumn[std::size_t(c)].push_back({int(r), rows_[r].counts.empty() ? 1.0 : rows_[r].counts[i]});
-            rowLower.push_back(rows_[r].lower);
-            rowUpper.push_back(rows_[r].upper);
+        for (const Row& row : rows_) {
+            const bool equal = row.lower > 0;
+            const auto here = std::count_if(row.columns.begin(), row.columns.end(),
+                                            [&](int j) { return local[std::size_t(j)] >= 0; });
+            if (!equal && row.counts.empty() && double(here) <= row.upper)
+                continue;
+            const int r = int(rowLower.size());
+            for (std::size_t i = 0; i < row.columns.size(); ++i)
+                if (const int c = local[std::size_t(row.columns[i])]; c >= 0)
+                    byColumn[std::size_t(c)].push_back({r, row.counts.empty() ? 1.0 : row.counts[i]});
+            rowLower.push_back(row.lower);
+            rowUpper.push_back(row.upper);
         }
         std::vector<int> starts{0}, index;
-        std::vector<double> value;
-        for (const auto& col : byColumn) {
-            for (const auto& [r, v] : col) {
+        std::vector<double> value, objective;
+        for (std::size_t c = 0; c < byColumn.size(); ++c) {
+            for (const auto& [r, v] : byColumn[c]) {
                 index.push_back(r);
                 value.push_back(v);
             }
             starts.push_back(int(index.size()));
+            objective.push_back(double(word_[std::size_t(global[c])]->cost));
         }
         const std::vector<double> lower(std::size_t(n), 0.0), upper(std::size_t(n), 1.0);
         Cbc_Model* model = cbc.newModel();
-        cbc.loadProblem(model, n, int(rows_.size()), starts.data(), index.data(), value.data(), lower.data(),
+        cbc.loadProblem(model, n, int(rowLower.size()), starts.data(), index.data(), value.data(), lower.data(),
                         upper.data(), objective.data(), rowLower.data(), rowUpper.data());
         for (int j = 0; j < n; ++j)
             cbc.setInteger(model, j);
         cbc.setLogLevel(model, 0);
         cbc.setParameter(model, "threads", "0");
+        // CBC's preprocessing, cuts and most primal heuristics held a hundred
+        // megabytes or more on a program of ten thousand words, and strong
+        // branching made a node five times as slow, for no fill or proof
+        // more on the benchmark's quotations.
+        cbc.setParameter(model, "preprocess", "off");
+        cbc.setParameter(model, "strong", "0");
+        cbc.setParameter(model, "cuts", "off");
+        cbc.setParameter(model, "heur", "off");
+        cbc.setParameter(model, "greedy", "on");
+        cbc.setParameter(model, "round", "on");
         cbc.setMaximumNodes(model, int(nodes));
-        if (seconds > 0)
+        // CBC's heuristics read its clock limit, so a solve of the ladder has
+        // none (the answers stay the same on any machine) and its clock is
+        // only read between solves; the whole program, solved once for
+        // comparison, has it.
+        if (secondsLeft > 0)
             cbc.setMaximumSeconds(model, secondsLeft);
         // Only a fill cheaper than the best is sought (costs are whole numbers).
-        if (!best.empty())
+        if (result.cost >= 0)
             cbc.setCutoff(model, double(result.cost) - 0.5);
         cbc.solve(model);
         result.nodes += std::max(1, cbc.getNodeCount(model));
         result.pivots += cbc.getIterationCount(model);
         const bool optimal = cbc.isProvenOptimal(model) != 0;
         const bool infeasible = cbc.isProvenInfeasible(model) != 0;
-        const double bound = cbc.getBestPossibleObjValue(model);
+        const bool timedOut = cbc.isSecondsLimitReached(model) != 0;
         std::vector<int> chosen;
-        if (cbc.numberSavedSolutions(model) > 0 || optimal) {
-            const double* x = cbc.getColSolution(model);
-            if (x)
+        if (!infeasible && cbc.numberSavedSolutions(model) > 0)
+            if (const double* x = cbc.getColSolution(model))
                 for (int j = 0; j < n; ++j)
                     if (x[j] > 0.5)
                         chosen.push_back(global[std::size_t(j)]);
-        }
         cbc.deleteModel(model);
-        if (!satisfies(chosen))
-            chosen.clear();
+        // A solution must answer every clue; CBC's last point may be another.
+        std::vector<int> filled(groups_.size(), 0);
+        for (int j : chosen)
+            ++filled[std::size_t(groupOf_[std::size_t(j)])];
+        for (std::size_t g = 0; g < groups_.size() && !chosen.empty(); ++g)
+            if (filled[g] != groups_[g].clues)
+                chosen.clear();
 
-        const bool capped = capCost < LONG_MAX;
-        if (capped && (infeasible || (optimal && chosen.empty()) || result.nodes >= capNodes)) {
-            // Nothing (cheaper) among the common words: on with every word.
-            capCost = LONG_MAX;
-            roundNodes = 200;
-            if (!chosen.empty() && !addClashRows(chosen) && (best.empty() || costOf(chosen) < result.cost))
-                accept(chosen, bound);
-            continue;
+        if (chosen.empty()) {
+            if (infeasible || optimal)
+                return Outcome::Proven;
+            return timedOut ? Outcome::Stopped : Outcome::Nothing;
         }
-        if (infeasible || (optimal && chosen.empty())) {
-            // No fill keeps the rows, and every row is a rule: none exists.
-            result.status = best.empty() ? Status::NoFill : Status::Optimal;
-            result.lowerBound = std::max(result.lowerBound, result.cost);
-            return result;
+        std::vector<const Candidate*> words;
+        for (int j : chosen)
+            words.push_back(word_[std::size_t(j)]);
+        if (const auto pair = check_ ? check_(words) : std::nullopt) {
+            // The pair may not both be in: a row says so, and the level is
+            // solved again.
+            const std::pair<int, int> cols{chosen[pair->first], chosen[pair->second]};
+            if (std::find(pairRows_.begin(), pairRows_.end(), cols) == pairRows_.end()) {
+                pairRows_.push_back(cols);
+                rows_.push_back({{cols.first, cols.second}, {}, 0.0, 1.0});
+                continue;
+            }
+            return timedOut ? Outcome::Stopped : Outcome::Nothing;  // a rule the rows cannot hold
         }
-        bool broken = false;
-        if (!chosen.empty()) {
-            broken = addClashRows(chosen);
-            if (!broken && (best.empty() || costOf(chosen) < result.cost))
-                accept(chosen, bound);
+        const long cost = costOf(word_, chosen);
+        if (result.cost < 0 || cost < result.cost) {
+            best = chosen;
+            result.picked = picksOf(chosen);
+            result.cost = cost;
+            setBound(result);
+            if (better)
+                better(result);
         }
-        if (!capped && std::isfinite(bound) && bound > -1e20)
-            result.lowerBound = std::max(result.lowerBound, long(std::ceil(bound - 1e-6)));
-        if (result.cost >= 0)
-            result.lowerBound = std::min(result.lowerBound, result.cost);
-        if (broken)
-            continue;  // the same round again, with the rule's rows in
-        if (optimal && !capped) {
-            result.status = Status::Optimal;
-            result.lowerBound = result.cost;
-            return result;
-        }
-        roundNodes *= 2;
+        if (optimal)
+            return Outcome::Proven;
+        return timedOut ? Outcome::Stopped : Outcome::Found;
     }
+    return Outcome::Nothing;
 }
 
-} // namespace filltree
+FillProgram::Result FillProgram::solve(const Picks& start, long startCost, long maxNodes,
+                                       const std::atomic<bool>* cancel, Clock::time_point deadline,
+                                       const Better& better, const std::function<void(int)>& progress, bool ladder)
+{
+    Result result;
+    if (!CbcLibrary::shared().available())
+        return result;
+    std::vector<int> best;
+    if (!start.empty() && startCost >= 0) {
+        result.picked = start;
+        result.cost = startCost;
+    }
+    // The ladder: a level is worth a rung where the words just rarer cost
+    // more than its own, since only then does its proof raise the bound.
+    std::set<int> levels;
+    for (const Candidate* c : word_)
+        levels.insert(c->level);
+    std::vector<int> rungs;
+    for (auto it = levels.begin(); it != levels.end(); ++it) {
+        const auto next = std::next(it);
+        if (next == levels.end() || (ladder && wordCost(*next, true) > wordCost(*it, true)))
+            rungs.push_back(*it);
+    }
+    const int top = rungs.empty() ? -1 : rungs.back();
+    const auto done = [&] {
+        // Every word that could make a cheaper fill is of a level proven.
+        return result.cost == 0 || (result.cost > 0 && leastCostAbove(result.provenLevel) >= result.cost)
+               || (result.cost < 0 && result.provenLevel >= top);
+    };
+    setBound(result);
+    // Without the ladder (to compare with CBC alone), one solve of every word.
+    const long firstRound = ladder ? kFirstRoundNodes : maxNodes;
+    const long mostRound = ladder ? kMostRoundNodes : maxNodes;
+    for (long round = firstRound; !done(); round = std::min(2 * round, mostRound)) {
+        for (int level : rungs) {
+            if (done())
+                break;
+            if (level <= result.provenLevel)
+                continue;
+            // A level none of whose own words costs less than the best fill
+            // adds no column: the level below says all it would.
+            const auto below = std::find(rungs.begin(), rungs.end(), level);
+            const int from = below == rungs.begin() ? -1 : *std::prev(below);
+            if (from >= 0 && std::none_of(word_.begin(), word_.end(), [&](const Candidate* c) {
+                    return c->level > from && c->level <= level && (result.cost < 0 || c->cost < result.cost);
+                }))
+                continue;
+            if (cancel && cancel->load()) {
+                result.status = Status::Cancelled;
+                return result;
+            }
+            const long nodesLeft = maxNodes - result.nodes;
+            const double secondsLeft = std::chrono::duration<double>(deadline - Clock::now()).count();
+            if (nodesLeft <= 0) {
+                result.status = Status::StepBound;
+                return result;
+            }
+            if (secondsLeft <= 0) {
+                result.status = Status::OuterLimit;
+                return result;
+            }
+            const Outcome o = solveLevel(level, std::min(round, nodesLeft), result, best, ladder ? 0.0 : secondsLeft,
+                                         better);
+            if (o == Outcome::Proven) {
+                result.provenLevel = std::max(result.provenLevel, level);
+                setBound(result);
+            }
+            if (progress)
+                progress(int(std::min<long>(1000, 1000 * result.nodes / std::max(1L, maxNodes))));
+            if (o == Outcome::Stopped) {
+                result.status = Status::OuterLimit;
+                return result;
+            }
+        }
+    }
+    result.status = result.cost >= 0 ? Status::Optimal : Status::NoFill;
+    result.lowerBound = std::max(result.cost, 0L);
+    return result;
+}
+
+}  // namespace filltree

@@ -27,8 +27,9 @@ int answersChanged(const std::vector<FillAnswer>& before, const std::vector<Fill
     return changed;
 }
 
-// The optimising search's step bound: branch-and-bound nodes.
-constexpr long kOptimiseNodes = 20000;
+// The optimising search's step bound: branch-and-bound nodes, about a
+// minute's work on two cores for a quotation of 250 letters.
+constexpr long kOptimiseNodes = 1000;
 
 } // namespace
 
@@ -38,11 +39,12 @@ QString optimalityNote(const FillSearch& search)
         return QStringLiteral("The commonest fill there is.");
     if (search.optimality == FillSearch::Optimality::Proven && search.outcome == FillSearch::Outcome::NoFill)
         return QStringLiteral("No fill exists.");
-    if (search.cost < 0 || search.outcome != FillSearch::Outcome::Filled)
+    if (search.cost < 0 || search.outcome != FillSearch::Outcome::Filled
+        || search.optimality == FillSearch::Optimality::NotSought
+        || search.optimality == FillSearch::Optimality::Unavailable)
         return {};
-    const int answers = int(search.answers.size());
-    const int atLeast = search.lowerBound < 0 ? 0 : rareWordsAtLeast(search.lowerBound, answers);
-    return QStringLiteral("%1 rare words; the best possible has at least %2.").arg(search.rareWords).arg(atLeast);
+    const QString rare = search.rareWords == 1 ? QStringLiteral("1 rare word") : QStringLiteral("%1 rare words").arg(search.rareWords);
+    return QStringLiteral("%1; the best possible has at least %2.").arg(rare).arg(search.rareAtLeast);
 }
 
 bool constructingPuzzle()
@@ -84,6 +86,7 @@ void FillSession::start(Kind kind, const WordList& words, const std::unordered_s
     searchBase_ = puzzle;
     searchFile_ = puzzleFile;
     searchKind_ = kind;
+    answersBefore_ = lastAnswers_;
     search_ = new FillWorker(work, words, std::move(options), this);
     FillWorker* worker = search_;
     shown_.clear();
@@ -183,8 +186,7 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
         recordChanged = search.outcome == FillSearch::Outcome::Filled && answers != shown_
             && showFill(worker, search, message);
         shown_.clear();
-        const QString note = optimalityNote(search);
-        return QStringLiteral("Autofill gave %1 clues an answer. %2").arg(search.answers.size()).arg(note).trimmed();
+        return withNotes(QStringLiteral("Autofill gave %1 clues an answer.").arg(lastAnswers_.size()), search);
     }
     PuzzleRecord work = worker->record();
     const AutofillResult r = applyFill(work, search);
@@ -205,18 +207,24 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
     for (const FillAnswer& a : search.answers)
         answers.push_back(a.word);
     given_.push_back(std::move(answers));
-    QString note = r.message;
-    if (searchKind_ == Kind::Another)
-        note += QStringLiteral(" %1 of the %2 answers changed.")
-                    .arg(answersChanged(lastAnswers_, search.answers))
-                    .arg(search.answers.size());
     puzzle = work;
     lastFill_ = r.placed;
     lastAnswers_ = search.answers;
     fillFile_ = puzzleFile;
     recordChanged = true;
-    const QString gap = optimalityNote(search);
-    return gap.isEmpty() ? note : note + ' ' + gap;
+    return withNotes(r.message, search);
+}
+
+QString FillSession::withNotes(const QString& message, const FillSearch& search) const
+{
+    QString note = message;
+    if (const QString gap = optimalityNote(search); !gap.isEmpty())
+        note += ' ' + gap;
+    if (searchKind_ == Kind::Another)
+        note += QStringLiteral(" %1 of the %2 answers changed.")
+                    .arg(answersChanged(answersBefore_, lastAnswers_))
+                    .arg(lastAnswers_.size());
+    return note;
 }
 
 bool FillSession::fillInPlace() const
