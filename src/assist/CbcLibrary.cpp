@@ -42,6 +42,8 @@ CbcLibrary::CbcLibrary(const QString& name)
     ok = resolve(library, numberSavedSolutions, "Cbc_numberSavedSolutions") && ok;
     ok = resolve(library, getNodeCount, "Cbc_getNodeCount") && ok;
     ok = resolve(library, getIterationCount, "Cbc_getIterationCount") && ok;
+    ok = resolve(library, addCutCallback, "Cbc_addCutCallback") && ok;
+    ok = resolve(library, addRowCut, "OsiCuts_addRowCut") && ok;
     if (!ok) {
         error_ = QStringLiteral("%1 lacks some of CBC's functions").arg(name);
         library.unload();

@@ -42,6 +42,11 @@ public:
     int (*numberSavedSolutions)(Cbc_Model*) = nullptr;
     int (*getNodeCount)(Cbc_Model*) = nullptr;
     int (*getIterationCount)(Cbc_Model*) = nullptr;
+    // A cut generator of the caller's, asked at the nodes of the tree.
+    using CutCallback = void (*)(void* solver, void* cuts, void* data);
+    void (*addCutCallback)(Cbc_Model*, CutCallback, const char* name, void* data) = nullptr;
+    void (*addRowCut)(void* cuts, int count, const int* columns, const double* values, char sense,
+                      double rhs) = nullptr;
 
 private:
     bool available_ = false;

@@ -11,15 +11,21 @@ namespace filltree {
 
 namespace {
 
-// CBC starts each solve afresh, so the search runs in rounds: a solve of
-// each level of the ladder not yet proven, in at most this many nodes, twice
-// as many the next round. Between solves it may be cancelled, and a solve
-// holds little memory.
+// CBC starts each solve afresh: the first round solves each level of the
+// ladder in at most this many nodes; the rest of the nodes go to one solve.
 constexpr long kFirstRoundNodes = 50;
-constexpr long kMostRoundNodes = 800;
 // A solution that breaks a rule of pairs gets its rows and the level is
 // solved again, at most this many times a round.
 constexpr int kMostResolves = 20;
+
+void cutWhenCancelled(void*, void* cuts, void* data)
+{
+    if (!static_cast<const std::atomic<bool>*>(data)->load())
+        return;
+    const int column = 0;
+    const double one = 1.0;
+    CbcLibrary::shared().addRowCut(cuts, 1, &column, &one, 'G', 2.0);
+}
 
 long costOf(const std::vector<const Candidate*>& word, const std::vector<int>& chosen)
 {
@@ -193,6 +199,10 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
         cbc.setParameter(model, "greedy", "on");
         cbc.setParameter(model, "round", "on");
         cbc.setMaximumNodes(model, int(nodes));
+        // Cancelling stops a solve in its tree: from then on every node gets
+        // a cut no 0-1 point keeps, so the tree empties at once.
+        if (cancel_)
+            cbc.addCutCallback(model, &cutWhenCancelled, "cancel", const_cast<std::atomic<bool>*>(cancel_));
         // CBC's heuristics read its clock limit, so a solve of the ladder has
         // none (the answers stay the same on any machine) and its clock is
         // only read between solves; the whole program, solved once for
@@ -203,8 +213,15 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
         if (result.cost >= 0)
             cbc.setCutoff(model, double(result.cost) - 0.5);
         cbc.solve(model);
-        result.nodes += std::max(1, cbc.getNodeCount(model));
+        const int used = std::max(1, cbc.getNodeCount(model));
+        result.nodes += used;
+        nodes -= used;
         result.pivots += cbc.getIterationCount(model);
+        if (cancel_ && cancel_->load()) {
+            // The cut of the cancel proves nothing.
+            cbc.deleteModel(model);
+            return Outcome::Stopped;
+        }
         const bool optimal = cbc.isProvenOptimal(model) != 0;
         const bool infeasible = cbc.isProvenInfeasible(model) != 0;
         const bool timedOut = cbc.isSecondsLimitReached(model) != 0;
@@ -235,7 +252,7 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
             // The pair may not both be in: a row says so, and the level is
             // solved again.
             const std::pair<int, int> cols{chosen[pair->first], chosen[pair->second]};
-            if (std::find(pairRows_.begin(), pairRows_.end(), cols) == pairRows_.end()) {
+            if (nodes > 0 && std::find(pairRows_.begin(), pairRows_.end(), cols) == pairRows_.end()) {
                 pairRows_.push_back(cols);
                 rows_.push_back({{cols.first, cols.second}, {}, 0.0, 1.0});
                 continue;
@@ -265,6 +282,7 @@ FillProgram::Result FillProgram::solve(const Picks& start, long startCost, long 
     Result result;
     if (!CbcLibrary::shared().available())
         return result;
+    cancel_ = cancel;
     std::vector<int> best;
     if (!start.empty() && startCost >= 0) {
         result.picked = start;
@@ -290,12 +308,27 @@ FillProgram::Result FillProgram::solve(const Picks& start, long startCost, long 
     setBound(result);
     // Without the ladder (to compare with CBC alone), one solve of every word.
     const long firstRound = ladder ? kFirstRoundNodes : maxNodes;
-    const long mostRound = ladder ? kMostRoundNodes : maxNodes;
-    for (long round = firstRound; !done(); round = std::min(2 * round, mostRound)) {
+    const long mostRound = maxNodes;
+    // The highest rung a cheaper fill may need: its program holds every
+    // word that costs less than the best fill.
+    const auto topNeeded = [&] {
+        int widest = -1;
+        for (const Candidate* c : word_)
+            if (result.cost < 0 || c->cost < result.cost)
+                widest = std::max(widest, c->level);
+        const auto it = std::lower_bound(rungs.begin(), rungs.end(), widest);
+        return it == rungs.end() ? top : *it;
+    };
+    // The first round tries every rung in few nodes, for the proofs that
+    // come at once. Then the nodes left go to one solve of the highest rung
+    // needed, where the objective leads CBC to cheaper fills and a proof is
+    // the end: a tree grown whole found fills that trees started afresh in
+    // rounds did not.
+    for (long round = firstRound; !done(); round = mostRound) {
         for (int level : rungs) {
             if (done())
                 break;
-            if (level <= result.provenLevel)
+            if (level <= result.provenLevel || (round > firstRound && level < topNeeded()))
                 continue;
             // A level none of whose own words costs less than the best fill
             // adds no column: the level below says all it would.
@@ -328,7 +361,7 @@ FillProgram::Result FillProgram::solve(const Picks& start, long startCost, long 
             if (progress)
                 progress(int(std::min<long>(1000, 1000 * result.nodes / std::max(1L, maxNodes))));
             if (o == Outcome::Stopped) {
-                result.status = Status::OuterLimit;
+                result.status = cancel && cancel->load() ? Status::Cancelled : Status::OuterLimit;
                 return result;
             }
         }

@@ -96,6 +96,7 @@ private:
     std::vector<Row> rows_;  // the fixed rows, then the rules' rows added as broken
     std::vector<std::pair<int, int>> pairRows_;
     PairCheck check_;
+    const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace filltree

@@ -29,7 +29,7 @@ int answersChanged(const std::vector<FillAnswer>& before, const std::vector<Fill
 
 // The optimising search's step bound: branch-and-bound nodes, about a
 // minute's work on two cores for a quotation of 250 letters.
-constexpr long kOptimiseNodes = 1000;
+constexpr long kOptimiseNodes = 4000;
 
 } // namespace
 
