@@ -5,9 +5,12 @@
 #include "assist/LetterPool.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -201,4 +204,36 @@ TEST(OptimalFill, TheSameAnswersOnOneTwoAndEightThreadsAtEachStepBound)
             EXPECT_EQ(answers, first) << nodes << " nodes, " << threads << " threads";
         }
     }
+}
+
+// Cancel reaches into a solve of the program: the search ends soon after,
+// with nothing proven, although its nodes would last for hours.
+TEST(OptimalFill, CancelStopsASolveInTheMiddle)
+{
+    if (!CbcLibrary::shared().available())
+        GTEST_SKIP() << "CBC is not installed";
+    if (debianWords().empty())
+        GTEST_SKIP() << "the scowl word list is not installed";
+    const PuzzleRecord rec = builtRecord(
+        "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of "
+        "foolishness, it was the epoch of belief, it was the epoch of incredulity, it was the season of Light, it "
+        "was the season of Darkness",
+        "DICKENS TWO CITIES");
+    FillControl control;
+    FillOptions options = optimising();
+    options.optimiseNodes = 100000000;
+    options.control = &control;
+    std::atomic<bool> shown{false};
+    options.better = [&](const FillSearch&) { shown = true; };
+    std::jthread canceller([&] {
+        // Once the first fill is shown and the first solves are done, the
+        // long one is under way.
+        while (!shown.load() || control.progress.load() == 0)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        control.cancel = true;
+    });
+    const FillSearch r = findFill(rec, debianWords(), options);
+    EXPECT_EQ(r.outcome, FillSearch::Outcome::Cancelled);
+    EXPECT_NE(r.optimality, FillSearch::Optimality::Proven);
 }
