@@ -17,7 +17,7 @@
 //                      proven lower bound, the time to the first fill and to
 //                      the end; with --answers one line a quotation,
 //                      ACROSTIC|first ms|final ms|answers|proven, gap N or no fill
-//   --nodes=N          the optimising search's step bound (default 1000);
+//   --nodes=N          the optimising search's step bound (default 4000);
 //                      with --answers the line ends |cost rare least nodes
 //   --compare-cbc      with --optimal: the same integer program solved whole
 //                      by CBC alone (no ladder of levels), with no step bound
@@ -337,7 +337,7 @@ int main(int argc, char** argv)
     FillOptions options;
     bool answersOnly = false, optimal = false, compareCbc = false;
     int cbcSeconds = 300;
-    options.optimiseNodes = 1000;
+    options.optimiseNodes = 4000;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quotations=", 13) == 0)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
