@@ -2,8 +2,8 @@
 // fixed random draws. The whole set runs three times, restricted to one core,
 // to two and to all the process may use, and the answers must be the same
 // each time. Prints per quotation the time, the widest level, how many
-// answers are of level 50 or commoner, how many rarer than 60, the shared
-// stems and offensive words found by an independent check, and the peak
+// answers are of level 50 or commoner, how many rarer than 60, the breaks
+// of the answer rules found by an independent check, and the peak
 // memory of the fill; then the figures against the quality bar.
 //
 //   --quotations=FILE  another set, in the same format
@@ -23,6 +23,7 @@
 //                      by CBC alone (no ladder of levels), with no step bound
 //                      under a clock of --cbc-seconds=S (default 300), side by side
 #include "puzzle/Answers.h"
+#include "assist/AnswerRules.h"
 #include "assist/AssistData.h"
 #include "assist/Autofill.h"
 #include "assist/LetterPool.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -114,65 +116,57 @@ struct Result {
     std::string outcome;
     std::vector<std::string> answers;  // clue order
     std::vector<int> levels;
-    int shared = 0;     // pairs sharing a stem or holding one another
-    std::vector<std::string> sharedPairs;
-    int offensive = 0;
+    // Breaks of the rules between answers or with the quotation's words (a
+    // root shared, one held by another), and answers that fail the
+    // breakfast-table or the definition test.
+    std::vector<std::string> pairBreaks, wordBreaks;
 };
 
-// The rules checked again from scratch, with a stemmer and WordNet's base
-// forms of their own, so that a fault of the fill's bookkeeping shows.
+// The rules checked again from scratch with answerrules' functions, on the
+// quotation's text as written (split at hyphens and apostrophes) and with
+// roots worked out here, so that a fault of the word list's or the fill's
+// bookkeeping shows.
 struct Checker {
     const AssistData& data;
     Stemmer stemmer;
 
-    std::vector<std::string> stemsOf(const std::string& upper)
+    int levelOf(std::string_view lowerWord) const { return data.words.levelOf(lowerWord).value_or(INT_MAX); }
+    std::vector<std::string> rootsOf(const std::string& word, bool quotation = false)
     {
-        std::vector<std::string> out{stemmer.stem(lower(upper))};
-        for (const std::string& l : data.glosses.lemmasOf(lower(upper)))
+        std::vector<std::string> out{stemmer.stem(word)};
+        const std::vector<std::string> lemmas = data.glosses.lemmasOf(word);
+        for (const std::string& l : lemmas)
             out.push_back(stemmer.stem(l));
+        for (std::string& r :
+             answerrules::compoundRoots(word, [this](std::string_view w) { return levelOf(w); }, stemmer, quotation))
+            out.push_back(std::move(r));
+        for (const std::string& l : lemmas)
+            if (const std::string v = data.glosses.variantOf(l); !v.empty())
+                out.push_back('~' + v);
         return out;
     }
-    bool sameStem(const std::string& a, const std::string& b)
-    {
-        for (const std::string& x : stemsOf(a))
-            for (const std::string& y : stemsOf(b))
-                if (x == y)
-                    return true;
-        return false;
-    }
-    // Two answers: a stem shared, or either holds the other.
+    // Two answers: a root shared, or either holds the other.
     bool clash(const std::string& a, const std::string& b)
     {
-        return sameStem(a, b) || a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+        return a.find(b) != std::string::npos || b.find(a) != std::string::npos
+            || answerrules::shareRoot(rootsOf(a), rootsOf(b));
     }
-    // An answer and a word of the quotation: a stem shared, or the answer holds the word.
     bool clashWithQuotation(const std::string& answer, const std::string& word)
     {
-        return sameStem(answer, word) || answer.find(word) != std::string::npos;
+        return answerrules::clashesWithQuotationWord(answer, rootsOf(answer), word, rootsOf(word, true),
+                                                     [this](std::string_view w) { return levelOf(w); });
     }
-    bool offensive(const std::string& upper)
+    // What is wrong with the answer by itself, or "".
+    std::string fault(const std::string& word, int level)
     {
-        if (WordList::isExcluded(lower(upper)))
-            return true;
-        for (const std::string& l : data.glosses.lemmasOf(lower(upper)))
-            if (data.glosses.offensive(l))
-                return true;
-        return false;
+        const std::vector<std::string> lemmas = data.glosses.lemmasOf(word);
+        if (answerrules::failsBreakfastTest(word, lemmas, data.glosses))
+            return "fails the breakfast-table test";
+        if (!data.glosses.empty() && !answerrules::definable(word, lemmas, level, data.glosses))
+            return "has no definition";
+        return "";
     }
 };
-
-std::vector<std::string> quotationWords(const QString& text)
-{
-    std::vector<std::string> out;
-    std::string word;
-    for (QChar ch : text.toUpper() + ' ') {
-        if (ch >= 'A' && ch <= 'Z')
-            word += char(ch.toLatin1());
-        else if (!word.empty())
-            out.push_back(std::exchange(word, std::string()));
-    }
-    return out;
-}
 
 Result runOne(const Quotation& q, const AssistData& data, const FillOptions& options, Checker& check)
 {
@@ -227,17 +221,20 @@ Result runOne(const Quotation& q, const AssistData& data, const FillOptions& opt
         r.answers.push_back(answerText(rec, clue));
         r.levels.push_back(data.words.levelOf(r.answers.back()).value_or(99));
     }
-    const std::vector<std::string> words = quotationWords(q.text);
-    for (std::size_t i = 0; i < r.answers.size(); ++i) {
-        r.offensive += check.offensive(r.answers[i]);
-        for (std::size_t j = i + 1; j < r.answers.size(); ++j)
-            if (check.clash(r.answers[i], r.answers[j]))
-                r.sharedPairs.push_back(r.answers[i] + "/" + r.answers[j]);
+    const std::vector<std::string> words = answerrules::quotationWords(q.text.toStdString());
+    std::vector<std::string> answers;
+    for (const std::string& a : r.answers)
+        answers.push_back(lower(a));
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (const std::string f = check.fault(answers[i], r.levels[i]); !f.empty())
+            r.wordBreaks.push_back(r.answers[i] + " " + f);
+        for (std::size_t j = i + 1; j < answers.size(); ++j)
+            if (check.clash(answers[i], answers[j]))
+                r.pairBreaks.push_back(r.answers[i] + "/" + r.answers[j]);
         for (const std::string& w : words)
-            if (w.size() >= 4 && check.clashWithQuotation(r.answers[i], w))
-                r.sharedPairs.push_back(r.answers[i] + "/quotation " + w);
+            if (check.clashWithQuotation(answers[i], w))
+                r.pairBreaks.push_back(r.answers[i] + "/quotation " + w);
     }
-    r.shared = int(r.sharedPairs.size());
     return r;
 }
 
@@ -411,11 +408,18 @@ int main(int argc, char** argv)
         return off == 0 ? 0 : 2;
     }
     if (answersOnly) {
+        // The rules' breaks go to the error stream, so that the lines stay as they are.
+        std::size_t breaks = 0;
         for (const Quotation& q : all) {
             const Result r = runOne(q, data, options, check);
             std::cout << r.acrostic << '|' << long(r.ms + 0.5) << '|' << joined(r.answers) << std::endl;
+            for (const auto* list : {&r.pairBreaks, &r.wordBreaks})
+                for (const std::string& b : *list)
+                    std::cerr << "  " << r.acrostic << " breaks a rule: " << b << '\n';
+            breaks += r.pairBreaks.size() + r.wordBreaks.size();
         }
-        return 0;
+        std::cerr << "answers breaking a rule: " << breaks << " (bar 0)\n";
+        return breaks == 0 ? 0 : 2;
     }
 
     cpu_set_t allowed;
@@ -434,7 +438,7 @@ int main(int argc, char** argv)
         }
         std::printf("\n== %d core%s ==\n", n, n == 1 ? "" : "s");
         std::printf("%-30s %7s %8s %6s %6s %5s %6s %5s %7s  %s\n", "acrostic", "letters", "ms", "widest", "<=50",
-                    ">60", "shared", "offen", "peakMB", "outcome");
+                    ">60", "roots", "words", "peakMB", "outcome");
         results.emplace_back();
         for (const Quotation& q : all) {
             const Result r = runOne(q, data, options, check);
@@ -442,9 +446,11 @@ int main(int argc, char** argv)
             const int rare = int(std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l > 60; }));
             const int widest = r.levels.empty() ? 0 : *std::max_element(r.levels.begin(), r.levels.end());
             std::printf("%-30s %7d %8.1f %6d %3d/%-2zu %5d %6d %5d %7.1f  %s\n", r.acrostic.c_str(), r.letters, r.ms,
-                        widest, common, r.levels.size(), rare, r.shared, r.offensive, r.peakMB, r.outcome.c_str());
-            for (const std::string& pair : r.sharedPairs)
-                std::printf("    shared: %s\n", pair.c_str());
+                        widest, common, r.levels.size(), rare, int(r.pairBreaks.size()), int(r.wordBreaks.size()),
+                        r.peakMB, r.outcome.c_str());
+            for (const auto* list : {&r.pairBreaks, &r.wordBreaks})
+                for (const std::string& b : *list)
+                    std::printf("    breaks a rule: %s\n", b.c_str());
             if (!q.proven.isEmpty())
                 std::printf("    proven: %s\n", q.proven.toUtf8().constData());
             std::fflush(stdout);
@@ -464,8 +470,8 @@ int main(int argc, char** argv)
         const bool rare = std::count_if(r.levels.begin(), r.levels.end(), [](int l) { return l > 60; }) > 1;
         rareFills += rare;
         rareWhereProven += rare && !all[std::size_t(&r - judged.data())].proven.isEmpty();
-        shared += r.shared;
-        offensive += r.offensive;
+        shared += int(r.pairBreaks.size());
+        offensive += int(r.wordBreaks.size());
         unfilled += r.answers.empty();
         if (r.letters <= 250) {
             worstShort = std::max(worstShort, r.ms);
@@ -491,7 +497,9 @@ int main(int argc, char** argv)
     std::printf("fills with more than one answer rarer than level 60: %d (bar 0), %d of them where the integer program "
                 "proves that no fill of level 50 or commoner exists\n",
                 rareFills, rareWhereProven);
-    std::printf("shared stems: %d (bar 0); offensive words: %d (bar 0)\n", shared, offensive);
+    std::printf("answer pairs sharing a root or holding one another, or an answer and a quotation word: %d (bar 0)\n"
+                "answers failing the breakfast-table or the definition test: %d (bar 0)\n",
+                shared, offensive);
     std::printf("answers identical on 1, 2 and all cores: %s\n", same ? "yes" : "NO");
     return same && shared == 0 && offensive == 0 && unfilled == 0 ? 0 : 2;
 }

@@ -239,6 +239,9 @@ void TPalimphrase::createMenu()
                      &TPalimphrase::Solve1Click);
     Construct1 = Puzzle1->addMenu(QStringLiteral("&Construct"));
     New1 = addItem(Construct1, QStringLiteral("New1"), QStringLiteral("&New..."), {}, {}, &TPalimphrase::New1Click);
+    NewFromQuotation1 = addItem(
+        Construct1, QStringLiteral("NewFromQuotation1"), QStringLiteral("New from a Quo&tation..."),
+        QStringLiteral("Start a puzzle from a quotation of the collection"), {}, &TPalimphrase::NewFromQuotation1Click);
     Open1 = addItem(Construct1, QStringLiteral("Open1"), QStringLiteral("&Open..."), {}, {},
                     &TPalimphrase::Open1Click);
     EditQuotation1 = addItem(Construct1, QStringLiteral("EditQuotation1"), QStringLiteral("Edit &Quotation..."),
@@ -246,6 +249,16 @@ void TPalimphrase::createMenu()
                              &TPalimphrase::EditQuotation1Click);
     Import1 = addItem(Construct1, QStringLiteral("Import1"), QStringLiteral("&Import..."),
                       QStringLiteral("Make a puzzle from an ipuz acrostic"), {}, &TPalimphrase::Import1Click);
+    Construct1->addSeparator();
+    DraftDefinitions1 = addItem(Construct1, QStringLiteral("DraftDefinitions1"), QStringLiteral("&Draft Definitions"),
+                                QStringLiteral("A definition for every complete answer that has none"), {},
+                                &TPalimphrase::DraftDefinitions1Click);
+    UndoDefinitions1 = addItem(Construct1, QStringLiteral("UndoDefinitions1"), QStringLiteral("&Undo Definitions"),
+                               QStringLiteral("Take back the definitions drafted last"), {},
+                               &TPalimphrase::UndoDefinitions1Click);
+    MakePuzzle1 = addItem(Construct1, QStringLiteral("MakePuzzle1"), QStringLiteral("&Make Puzzle"),
+                          QStringLiteral("Autofill, drafted definitions and the health check in one go"), {},
+                          &TPalimphrase::MakePuzzle1Click);
     Puzzle1->addSeparator();
     Save1 = addItem(Puzzle1, QStringLiteral("Save1"), QStringLiteral("Sa&ve"), QStringLiteral("Save work so far"),
                     QKeySequence(Qt::CTRL | Qt::Key_S), &TPalimphrase::Save1Click);
@@ -293,6 +306,8 @@ void TPalimphrase::createMenu()
     ReverttoSaved1->setEnabled(false);
     ConstructionAssistant1->setEnabled(false);
     EditQuotation1->setEnabled(false);
+    for (QAction* a : {DraftDefinitions1, UndoDefinitions1, MakePuzzle1})
+        a->setEnabled(false);
 
     for (QMenu* m : {Puzzle1, Construct1, Options1, Help1}) {
         connect(m, &QMenu::hovered, this, [this](QAction* a) { ApplicationHint(a->statusTip()); });

@@ -21,6 +21,7 @@ class QTimer;
 class AidsController;
 class SolvingKit;
 class AssistController;
+class TQuotationChooser;
 class Panel;
 class Timer;
 
@@ -63,9 +64,13 @@ public:
     QAction* Solve1;
     QMenu* Construct1;
     QAction* New1;
+    QAction* NewFromQuotation1;
     QAction* Open1;
     QAction* EditQuotation1;
     QAction* Import1;
+    QAction* DraftDefinitions1;
+    QAction* UndoDefinitions1;
+    QAction* MakePuzzle1;
     QAction* Save1;
     QAction* Print1;
     QAction* Export1;
@@ -89,6 +94,8 @@ public:
     void Solve1Click();
     void Open1Click();
     void New1Click();
+    // A quotation of the collection chosen, then New with it and its acrostics.
+    void NewFromQuotation1Click();
     // The new-puzzle dialog over the current quotation; the answers are kept.
     void EditQuotation1Click();
     void Save1Click();
@@ -169,6 +176,14 @@ public:
     AssistController* Assist = nullptr;
     void ConstructionAssistant1Click();
     void PlaceConstructionAssistant();
+    // Drafted definitions for the complete answers that have none, and their undo.
+    void DraftDefinitions1Click();
+    void UndoDefinitions1Click();
+    // The puzzle under construction made whole: autofill, drafted
+    // definitions, the health check, each shown in the assistant.
+    void MakePuzzle1Click();
+    // New from a Quotation's dialog, made when first used; a child of the window.
+    TQuotationChooser* QuotationChooser = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

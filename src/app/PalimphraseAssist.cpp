@@ -48,6 +48,8 @@ void TPalimphrase::createAssistant()
         const bool constructing = constructingNow();
         ConstructionAssistant1->setEnabled(constructing);
         EditQuotation1->setEnabled(constructing);
+        for (QAction* a : {DraftDefinitions1, UndoDefinitions1, MakePuzzle1})
+            a->setEnabled(constructing);
     };
     connect(&Document, &PuzzleDocument::answersChanged, this, followMode);
     connect(&Document, &PuzzleDocument::modeChanged, this, followMode);
@@ -67,6 +69,25 @@ void TPalimphrase::ConstructionAssistant1Click()
     if (Autoclue)
         Autoclue->onClueShown = [this](int clue) { Assist->followWriterClue(clue); };
     Assist->open();
+}
+
+void TPalimphrase::DraftDefinitions1Click()
+{
+    if (Autoclue)
+        Autoclue->onClueShown = [this](int clue) { Assist->followWriterClue(clue); };
+    Assist->draftDefinitions();
+}
+
+void TPalimphrase::UndoDefinitions1Click()
+{
+    Assist->undoDefinitions();
+}
+
+void TPalimphrase::MakePuzzle1Click()
+{
+    if (Autoclue)
+        Autoclue->onClueShown = [this](int clue) { Assist->followWriterClue(clue); };
+    Assist->makePuzzle();
 }
 
 void TPalimphrase::PlaceConstructionAssistant()

@@ -2,6 +2,7 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidsController.h"
+#include "assist/QuotationChooser.h"
 #include "clues/SoundTable.h"
 #include "grid/EnterQuote.h"
 #include "platform/FileError.h"
@@ -11,6 +12,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Printer.h"
+#include "platform/Program.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Timer.h"
 #include "puzzle/Byline.h"
@@ -27,6 +29,19 @@
 namespace {
 
 const QString kHelpFile = QStringLiteral("Plxwdemo.hlp");
+
+// How a proposed acrostic fills, as the new-puzzle dialog's list says it.
+QString proposalFill(FillVerdict verdict, bool judged)
+{
+    if (!judged)
+        return QStringLiteral("not judged");
+    switch (verdict) {
+    case FillVerdict::Common: return QStringLiteral("common words");
+    case FillVerdict::Rare: return QStringLiteral("rare words");
+    case FillVerdict::NoFill: break;
+    }
+    return QStringLiteral("no fill");
+}
 
 ModalResult askSaveChanges(MsgButtons buttons)
 {
@@ -205,6 +220,32 @@ void TPalimphrase::New1Click()
     }
     // Write the new puzzle and start constructing at its grid.
     CreateNewPuzzle(path, previous, previousFile, EditingGrid);
+}
+
+void TPalimphrase::NewFromQuotation1Click()
+{
+    if (!QuotationChooser)
+        QuotationChooser = new TQuotationChooser(this);
+    QuotationChooser->setSources(findProgramFile(QStringLiteral("quotations.txt")),
+                                 settings ? ownQuotationsPath(settings->path()) : QString());
+    const ModalResult chosen = QuotationChooser->ShowModal();
+    QuotationChooser->stopJudging();
+    if (chosen != ModalResult::Ok)
+        return;
+    // New as always, its dialog holding the quotation and the proposals.
+    QList<TEnterQuote::Offered> offered;
+    for (const AcrosticProposal& p : QuotationChooser->chosenProposals()) {
+        const QString fill = proposalFill(p.verdict, !QuotationChooser->wordsMissing());
+        offered.push_back({p.acrostic, QStringLiteral("%1 letters, %2").arg(p.averageLength, 0, 'f', 1).arg(fill)});
+    }
+    EnterQuote->offerNext(QuotationChooser->chosen().text, offered);
+    try {
+        New1Click();
+    } catch (...) {
+        EnterQuote->endOffer();
+        throw;
+    }
+    EnterQuote->endOffer();
 }
 
 void TPalimphrase::CreateNewPuzzle(const QString& path, const PuzzleRecord& previous, const QString& previousFile,

@@ -1,7 +1,9 @@
 #include "Palimphrase.h"
 #include "Windows.h"
 #include "aids/AidsController.h"
+#include "assist/ProposeCommand.h"
 #include "puzzle/AidSwitches.h"
+#include "assist/MakeCommand.h"
 #include "exchange/ExchangeCommand.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Program.h"
@@ -18,6 +20,18 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         QTextStream out(stdout), err(stderr);
         return runExchangeCommand(QCoreApplication::arguments().mid(1), out, err);
+    }
+    // --make too: a whole puzzle from a quotation.
+    if (argc > 1 && isMakeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return runMakeCommand(QCoreApplication::arguments().mid(1), out, err);
+    }
+    // --propose prints acrostics for a quotation, without a window.
+    if (argc > 1 && isProposeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return runProposeCommand(QCoreApplication::arguments().mid(1), out, err);
     }
     PlxApplication app(argc, argv);
     program().path = QCoreApplication::applicationFilePath();

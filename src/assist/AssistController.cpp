@@ -65,6 +65,30 @@ void AssistController::followWriterClue(int clue)
         panel_->FollowWriterClue(clue);
 }
 
+void AssistController::draftDefinitions()
+{
+    if (!constructingNow())
+        return;
+    open();
+    panel_->DraftDefinitionsBtnClick();
+}
+
+void AssistController::undoDefinitions()
+{
+    if (!constructingNow())
+        return;
+    open();
+    panel_->UndoDefinitionsBtnClick();
+}
+
+void AssistController::makePuzzle()
+{
+    if (!constructingNow())
+        return;
+    open();
+    panel_->MakePuzzle();
+}
+
 void AssistController::followChange()
 {
     if (!panel_) {

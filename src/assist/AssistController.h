@@ -47,6 +47,14 @@ public:
     // The clue the clue writer shows, 0 when it is closed.
     void followWriterClue(int clue);
 
+    // The panel's commands from the menu: each opens the panel, where what
+    // it did shows. Drafted definitions for the complete answers that have
+    // none, and their undo in one step; and Make Puzzle, the autofill, the
+    // drafting and the health check in a row.
+    void draftDefinitions();
+    void undoDefinitions();
+    void makePuzzle();
+
 private:
     void followChange();
 

@@ -7,24 +7,35 @@
 #include <malloc.h>
 #endif
 #include <memory>
+#include <mutex>
 
 namespace {
 
 QString wordFolder = WordList::defaultFolder();
 QString glossFolder = Glosses::defaultFolder();
 std::unique_ptr<AssistData> data;
+std::mutex dataMutex;
 
 } // namespace
 
 AssistData readAssistData(const QString& words, const QString& glosses)
 {
     const auto start = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // The reading's large buffers, many of them made and freed in threads,
+    // are mapped and unmapped whole: left to the threads' heaps they would
+    // stay resident after they are freed, since trimming leaves those.
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
+#endif
     AssistData d;
     // The two are read side by side where a thread can be had.
     {
         std::jthread wordReader;
         try {
-            wordReader = std::jthread([&] { d.words = WordList::read(words); });
+            wordReader = std::jthread([&] {
+                d.words = WordList::read(words);
+                d.words.prepareRoots();
+            });
         } catch (const std::system_error&) {
             d.words = WordList::read(words);
         }
@@ -46,6 +57,8 @@ AssistData readAssistData(const QString& words, const QString& glosses)
 
 const AssistData& assistData()
 {
+    // New from a Quotation may read it in a thread of its own.
+    std::lock_guard lock(dataMutex);
     if (!data)
         data = std::make_unique<AssistData>(readAssistData(wordFolder, glossFolder));
     return *data;
@@ -53,6 +66,7 @@ const AssistData& assistData()
 
 void setAssistDataFolders(const QString& words, const QString& glosses)
 {
+    std::lock_guard lock(dataMutex);
     wordFolder = words;
     glossFolder = glosses;
     data.reset();

@@ -1,4 +1,5 @@
 #include "Autofill.h"
+#include "AnswerRules.h"
 #include "puzzle/Answers.h"
 #include "puzzle/CellChoice.h"
 #include "FillImprove.h"
@@ -61,47 +62,6 @@ LetterCounts freeLetters(const PuzzleRecord& rec)
     return pool;
 }
 
-// The words of the quotation as the grid holds them, in reading order: a
-// word may run on into the next row.
-std::vector<std::string> quotationWords(const PuzzleRecord& rec)
-{
-    std::vector<std::string> out;
-    std::string word;
-    for (int r = 1; r <= rec.rowCount; ++r)
-        for (int c = 1; c <= rec.columnCount; ++c) {
-            const std::uint8_t ch = rec.sol(c, r);
-            if (ch >= 'A' && ch <= 'Z')
-                word += char(ch);
-            else if (!word.empty())
-                out.push_back(std::exchange(word, std::string()));
-        }
-    if (!word.empty())
-        out.push_back(word);
-    return out;
-}
-
-// Words that no answer may share a stem with or hold whole: the
-// quotation's words of four letters or more, and the answers made by hand.
-struct Forbidden {
-    std::unordered_set<std::uint32_t> stems;
-    std::vector<std::string> held;        // no answer may hold one of these
-    std::vector<std::string> handAnswers;  // nor be held by one of these
-
-    bool rules(const WordList::Word& w) const
-    {
-        for (std::uint32_t s : w.stems)
-            if (s != WordList::kNoStem && stems.count(s))
-                return true;
-        for (const std::string& q : held)
-            if (w.text.size() >= q.size() && w.text.find(q) != std::string::npos)
-                return true;
-        for (const std::string& a : handAnswers)
-            if (contains(a, w.text))
-                return true;
-        return false;
-    }
-};
-
 // Orders of the branches, each of which finds fills the others miss: the
 // even order weighs a word's length off the pool's need and its use of the
 // letters the pool has most to spare about evenly; the letter-led order lets
@@ -137,22 +97,27 @@ struct Plan {
 // that does not seldom finds it later, so each has few steps, and the
 // others, with other orders and draws, try instead. Measured on the
 // benchmark's quotations, so that a fill of 250 letters takes well under a
-// second on two cores. Some pools (one whose free letters lean to F, H and
-// W) hold no fill of level 50 and no fill that a word-by-word order finds
-// with few rare words: the search led by the linear relaxation finds one
-// with one rare word. The last search weighs the words' levels little
-// and takes many steps, for pools the relaxation cannot finish.
+// second on two cores. The word rules (no shared root, no quotation word or
+// its root held, no word that fails the breakfast-table or definition test)
+// leave fewer words, so two of the searches at level 60 take more steps.
+// Some pools (one whose free letters lean to F, H and W) hold no fill of
+// level 50 and no fill that a word-by-word order finds with few rare words:
+// the search led by the linear relaxation finds one with one rare word.
+// Where it finds none either, a search of at most five rare words comes
+// before the last, which weighs the words' levels little and takes many
+// steps, for pools nothing else can finish.
 constexpr Plan kPlans[] = {
     {50, kAnyRare, 0.1, kEven, 2, 3000},
     {50, kAnyRare, 0.1, kLetterLed, 1, 3000},
-    {60, kAnyRare, 0.1, kEven, 1, 3000},
-    {60, kAnyRare, 0.1, kLetterLed, 2, 3000},
+    {60, kAnyRare, 0.1, kEven, 1, 10000},
+    {60, kAnyRare, 0.1, kLetterLed, 2, 10000},
     {60, kAnyRare, 0.1, kLong, 2, 3000},
     {60, kAnyRare, 0.1, kLongLetterLed, 1, 3000},
     {kWidest, 1, 0.1, kLetterLed, 2, 3000},
     {kWidest, 2, 0.1, kLetterLed, 1, 3000},
     {kWidest, kAnyRare, 0.1, kClassic, 1, 3000},
-    {kWidest, 1, 0.1, kLetterLed, 2, 60000, true},
+    {kWidest, 1, 0.1, kLetterLed, 8, 30000, true},
+    {kWidest, 5, 0.1, kLetterLed, 1, 20000},
     {kWidest, kAnyRare, 0.02, kClassic, 1, 150000},
 };
 
@@ -304,16 +269,13 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     // The clues to fill, by first letter, and the answers made by hand.
     std::vector<std::vector<int>> cluesOf(26);
     std::unordered_set<std::string> taken;
-    Forbidden forbidden;
+    std::vector<std::string> handAnswers;
     int open = 0;
     for (int clue : cluesWithFirstLetter(rec)) {
         const std::string text = answerText(rec, clue);
         if (!holdsOnlyFirstLetter(rec, clue)) {
             taken.insert(text);
-            forbidden.handAnswers.push_back(text);
-            for (std::uint32_t s : words.stemsOf(text))
-                if (s != WordList::kNoStem)
-                    forbidden.stems.insert(s);
+            handAnswers.push_back(text);
             continue;
         }
         if (text[0] == '?') {
@@ -332,13 +294,7 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         result.outcome = FillSearch::Outcome::NoFill;  // no list has words for so many of one letter
         return result;
     }
-    for (const std::string& q : quotationWords(rec))
-        if (q.size() >= 4) {
-            forbidden.held.push_back(q);
-            for (std::uint32_t s : words.stemsOf(q))
-                if (s != WordList::kNoStem)
-                    forbidden.stems.insert(s);
-        }
+    const answerrules::AnswerGuard forbidden(words, answerrules::quotationWordsOf(rec), handAnswers);
 
     // The words that may answer each open letter, read once.
     const int widest = std::min(80, WordList::levels().back());
@@ -355,8 +311,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             bool ok = true;
             for (std::size_t k = 0; k < 26 && ok; ++k)
                 ok = rest[k] <= pool[k];
-            if (ok && !taken.count(w.text) && !options.refused.count(w.text) && !forbidden.rules(w))
-                fitting[l].push_back(makeCandidate(std::uint32_t(i), w));
+            if (ok && !taken.count(w.text) && !options.refused.count(w.text) && !forbidden.forbids(w))
+                fitting[l].push_back(makeCandidate(std::uint32_t(i), w, words.extraRoots(w)));
         }
     }
     // The sets to avoid as sorted word numbers, without the answers made by

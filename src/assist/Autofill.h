@@ -12,13 +12,17 @@
 
 // Autofill: an answer for every clue that holds only its first letter, such
 // that every free letter of the quotation is used exactly once, every answer
-// is a word of the list of at least 3 letters, no two answers share a stem
-// or hold one another, and no answer shares a stem with a word of four
-// letters or more of the quotation or holds one. Common words are preferred
-// over the fill as a whole: rare words come in only where the common ones
-// cannot finish, and then as few as can be. The search counts its steps and
-// never reads the clock for a choice, so the fill is the same on any machine
-// and with any number of threads.
+// is a word of the list of at least 3 letters, and the answers keep the
+// rules of answerrules: no two share a root or hold one another, none holds
+// a word of the quotation of four letters or more or a root of one, or
+// shares a root with one (the list itself holds no word that fails the
+// breakfast-table or the definition test). Common words are preferred over
+// the fill as a whole: the searches of common words come first, so that rare
+// words come in only where those cannot finish, and the fill found is then
+// made commoner answer by answer (how few rare words it keeps is not
+// proven). The search counts its steps and never reads the clock for a
+// choice, so the fill is the same on any machine and with any number of
+// threads.
 
 struct FillAnswer {
     int clue = 0;

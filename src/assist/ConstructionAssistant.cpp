@@ -5,6 +5,7 @@
 #include "AssistantControls.h"
 #include "puzzle/Answers.h"
 #include "AssistData.h"
+#include "DefinitionDrafter.h"
 #include "puzzle/CellChoice.h"
 #include "FillSession.h"
 #include "HealthCheck.h"
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QScrollArea>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -152,8 +154,18 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     DefinitionList = list(QStringLiteral("DefinitionList"), definitionBox);
     DefinitionList->setWordWrap(true);
     DefinitionNote = label(QStringLiteral("DefinitionNote"), definitionBox);
+    DraftDefinitionsBtn = button(QStringLiteral("DraftDefinitionsBtn"), QStringLiteral("&Draft definitions"),
+                                 definitionBox);
+    DraftDefinitionsBtn->setToolTip(QStringLiteral("A definition for every complete answer that has none"));
+    UndoDefinitionsBtn = button(QStringLiteral("UndoDefinitionsBtn"), QStringLiteral("Und&o definitions"),
+                                definitionBox);
+    auto* definitionButtons = new QHBoxLayout;
+    definitionButtons->setSpacing(3);
+    definitionButtons->addWidget(DraftDefinitionsBtn);
+    definitionButtons->addWidget(UndoDefinitionsBtn);
     static_cast<QVBoxLayout*>(definitionBox->layout())->addWidget(DefinitionList, 1);
     definitionBox->layout()->addWidget(DefinitionNote);
+    static_cast<QVBoxLayout*>(definitionBox->layout())->addLayout(definitionButtons);
     arrangement_ = new AssistantArrangement(this, scroll_, boxArea,
                                             {answerBox, poolBox, fillBox, wordBox, healthBox, definitionBox, CloseBtn,
                                              buttons, {AutofillBtn, AnotherFillBtn, UndoAutofillBtn, CancelBtn}});
@@ -194,6 +206,9 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     click(UndoAutofillBtn, &TConstructionAssistant::UndoAutofillBtnClick);
     click(CancelBtn, &TConstructionAssistant::CancelBtnClick);
     click(NeverUseBtn, &TConstructionAssistant::NeverUseBtnClick);
+    connect(DraftDefinitionsBtn, &QPushButton::clicked, this,
+            [this] { guardEvent([this] { DraftDefinitionsBtnClick(); }); });
+    click(UndoDefinitionsBtn, &TConstructionAssistant::UndoDefinitionsBtnClick);
     connect(DefinitionList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { guardEvent([&] { DefinitionListClick(item); }); });
 }
@@ -257,6 +272,7 @@ void TConstructionAssistant::Follow()
                            : QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
     session_->dropFillOfAnotherFile();
     showFillButtons();
+    showDefinitionButtons();
     if (!isVisible())
         return;
     QByteArray now = recordBytes(puzzle);
@@ -276,6 +292,7 @@ void TConstructionAssistant::Follow()
 void TConstructionAssistant::PuzzleLoaded()
 {
     CancelAutofill(QString());
+    drafted_.clear();
     AutofillNote->clear();
     session_->forgetFill();
     writerClue_ = 0;
@@ -362,7 +379,14 @@ void TConstructionAssistant::showDefinitions()
         && assignedLetters(puzzle, clue) == int(answer.size());
     if (!complete || data.glosses.empty())
         return;
-    const QStringList ideas = data.glosses.ideasFor(ansiText(answer));
+    // The ideas are drafts as "Draft definitions" writes them, free of
+    // every other answer of the puzzle.
+    QStringList others;
+    for (int c : cluesWithFirstLetter(puzzle))
+        if (c != clue)
+            others << ansiText(answerText(puzzle, c));
+    DefinitionDrafter drafter(data.glosses);
+    const QStringList ideas = drafter.draft(ansiText(answer), others, 3);
     DefinitionList->addItems(ideas);
     DefinitionNote->setText(ideas.isEmpty() ? QStringLiteral("No ideas for %1.").arg(ansiText(answer))
                                             : QStringLiteral("%1: click an idea to copy it.").arg(ansiText(answer)));
@@ -447,6 +471,10 @@ void TConstructionAssistant::searchEnded(const QString& note, bool changed)
     if (changed && recordChanged)
         recordChanged();
     Follow();
+    // The search that ended is the whole of the autofill (the optimising
+    // search too): Make Puzzle goes on from here.
+    if (makeChain_)
+        finishMakePuzzle(note, changed);
 }
 
 void TConstructionAssistant::CancelAutofill(const QString& note)
@@ -454,6 +482,7 @@ void TConstructionAssistant::CancelAutofill(const QString& note)
     // The worker ends in its own time; whatever it then finds is dropped.
     if (!session_->cancel())
         return;
+    makeChain_ = false;
     showSearching(false);
     if (!note.isEmpty())
         AutofillNote->setText(note);
@@ -534,4 +563,92 @@ void TConstructionAssistant::DefinitionListClick(QListWidgetItem* item)
         return;
     QGuiApplication::clipboard()->setText(item->text());
     DefinitionNote->setText(QStringLiteral("Copied to the clipboard: the clue writer's paste puts it in the definition."));
+}
+
+void TConstructionAssistant::showDefinitionButtons()
+{
+    DraftDefinitionsBtn->setEnabled(constructing() && !assistData().glosses.empty() && !makeChain_);
+    UndoDefinitionsBtn->setEnabled(canUndoDefinitions() && !makeChain_);
+}
+
+bool TConstructionAssistant::canUndoDefinitions() const
+{
+    return constructing() && !drafted_.empty() && draftedFile_ == puzzleFile;
+}
+
+int TConstructionAssistant::DraftDefinitionsBtnClick()
+{
+    const AssistData& data = assistData();
+    if (!constructing() || data.glosses.empty())
+        return 0;
+    const std::vector<int> written = draftMissingDefinitions(puzzle, data.glosses);
+    QStringList missing;
+    for (int clue : cluesWithFirstLetter(puzzle))
+        if (answerComplete(puzzle, clue) && puzzle.clueDefinition(clue).trimmed().isEmpty())
+            missing << ::ClueLabel(clue);
+    QString note = written.empty() ? QStringLiteral("No definition was drafted.")
+                                   : QStringLiteral("%1 definitions drafted.").arg(written.size());
+    if (!missing.isEmpty())
+        note += QStringLiteral(" No draft for %1.").arg(missing.join(QStringLiteral(", ")));
+    DefinitionNote->setText(note);
+    if (!written.empty()) {
+        // A new drafting is the one an undo takes back.
+        drafted_.clear();
+        for (int clue : written)
+            drafted_.emplace_back(clue, puzzle.clueDefinition(clue));
+        draftedFile_ = puzzleFile;
+        if (recordChanged)
+            recordChanged();
+    }
+    refresh();
+    DefinitionNote->setText(note);
+    return int(written.size());
+}
+
+void TConstructionAssistant::UndoDefinitionsBtnClick()
+{
+    if (!canUndoDefinitions())
+        return;
+    // A definition changed since it was drafted is the constructor's now.
+    for (const auto& [clue, text] : drafted_)
+        if (puzzle.clueDefinition(clue) == text)
+            puzzle.setClueDefinition(clue, QString());
+    drafted_.clear();
+    if (recordChanged)
+        recordChanged();
+    refresh();
+    DefinitionNote->setText(QStringLiteral("The drafted definitions were taken back."));
+}
+
+void TConstructionAssistant::MakePuzzle()
+{
+    if (!constructing() || session_->searching())
+        return;
+    const AssistData& data = assistData();
+    makeChain_ = true;
+    if (letterPoolOf(puzzle).total == 0 || data.words.empty()) {
+        finishMakePuzzle(data.words.empty() ? data.wordsMissing : QString(), letterPoolOf(puzzle).total == 0);
+        return;
+    }
+    startSearch(FillSession::Kind::First);
+    if (!session_->searching())
+        finishMakePuzzle(QString(), false);
+}
+
+void TConstructionAssistant::finishMakePuzzle(const QString& fillNote, bool filled)
+{
+    makeChain_ = false;
+    if (!filled && letterPoolOf(puzzle).total > 0) {
+        AutofillNote->setText(QStringLiteral("Make Puzzle stopped at the autofill. %1").arg(fillNote).trimmed());
+        showDefinitionButtons();
+        return;
+    }
+    const int drafted = DraftDefinitionsBtnClick();
+    const AssistData& data = assistData();
+    const QStringList findings = checkHealth(puzzle, data.words.empty() ? nullptr : &data.words, typedAcrostic);
+    const QString health = findings.isEmpty()
+        ? QStringLiteral("The health check found no problems: the puzzle is ready to print or export.")
+        : QStringLiteral("The health check found %1 problems: see its list.").arg(findings.size());
+    AutofillNote->setText(QStringLiteral("%1 %2 definitions drafted. %3").arg(fillNote).arg(drafted).arg(health).trimmed());
+    showDefinitionButtons();
 }

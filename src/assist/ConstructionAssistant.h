@@ -49,6 +49,8 @@ public:
     QListWidget* HealthList;
     QListWidget* DefinitionList;
     QLabel* DefinitionNote;
+    QPushButton* DraftDefinitionsBtn;
+    QPushButton* UndoDefinitionsBtn;
 
     // Gives the cells, in order, to the active clue as grid clicks do.
     std::function<void(const std::vector<CellPos>&)> handCellsToClue;
@@ -90,7 +92,23 @@ public:
     void NeverUse(const QString& word);
     void DefinitionListClick(QListWidgetItem* item);
 
+    // Writes a drafted definition for every complete answer that has none,
+    // never touching one the constructor wrote; gives how many it wrote.
+    // One undo takes them all back.
+    int DraftDefinitionsBtnClick();
+    void UndoDefinitionsBtnClick();
+    bool canUndoDefinitions() const;
+
+    // The whole chain over the puzzle under construction: the autofill (to
+    // its end, the optimising search too where there is one), the drafted
+    // definitions, then what the health check says. Each step shows here
+    // and each has its undo.
+    void MakePuzzle();
+    bool makingPuzzle() const { return makeChain_; }
+
 private:
+    void finishMakePuzzle(const QString& fillNote, bool filled);
+    void showDefinitionButtons();
     void startSearch(FillSession::Kind kind);
     void searchStarting(FillSession::Kind kind);
     void searchEnded(const QString& note, bool recordChanged);
@@ -120,4 +138,9 @@ private:
 
     RefusedWords refused_;
     QFileSystemWatcher* watcher_ = nullptr;
+
+    // The definitions the last drafting wrote, to take back, and the puzzle it wrote them in.
+    std::vector<std::pair<int, QString>> drafted_;
+    QString draftedFile_;
+    bool makeChain_ = false;
 };

@@ -81,14 +81,22 @@ FillState::FillState(const std::vector<Group>& groups, const LetterCounts& pool,
     picked_.resize(groups.size());
     stemOwner_.assign(limits_.stemCount, -1);
     for (const Candidate& f : fixed_)
-        for (std::uint32_t s : f.stems)
-            if (s < stemOwner_.size())
-                stemOwner_[s] = kFixedOwner;
+        own(f, kFixedOwner);
     fillSize_ = int(fixed_.size()) + remainingTotal_;
     shared_.assign(limits_.avoid.size(), 0);
     for (std::size_t k = 0; k < shared_.size(); ++k)
         for (const Candidate& f : fixed_)
             shared_[k] += int(inAvoided(k, f.word));
+}
+
+void FillState::own(const Candidate& c, int owner)
+{
+    for (std::uint32_t s : c.stems)
+        if (s < stemOwner_.size())
+            stemOwner_[s] = owner;
+    for (std::uint32_t r : c.roots)
+        if (r < stemOwner_.size())
+            stemOwner_[r] = owner;
 }
 
 void FillState::take(std::size_t g, const Candidate& c)
@@ -103,9 +111,7 @@ void FillState::take(std::size_t g, const Candidate& c)
     usedHash_ -= wordHash(c.word);
     cost_ += c.cost;
     rare_ += int(isRare(c));
-    for (std::uint32_t s : c.stems)
-        if (s < stemOwner_.size())
-            stemOwner_[s] = picks_;
+    own(c, picks_);
     picked_[g].push_back(c.word);
     pickedWords_.push_back(&c);
     ++picks_;
@@ -125,9 +131,7 @@ void FillState::giveBack(std::size_t g, const Candidate& c)
     usedHash_ += wordHash(c.word);
     cost_ -= c.cost;
     rare_ -= int(isRare(c));
-    for (std::uint32_t s : c.stems)
-        if (s < stemOwner_.size())
-            stemOwner_[s] = -1;
+    own(c, -1);
     picked_[g].pop_back();
     pickedWords_.pop_back();
     --picks_;
@@ -159,6 +163,18 @@ bool FillState::clashesFound(const Candidate& c)
     return clash;
 }
 
+bool FillState::rootTaken(const Candidate& c)
+{
+    bool taken = false;
+    for (std::uint32_t r : c.roots)
+        if (r < stemOwner_.size() && stemOwner_[r] >= 0) {
+            if (stemOwner_[r] != kFixedOwner)
+                cutAt_ = std::min(cutAt_, stemOwner_[r]);
+            taken = true;
+        }
+    return taken;
+}
+
 bool FillState::holdsOrHeld(const Candidate& c)
 {
     if (holdsOrHeldFrom(c, 0))
@@ -171,7 +187,7 @@ bool FillState::holdsOrHeld(const Candidate& c)
 
 bool FillState::holdsOrHeldFrom(const Candidate& c, int firstPick)
 {
-    if (sharesTooMuch(c))
+    if (sharesTooMuch(c) || (!c.roots.empty() && rootTaken(c)))
         return true;
     for (std::size_t p = std::size_t(firstPick); p < pickedWords_.size(); ++p)
         if (contains(*pickedWords_[p]->text, *c.text)) {

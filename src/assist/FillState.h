@@ -129,14 +129,15 @@ public:
     // A word whose stem a pick or an answer that stays already has.
     bool clashesFound(const Candidate& c);
     // The stems, and then whether the word holds a pick or an answer that
-    // stays whole or is held by one, or would make the fill share more than
-    // half of its answers with a fill to avoid: too slow to ask of every
+    // stays whole or is held by one, shares another root with one (a part of
+    // a compound, a spelling variant), or would make the fill share more
+    // than half of its answers with a fill to avoid: too slow to ask of every
     // word in the busiest loop, so asked when a word is picked.
     bool clashesWhole(const Candidate& c) { return clashes(c) || holdsOrHeld(c); }
     bool holdsOrHeld(const Candidate& c);
     // As clashesWhole, where the word is known to hold no pick before
     // firstPick nor any answer that stays, nor to be held by one: only the
-    // later picks are read for the letters.
+    // later picks are read for the letters (the roots of all of them).
     bool clashesWholeFrom(const Candidate& c, int firstPick)
     {
         return clashes(c) || holdsOrHeldFrom(c, firstPick);
@@ -163,6 +164,10 @@ private:
     // answers with a set to avoid.
     bool sharesTooMuch(const Candidate& c);
     bool inAvoided(std::size_t set, std::uint32_t word) const;
+    // The word has a root beyond its stems that a pick or an answer that
+    // stays has as a stem or a root.
+    bool rootTaken(const Candidate& c);
+    void own(const Candidate& c, int owner);
 
     const std::vector<Candidate>& fixed_;
     const Limits& limits_;
@@ -174,7 +179,7 @@ private:
     std::uint64_t remainingHash_ = 0;
     std::vector<std::vector<std::uint32_t>> picked_;
     std::vector<const Candidate*> pickedWords_;  // in picking order
-    std::vector<int> stemOwner_;                 // the pick that holds each stem, -1 none
+    std::vector<int> stemOwner_;                 // the pick that holds each stem or root, -1 none
     int picks_ = 0;
     long cost_ = 0;
     int rare_ = 0;

@@ -43,11 +43,11 @@ std::uint64_t hashOf(const LetterCounts& counts)
     return h;
 }
 
-Candidate makeCandidate(std::uint32_t index, const WordList::Word& w)
+Candidate makeCandidate(std::uint32_t index, const WordList::Word& w, std::span<const std::uint32_t> roots)
 {
     const LetterCounts rest = countLetters(std::string_view(w.text).substr(1));
     Candidate c{index, pack(rest), rest, 0, w.level, w.known, wordCost(w.level, w.known), {w.stems[0], w.stems[1]},
-                &w.text, hashOf(rest)};
+                &w.text, hashOf(rest), roots};
     for (std::size_t l = 0; l < 26; ++l)
         c.restLength += rest[l];
     return c;
@@ -107,6 +107,23 @@ bool Group::mayHold(std::uint64_t hash, int restLength) const
 bool contains(const std::string& a, const std::string& b)
 {
     return a.size() >= b.size() ? a.find(b) != std::string::npos : b.find(a) != std::string::npos;
+}
+
+std::vector<std::uint32_t> rootIdsOf(const Candidate& c)
+{
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t s : c.stems)
+        if (s != WordList::kNoStem)
+            ids.push_back(s);
+    ids.insert(ids.end(), c.roots.begin(), c.roots.end());
+    return ids;
+}
+
+bool breakRulesTogether(const Candidate& a, const Candidate& b)
+{
+    const std::vector<std::uint32_t> x = rootIdsOf(a), y = rootIdsOf(b);
+    return std::any_of(x.begin(), x.end(), [&](std::uint32_t r) { return std::find(y.begin(), y.end(), r) != y.end(); })
+        || contains(*a.text, *b.text);
 }
 
 } // namespace filltree

@@ -46,8 +46,9 @@ struct Candidate {
     std::uint32_t stems[2];
     const std::string* text;
     std::uint64_t hash;  // of rest
+    std::span<const std::uint32_t> roots;  // the word's other roots (WordList::extraRoots)
 };
-Candidate makeCandidate(std::uint32_t index, const WordList::Word& word);
+Candidate makeCandidate(std::uint32_t index, const WordList::Word& word, std::span<const std::uint32_t> roots = {});
 
 // The clues that share a first letter are interchangeable: the search fills
 // groups, and the words of a group go to its clues in clue order at the end.
@@ -85,6 +86,16 @@ struct Group {
 
 // Two words that may not both be answers: one holds the other whole.
 bool contains(const std::string& a, const std::string& b);
+
+// The root ids a word holds: its stems and its other roots (the parts of a
+// compound, a spelling variant), numbered as the word list numbers them.
+// For a search that keeps the rules itself: two words that share a root id
+// may not both be answers.
+std::vector<std::uint32_t> rootIdsOf(const Candidate& c);
+// The rules two answers of one fill keep: no root id shared, neither holds
+// the other. (What a single word may not be, beside the quotation and the
+// answers made by hand, is answerrules::AnswerGuard's to say.)
+bool breakRulesTogether(const Candidate& a, const Candidate& b);
 
 // A word rarer than level 60, of which a fill should hold as few as it can.
 inline bool isRare(const Candidate& c)

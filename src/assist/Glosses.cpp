@@ -3,6 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -26,15 +28,22 @@ std::vector<std::string_view> fields(std::string_view line)
     return out;
 }
 
+// The file's lines, read through one buffer for every file of a reading, so
+// that its pages are touched once, not once a file.
 template <typename F>
-bool forEachLine(const QString& path, F&& f)
+bool forEachLine(const QString& path, std::vector<char>& buffer, F&& f)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray all = file.readAll();
+    const qint64 size = file.size();
+    if (size < 0)
+        return false;
+    if (buffer.size() < std::size_t(size))
+        buffer.resize(std::size_t(size));
+    const qint64 got = file.read(buffer.data(), size);
     file.close();
-    std::string_view rest(all.constData(), std::size_t(all.size()));
+    std::string_view rest(buffer.data(), std::size_t(std::max<qint64>(got, 0)));
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         f(rest.substr(0, end));
@@ -44,6 +53,38 @@ bool forEachLine(const QString& path, F&& f)
 }
 
 } // namespace
+
+// WordNet's tag counts by sense (cntlist.rev: "lemma%type:... sense count"),
+// read on the first question: few runs ask one.
+struct Glosses::TagCounts {
+    QString path;
+    std::once_flag read;
+    std::unordered_map<std::string, int> counts;  // "lemma part sense" -> count
+
+    static std::string key(std::string_view lemma, int part, int sense)
+    {
+        return std::string(lemma) + ' ' + char('0' + part) + std::to_string(sense);
+    }
+    void readFile()
+    {
+        std::vector<char> buffer;
+        forEachLine(path, buffer, [&](std::string_view line) {
+            const std::vector<std::string_view> f = fields(line);
+            const std::size_t percent = f.empty() ? std::string_view::npos : f[0].find('%');
+            if (f.size() < 3 || percent == std::string_view::npos || percent + 1 >= f[0].size())
+                return;
+            // Synset types 1 noun, 2 verb, 3 adjective, 4 adverb, 5 adjective satellite.
+            static const int kPartOfType[] = {-1, 0, 1, 2, 3, 2};
+            const int type = f[0][percent + 1] - '0';
+            if (type < 1 || type > 5)
+                return;
+            const int sense = std::atoi(std::string(f[1]).c_str());
+            const int count = std::atoi(std::string(f[2]).c_str());
+            if (sense > 0 && count > 0)
+                counts[key(f[0].substr(0, percent), kPartOfType[type], sense)] += count;
+        });
+    }
+};
 
 QString cutAtWord(const QString& text, int max)
 {
@@ -73,8 +114,9 @@ Glosses Glosses::read(const QString& folder)
 {
     Glosses g;
     g.folder_ = folder;
+    std::vector<char> buffer;
     for (std::uint8_t part = 0; part < 4; ++part) {
-        forEachLine(folder + QStringLiteral("/index.") + QLatin1String(kParts[part]), [&](std::string_view line) {
+        forEachLine(folder + QStringLiteral("/index.") + QLatin1String(kParts[part]), buffer, [&](std::string_view line) {
             // The licence at the top of the file is indented.
             if (line.empty() || line[0] == ' ')
                 return;
@@ -87,15 +129,130 @@ Glosses Glosses::read(const QString& folder)
             for (std::size_t i = f.size() - std::size_t(synsets); i < f.size(); ++i)
                 g.index_.add(f[0], {part, std::uint32_t(std::strtoul(std::string(f[i]).c_str(), nullptr, 10))});
         });
-        forEachLine(folder + '/' + QLatin1String(kParts[part]) + QStringLiteral(".exc"), [&](std::string_view line) {
+        forEachLine(folder + '/' + QLatin1String(kParts[part]) + QStringLiteral(".exc"), buffer, [&](std::string_view line) {
             const std::vector<std::string_view> f = fields(line);
-            for (std::size_t i = 1; i < f.size(); ++i)
+            for (std::size_t i = 1; i < f.size(); ++i) {
                 g.exceptions_[std::string(f[0])].push_back(std::string(f[i]));
+                g.exceptionsOf_[part][std::string(f[0])].push_back(std::string(f[i]));
+                g.irregular_[part][std::string(f[i])].push_back(std::string(f[0]));
+            }
         });
     }
     g.index_.finish();
-    g.findOffensive();
+    g.findOffensive(buffer);
+    g.tagCounts_ = std::make_shared<TagCounts>();
+    g.tagCounts_->path = folder + QStringLiteral("/cntlist.rev");
     return g;
+}
+
+int Glosses::tagCount(const std::string& lemma, int part, int senseNumber) const
+{
+    if (!tagCounts_)
+        return 0;
+    std::call_once(tagCounts_->read, [this] { tagCounts_->readFile(); });
+    std::string name = lemma;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    const auto it = tagCounts_->counts.find(TagCounts::key(name, part, senseNumber));
+    return it == tagCounts_->counts.end() ? 0 : it->second;
+}
+
+std::vector<Glosses::Reading> Glosses::readingsOf(const std::string& word) const
+{
+    std::vector<Reading> out;
+    auto add = [&](const std::string& lemma, int part, Form form) {
+        if (!hasLemma(lemma, part))
+            return;
+        for (const Reading& r : out)
+            if (r.lemma == lemma && r.part == part && r.form == form)
+                return;
+        out.push_back({lemma, part, form});
+    };
+    auto endsWith = [&](std::string_view end) { return word.size() > end.size() && word.ends_with(end); };
+    for (int part = 0; part < 4; ++part)
+        add(word, part, Form::Base);
+    for (int part = 0; part < 4; ++part) {
+        const auto it = exceptionsOf_[part].find(word);
+        if (it == exceptionsOf_[part].end())
+            continue;
+        for (const std::string& base : it->second) {
+            Form form = Form::Plural;
+            if (part == 1)
+                form = endsWith("ing") ? Form::Ing : endsWith("s") ? Form::ThirdPerson : Form::Past;
+            else if (part >= 2)
+                form = endsWith("st") ? Form::Superlative : Form::Comparative;
+            add(base, part, form);
+        }
+    }
+    struct Ending {
+        int part;
+        const char* end;
+        const char* add;
+        Form form;
+    };
+    static const Ending kEndings[] = {
+        {0, "s", "", Form::Plural},         {0, "ses", "s", Form::Plural},       {0, "xes", "x", Form::Plural},
+        {0, "zes", "z", Form::Plural},      {0, "ches", "ch", Form::Plural},     {0, "shes", "sh", Form::Plural},
+        {0, "men", "man", Form::Plural},    {0, "ies", "y", Form::Plural},       {1, "s", "", Form::ThirdPerson},
+        {1, "ies", "y", Form::ThirdPerson}, {1, "es", "e", Form::ThirdPerson},   {1, "es", "", Form::ThirdPerson},
+        {1, "ed", "e", Form::Past},         {1, "ed", "", Form::Past},           {1, "ied", "y", Form::Past},
+        {1, "ing", "e", Form::Ing},         {1, "ing", "", Form::Ing},           {2, "er", "", Form::Comparative},
+        {2, "est", "", Form::Superlative},  {2, "er", "e", Form::Comparative},   {2, "est", "e", Form::Superlative},
+        {2, "ier", "y", Form::Comparative}, {2, "iest", "y", Form::Superlative},
+    };
+    for (const Ending& e : kEndings)
+        if (word.size() > std::strlen(e.end) + 1 && word.ends_with(e.end))
+            add(word.substr(0, word.size() - std::strlen(e.end)) + e.add, e.part, e.form);
+    return out;
+}
+
+std::vector<std::string> Glosses::irregularFormsOf(const std::string& lemma, int part) const
+{
+    if (part < 0 || part > 3)
+        return {};
+    const auto it = irregular_[part].find(lemma);
+    return it == irregular_[part].end() ? std::vector<std::string>() : it->second;
+}
+
+Glosses::Synset Glosses::synsetAt(int part, std::uint32_t offset) const
+{
+    Synset out;
+    QFile file(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return out;
+    const QByteArray line = file.readLine(8192);
+    file.close();
+    const qsizetype bar = line.indexOf(" | ");
+    if (bar < 0)
+        return out;
+    out.gloss = QString::fromLatin1(line.mid(bar + 3)).trimmed();
+    const std::vector<std::string_view> f = fields(std::string_view(line.constData(), std::size_t(bar)));
+    if (f.size() < 4)
+        return out;
+    const std::size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+    if (f.size() < 5 + 2 * words)
+        return out;
+    for (std::size_t w = 0; w < words; ++w) {
+        std::string lemma(f[4 + 2 * w]);
+        lemma = lemma.substr(0, lemma.find('('));  // an adjective's position mark
+        bool capital = false;
+        for (char& ch : lemma) {
+            if (ch >= 'A' && ch <= 'Z') {
+                ch = char(ch - 'A' + 'a');
+                capital = true;
+            } else if (ch == '_') {
+                ch = ' ';
+            }
+        }
+        out.lemmas.push_back(lemma);
+        out.capitalised.push_back(capital);
+    }
+    const std::size_t pointers = std::strtoul(std::string(f[4 + 2 * words]).c_str(), nullptr, 10);
+    for (std::size_t p = 0, at = 5 + 2 * words; p < pointers && at + 3 < f.size(); ++p, at += 4)
+        if (f[at] == "&")
+            out.similar.push_back(std::uint32_t(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10)));
+        else if (f[at] == "@" || f[at] == "@i")
+            out.general.push_back(std::uint32_t(std::strtoul(std::string(f[at + 1]).c_str(), nullptr, 10)));
+    return out;
 }
 
 bool Glosses::hasLemma(const std::string& word, int part) const
@@ -139,7 +296,7 @@ std::vector<std::string> Glosses::lemmasOf(const std::string& word) const
     return lemmas;
 }
 
-void Glosses::findOffensive()
+void Glosses::findOffensive(std::vector<char>& buffer)
 {
     // The usage terms whose words are out; a pointer ";u" from a synset to
     // one of their senses marks it.
@@ -151,7 +308,8 @@ void Glosses::findOffensive()
     // (part, offset) of a marked synset -> the words marked in it.
     std::unordered_map<std::uint64_t, std::vector<std::string>> marked;
     for (std::uint8_t part = 0; part < 4; ++part)
-        forEachLine(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]), [&](std::string_view line) {
+        forEachLine(folder_ + QStringLiteral("/data.") + QLatin1String(kParts[part]), buffer, [&](std::string_view line) {
+            marks_.addLine(part, line, index_);
             if (line.find(" ;u ") == std::string_view::npos)
                 return;
             const std::size_t bar = line.find(" | ");
@@ -202,6 +360,7 @@ void Glosses::findOffensive()
         if (firstOfPart || 2 * hits >= int(senses.size()))
             offensive_.insert(lemma);
     }
+    marks_.finish(index_);
 }
 
 std::vector<std::string> Glosses::baseForms(const std::string& word) const

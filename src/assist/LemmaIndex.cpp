@@ -20,28 +20,42 @@ std::string_view LemmaIndex::name(std::uint32_t i) const
     return std::string_view(names_).substr(starts_[i], end - starts_[i]);
 }
 
+namespace {
+
+// A slot holds the lemma's number + 1 (0: empty) and, above it, the high
+// half of the name's hash, so that a probe past another name rarely reads it.
+std::uint64_t slotOf(std::uint32_t number, std::uint64_t hash)
+{
+    return (hash & 0xFFFFFFFF00000000ULL) | (std::uint64_t(number) + 1);
+}
+
+} // namespace
+
 std::uint32_t LemmaIndex::find(std::string_view lemma) const
 {
     if (slots_.empty())
         return kNone;
+    const std::uint64_t hash = hashOf(lemma);
+    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hashOf(lemma) & mask;; at = (at + 1) & mask) {
-        const std::uint32_t slot = slots_[at];
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint64_t slot = slots_[at];
         if (slot == 0)
             return kNone;
-        if (name(slot - 1) == lemma)
-            return slot - 1;
+        const std::uint32_t i = std::uint32_t(slot) - 1;
+        if ((slot & 0xFFFFFFFF00000000ULL) == tag && name(i) == lemma)
+            return i;
     }
 }
 
 void LemmaIndex::grow()
 {
-    std::vector<std::uint32_t> old = std::move(slots_);
+    std::vector<std::uint64_t> old = std::move(slots_);
     slots_.assign(std::max<std::size_t>(1024, old.size() * 2), 0);
     const std::size_t mask = slots_.size() - 1;
-    for (std::uint32_t slot : old)
+    for (std::uint64_t slot : old)
         if (slot) {
-            std::size_t at = hashOf(name(slot - 1)) & mask;
+            std::size_t at = hashOf(name(std::uint32_t(slot) - 1)) & mask;
             while (slots_[at])
                 at = (at + 1) & mask;
             slots_[at] = slot;
@@ -58,10 +72,11 @@ void LemmaIndex::add(std::string_view lemma, Sense sense)
         starts_.push_back(std::uint32_t(names_.size()));
         names_ += lemma;
         const std::size_t mask = slots_.size() - 1;
-        std::size_t at = hashOf(lemma) & mask;
+        const std::uint64_t hash = hashOf(lemma);
+        std::size_t at = hash & mask;
         while (slots_[at])
             at = (at + 1) & mask;
-        slots_[at] = i + 1;
+        slots_[at] = slotOf(i, hash);
     }
     pending_.push_back({i, sense});
 }
@@ -85,8 +100,12 @@ void LemmaIndex::finish()
 
 std::span<const LemmaIndex::Sense> LemmaIndex::senses(std::string_view lemma) const
 {
-    const std::uint32_t i = find(lemma);
-    if (i == kNone || first_.size() <= i + 1)
+    return sensesAt(find(lemma));
+}
+
+std::span<const LemmaIndex::Sense> LemmaIndex::sensesAt(std::uint32_t i) const
+{
+    if (i == kNone || first_.size() <= std::size_t(i) + 1)
         return {};
     return std::span<const Sense>(senses_).subspan(first_[i], first_[i + 1] - first_[i]);
 }

@@ -2,6 +2,7 @@
 #include "puzzle/Acrostic.h"
 #include "puzzle/Answers.h"
 #include "puzzle/CellChoice.h"
+#include "AnswerRules.h"
 #include "LetterPool.h"
 
 #include <algorithm>
@@ -46,6 +47,13 @@ std::vector<Suggestion> suggestWords(const PuzzleRecord& rec, const WordList& wo
             others.insert(answerText(rec, other));
     const LetterPool pool = letterPoolOf(rec);
     const int target = targetLength(rec, clue);
+    // The other answers that are words already keep theirs apart, as the
+    // quotation's words do.
+    std::vector<std::string> given;
+    for (const std::string& a : others)
+        if (words.find(a))
+            given.push_back(a);
+    const answerrules::AnswerGuard guard(words, answerrules::quotationWordsOf(rec), given);
 
     const auto [first, last] = words.prefixRange(prefix);
     for (std::size_t i = first; i < last; ++i) {
@@ -58,7 +66,7 @@ std::vector<Suggestion> suggestWords(const PuzzleRecord& rec, const WordList& wo
             const std::size_t l = std::size_t(w.text[k] - 'A');
             fits = ++need[l] <= pool.counts[l];
         }
-        if (fits)
+        if (fits && !guard.forbids(w))
             out.push_back({w.text, w.level});
     }
     auto key = [target](const Suggestion& s) {

@@ -13,7 +13,9 @@ struct Suggestion {
 
 // Words for clue's answer: they begin with the answer's letters so far, their
 // other letters are all in the pool, they have at least 3 letters and are no
-// other clue's answer nor a refused word (upper case). Common words come
+// other clue's answer nor a refused word (upper case), and they keep the
+// answer rules against the other answers that are words and the quotation
+// (answerrules::AnswerGuard). Common words come
 // first, then those whose length is nearest the average the pool and the open
 // clues call for. None for a clue without a first letter or with a gap in its
 // answer.

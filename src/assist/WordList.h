@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ public:
         // Numbers of the word's stems: Snowball's, and that of its WordNet
         // base form where it differs (WENT and GO share one); kNoStem if none.
         std::uint32_t stems[2] = {kNoStem, kNoStem};
+        // The word's other roots (the parts of a compound, a spelling
+        // variant), numbered as the stems are: see extraRoots.
+        std::uint32_t rootsAt = 0;
+        std::uint8_t rootCount = 0;
     };
     static constexpr std::uint32_t kNoStem = 0xFFFFFFFF;
 
@@ -51,14 +56,39 @@ public:
     // The index of word (upper case), or nothing.
     std::optional<std::size_t> find(std::string_view word) const;
 
-    // Drops the words WordNet marks as offensive, marks the words WordNet
-    // knows and gives every word its stems. Without WordNet (glosses empty)
+    // Drops the words that fail the breakfast-table test and, with WordNet,
+    // those no clue can be written for; marks the words WordNet defines and
+    // gives every word its stems and roots. Without WordNet (glosses empty)
     // the stems are Snowball's alone.
     void applyWordNet(const class Glosses& glosses);
+    // What of that needs no WordNet (Snowball's stems, the parts of
+    // compounds), which may be worked out while WordNet is read; applyWordNet
+    // does it first when it was not.
+    void prepareRoots();
     // The stem numbers of any upper-case word, in the list or not (a word of
     // the quotation), so that it can be compared with the list's words.
     std::array<std::uint32_t, 2> stemsOf(std::string_view word) const;
     std::size_t stemCount() const { return stems_.size(); }
+    // A list word's roots beyond its stems, which no other answer may share.
+    std::span<const std::uint32_t> extraRoots(const Word& w) const
+    {
+        return std::span<const std::uint32_t>(roots_).subspan(w.rootsAt, w.rootCount);
+    }
+    // The numbers of all roots of any upper-case word, its stems first (the
+    // roots the list has no number for are left out).
+    std::vector<std::uint32_t> rootNumbersOf(std::string_view word) const;
+    // The roots of any upper-case word as lower-case text: of a list word
+    // those it was given, of another word (quotation: one of the quotation)
+    // its stem and its compound roots.
+    std::vector<std::string> rootsOf(std::string_view word, bool quotation = false) const;
+    const std::string& rootText(std::uint32_t n) const { return stems_[n]; }
+    // The level of a lower-case word, INT_MAX when the list lacks it: what a
+    // compound's part is judged by. While the roots are worked out it is the
+    // word as read (before applyWordNet dropped any), from a table of every
+    // word read that applyWordNet frees; then the list as it stands.
+    int partLevel(std::string_view lowerWord) const;
+    // The number of a lower-case stem or root, or nothing when no word has it.
+    std::optional<std::uint32_t> rootNumber(const std::string& root) const;
     // Whether a lower-case word is left out by the exclusion list kept with
     // the program, which every list is made without: a word it names,
     // or one that holds a root it writes as *root* or begins with a start
@@ -71,5 +101,17 @@ private:
     void finish();
 
     std::vector<Word> words_;  // sorted by text, each text once
-    std::vector<std::string> stems_;  // sorted; a stem's number is its place here
+
+    // A stem's or root's number (kNoStem when no word has it), and the one
+    // it is given as the words are numbered.
+    std::uint32_t findStem(std::string_view stem) const;
+    std::uint32_t numberStem(const std::string& stem);
+    std::vector<std::string> stems_;        // a stem's number is its place here
+    std::vector<std::uint32_t> stemSlots_;  // open addressing: a stem's number + 1, 0 empty
+    std::vector<std::uint32_t> roots_;      // the extra roots of every word, word by word
+    // Every word read, for partLevel until the roots are numbered: an
+    // open-addressed table of the hash of its letters with its level in the
+    // low byte, 0 empty.
+    std::vector<std::uint64_t> partLevels_;
+    bool prepared_ = false;  // prepareRoots has run
 };

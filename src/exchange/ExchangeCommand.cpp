@@ -13,6 +13,8 @@ namespace {
 const QString kUsage = QStringLiteral(
     "usage: plxwdemo --export FILE.ipuz|FILE.txt|FILE.html PUZZLE.PLX\n"
     "       plxwdemo --import FILE.ipuz PUZZLE.PLX\n"
+    "       plxwdemo --make OUT.PLX \"QUOTATION\" ACROSTIC\n"
+    "       plxwdemo --propose \"AUTHOR\" \"WORK\" \"QUOTATION\"\n"
     "       plxwdemo [PUZZLE.PLX]\n");
 
 // Written whole beside the name and renamed over it, as every file of the

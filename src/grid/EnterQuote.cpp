@@ -8,6 +8,13 @@
 
 #include <QTextDocument>
 
+namespace {
+
+// The list of proposals and the room it takes below the acrostic box.
+constexpr int kProposalRoom = 108;
+
+} // namespace
+
 TEnterQuote::TEnterQuote(QWidget* parent) : Form(parent)
 {
     setUpFixedForm(*this, QStringLiteral("EnterQuote"), QStringLiteral("Enter Text and Acrostic of New Puzzle"),
@@ -49,21 +56,65 @@ void TEnterQuote::createControls()
         }
     });
 
+    ShortfallLabel = new QLabel(this);
+    ShortfallLabel->setObjectName(QStringLiteral("ShortfallLabel"));
+    ShortfallLabel->setWordWrap(true);
+    QPalette warn = ShortfallLabel->palette();
+    warn.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    ShortfallLabel->setPalette(warn);
+    connect(AcrosticEdit, &QLineEdit::textChanged, this, [this] { showShortfall(); });
+    connect(QuoteBox, &QPlainTextEdit::textChanged, this, [this] { showShortfall(); });
+
+    ProposalList = new QListWidget(this);
+    ProposalList->setObjectName(QStringLiteral("ProposalList"));
+    ProposalList->setFont(pixelFont(QStringLiteral("Arial"), 12, false));
+    ProposalList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ProposalList->setTextElideMode(Qt::ElideMiddle);
+    ProposalList->hide();
+    // Moving through the list puts each proposal in the box; Enter then
+    // builds the puzzle with it, as OK does.
+    connect(ProposalList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && offer_ && row < offer_->proposals.size())
+            AcrosticEdit->setText(offer_->proposals[row].acrostic);
+    });
+    connect(ProposalList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = ProposalList->row(item);
+        if (offer_ && row >= 0 && row < offer_->proposals.size())
+            AcrosticEdit->setText(offer_->proposals[row].acrostic);
+    });
+
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(240, 226, 81, 25);
     CancelBtn->setAutoDefault(false);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { setModalResult(ModalResult::Cancel); });
 
     OkBtn = new QPushButton(QStringLiteral("OK"), this);
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
-    OkBtn->setGeometry(328, 226, 81, 25);
     OkBtn->setDefault(true);
     QPalette okPal = OkBtn->palette();
     okPal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     OkBtn->setPalette(okPal);
     OkBtn->setFont(QFont(QStringLiteral("Arial")));
     connect(OkBtn, &QPushButton::clicked, this, [this] { guardEvent([this] { OkBtnClick(); }); });
+    layOut(false);
+}
+
+// The classic layout, or with the list of proposals between the acrostic box
+// and the buttons; the note of a shortfall stands left of the buttons.
+void TEnterQuote::layOut(bool withProposals)
+{
+    const int extra = withProposals ? kProposalRoom : 0;
+    setFixedSize(417, 257 + extra);
+    ProposalList->setGeometry(8, 226, 401, kProposalRoom - 8);
+    ProposalList->setVisible(withProposals);
+    ShortfallLabel->setGeometry(8, 224 + extra, 226, 30);
+    CancelBtn->setGeometry(240, 226 + extra, 81, 25);
+    OkBtn->setGeometry(328, 226 + extra, 81, 25);
+}
+
+void TEnterQuote::showShortfall()
+{
+    ShortfallLabel->setText(acrosticShortfall(quoteLines(), AcrosticEdit->text()));
 }
 
 void TEnterQuote::FormCreate()
@@ -83,9 +134,37 @@ void TEnterQuote::endEdit()
     setWindowTitle(QStringLiteral("Enter Text and Acrostic of New Puzzle"));
 }
 
+void TEnterQuote::offerNext(const QString& quote, const QList<Offered>& proposals)
+{
+    offer_ = Offer{quote, proposals};
+}
+
+void TEnterQuote::endOffer()
+{
+    offer_.reset();
+}
+
 void TEnterQuote::FormShow()
 {
     createControls();
+    ProposalList->clear();
+    layOut(offer_ && !offer_->proposals.isEmpty());
+    if (offer_) {
+        QuoteBox->setPlainText(offer_->quote);
+        AcrosticEdit->clear();
+        for (const Offered& p : offer_->proposals)
+            ProposalList->addItem(p.acrostic + QStringLiteral("  (") + p.note + QLatin1Char(')'));
+        // The first proposal is in the box; the constructor may take another
+        // or type one.
+        if (!offer_->proposals.isEmpty())
+            ProposalList->setCurrentRow(0);
+        centreOnScreen(*this);
+        if (offer_->proposals.isEmpty())
+            AcrosticEdit->setFocus();
+        else
+            ProposalList->setFocus();
+        return;
+    }
     if (edit_) {
         QuoteBox->setPlainText(edit_->quote);
         AcrosticEdit->setText(edit_->acrostic);

@@ -3,7 +3,9 @@
 #include "platform/ModalSeam.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
@@ -25,6 +27,11 @@ public:
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QFrame* Bevel1 = nullptr;
+    // What the typed acrostic lacks in the quotation, as it is typed.
+    QLabel* ShortfallLabel = nullptr;
+    // The acrostics offered for a quotation chosen from the collection, under
+    // the acrostic box; choosing one puts it in the box.
+    QListWidget* ProposalList = nullptr;
 
     // The quotation's lines as the box holds them: each paragraph whole.
     QStringList quoteLines() const;
@@ -38,15 +45,32 @@ public:
     void editNext(const QString& quote, const QString& acrostic, Builder builder);
     void endEdit();
 
+    // New from a quotation: the next showing offers this quotation, the first
+    // proposal in the acrostic box and every proposal in the list under it.
+    struct Offered {
+        QString acrostic;
+        QString note;  // shown beside it: how long the answers are, how it fills
+    };
+    void offerNext(const QString& quote, const QList<Offered>& proposals);
+    void endOffer();
+
     void FormCreate();
     void FormShow() override;
     void OkBtnClick();
 
 private:
+    void showShortfall();
+    void layOut(bool withProposals);
+
     struct Edit {
         QString quote, acrostic;
         Builder builder;
     };
     std::optional<Edit> edit_;
+    struct Offer {
+        QString quote;
+        QList<Offered> proposals;
+    };
+    std::optional<Offer> offer_;
     std::unique_ptr<RandomSource> random_ = std::make_unique<ClockRandom>();
 };

@@ -1,4 +1,5 @@
 #include "AcrosticCheck.h"
+#include "PuzzleBuilder.h"
 
 namespace {
 
@@ -56,4 +57,26 @@ QStringList firstLetterSubstitutes(const PuzzleRecord& rec, const QString& acros
                    .arg(QChar(got));
     }
     return out;
+}
+
+QString acrosticShortfall(const QStringList& lines, const QString& acrostic)
+{
+    int have[26] = {}, need[26] = {};
+    for (const char ch : collectQuotation(lines))
+        if (ch >= 'A' && ch <= 'Z')
+            ++have[ch - 'A'];
+    for (const QChar c : acrostic)
+        if (isAcrosticLetter(c))
+            ++need[c.unicode() - 'A'];
+    for (const QChar c : acrostic) {
+        if (!isAcrosticLetter(c))
+            continue;
+        const int l = c.unicode() - 'A';
+        if (need[l] <= have[l])
+            continue;
+        if (have[l] == 0)
+            return QStringLiteral("The quotation has no %1.").arg(c);
+        return QStringLiteral("The acrostic has %1 %2s; the quotation %3.").arg(need[l]).arg(c).arg(have[l]);
+    }
+    return {};
 }

@@ -15,3 +15,9 @@ QString acrosticLettersOnly(const QString& acrostic);
 // has none of them free: one sentence each, in clue order, as in "The
 // quotation has no J: clue A begins with I instead."
 QStringList firstLetterSubstitutes(const PuzzleRecord& record, const QString& acrostic);
+
+// The first acrostic letter the quotation's lines hold too few of, said as
+// "The quotation has no J." or "The acrostic has 3 Es; the quotation 2.";
+// empty when it holds them all. Characters other than letters are left to
+// acrosticHasNonLetters.
+QString acrosticShortfall(const QStringList& lines, const QString& acrostic);

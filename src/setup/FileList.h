@@ -31,6 +31,8 @@ inline constexpr auto fileList = std::to_array<const char*>({
     "plxwdemo-64.png",
     "plxwdemo-128.png",
     "plxwdemo-256.png",
+    // The quotations the program offers for a new puzzle.
+    "quotations.txt",
     "palimpx.bys",
     "AMADEUS.PLX",
     "COMICAL.PLX",

@@ -844,6 +844,66 @@ TEST_F(AssistantTest, CancelWhileTheSearchGoesOnKeepsTheFillOnScreen)
     EXPECT_EQ(answersOf(puzzle), first) << "what the search finds after Cancel is dropped";
     EXPECT_EQ(a.AutofillNote->text(), "The search for a commoner fill was cancelled: the fill shown stays.");
     EXPECT_TRUE(a.UndoAutofillBtn->isEnabled());
+TEST_F(AssistantTest, DraftDefinitionsWritesOnlyTheMissingOnesAndOneUndoTakesThemBack)
+{
+    useSmallWords(Glosses::defaultFolder());
+    if (assistData().glosses.empty())
+        GTEST_SKIP() << "wordnet-base is not installed";
+    open(gridRecord(kSmallRows, kSmallFirsts));
+    TConstructionAssistant& a = assistant();
+    fill(a.AutofillBtn);
+    ASSERT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
+    // The first answer's definition is the constructor's; clue B's is half written.
+    puzzle.setClueDefinition(1, "My own words");
+    a.Follow();
+    EXPECT_FALSE(a.HealthList->findItems("Clue B has no definition", Qt::MatchExactly).isEmpty());
+    puzzleModified = false;
+    const PuzzleRecord before = puzzle;
+    win().DraftDefinitions1->trigger();
+    EXPECT_EQ(puzzle.clueDefinition(1), "My own words");
+    for (int clue : {2, 3}) {
+        EXPECT_FALSE(puzzle.clueDefinition(clue).isEmpty()) << clue;
+        EXPECT_LE(puzzle.clueDefinition(clue).size(), 60);
+    }
+    EXPECT_TRUE(puzzleModified);
+    EXPECT_TRUE(a.HealthList->findItems("has no definition", Qt::MatchContains).isEmpty());
+    EXPECT_EQ(a.DefinitionNote->text(), "2 definitions drafted.");
+    // A second drafting finds nothing to do and keeps the undo of the first.
+    win().DraftDefinitions1->trigger();
+    EXPECT_EQ(a.DefinitionNote->text(), "No definition was drafted.");
+    ASSERT_TRUE(a.UndoDefinitionsBtn->isEnabled());
+    win().UndoDefinitions1->trigger();
+    EXPECT_TRUE(sameRecord(puzzle, before)) << "one undo takes back every drafted definition, and only those";
+    EXPECT_FALSE(a.UndoDefinitionsBtn->isEnabled());
+}
+
+TEST_F(AssistantTest, MakePuzzleFillsDraftsAndChecksInOneGoEachStepWithItsUndo)
+{
+    if (!dataFound())
+        GTEST_SKIP() << "scowl or wordnet-base is not installed";
+    newPuzzle("A thing of beauty is a joy for ever: its loveliness increases; it will never pass into nothingness",
+              "KEATS ENDYMION");
+    win().AcrosticBtn->click();
+    const PuzzleRecord before = puzzle;
+    win().MakePuzzle1->trigger();
+    TConstructionAssistant& a = assistant();
+    EXPECT_TRUE(a.isVisible());
+    // The fill runs off the interface thread with its progress on show.
+    EXPECT_TRUE(a.searching());
+    EXPECT_TRUE(a.makingPuzzle());
+    EXPECT_FALSE(a.SearchProgress->isHidden());
+    a.waitForSearch();
+    EXPECT_FALSE(a.makingPuzzle());
+    EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
+    int defined = 0;
+    for (int clue = 1; clue <= clueCountOf(puzzle); ++clue)
+        defined += !puzzle.clueDefinition(clue).isEmpty();
+    EXPECT_GE(defined, clueCountOf(puzzle) - 1) << "a definition for nearly every answer";
+    EXPECT_TRUE(a.AutofillNote->text().contains(QStringLiteral("%1 definitions drafted").arg(defined)))
+        << a.AutofillNote->text().toStdString();
+    EXPECT_TRUE(a.AutofillNote->text().contains("health check")) << a.AutofillNote->text().toStdString();
+    // Each step has its undo: the definitions, then the fill.
+    a.UndoDefinitionsBtn->click();
     a.UndoAutofillBtn->click();
     EXPECT_TRUE(sameRecord(puzzle, before));
 }

@@ -47,10 +47,22 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
     } items[] = {
         {win().Solve1, "&Solve...", "", {}, true},
         {win().New1, "&New...", "", {}, true},
+        {win().NewFromQuotation1,
+         "New from a Quo&tation...",
+         "Start a puzzle from a quotation of the collection",
+         {},
+         true},
         {win().Open1, "&Open...", "", {}, true},
-        {win().EditQuotation1, "Edit &Quotation...", "Correct the quotation and the acrostic, keeping the answers", {},
+        {win().EditQuotation1,
+         "Edit &Quotation...",
+         "Correct the quotation and the acrostic, keeping the answers",
+         {},
          false},
         {win().Import1, "&Import...", "Make a puzzle from an ipuz acrostic", {}, true},
+        {win().DraftDefinitions1, "&Draft Definitions", "A definition for every complete answer that has none", {},
+         false},
+        {win().UndoDefinitions1, "&Undo Definitions", "Take back the definitions drafted last", {}, false},
+        {win().MakePuzzle1, "&Make Puzzle", "Autofill, drafted definitions and the health check in one go", {}, false},
         {win().Save1, "Sa&ve", "Save work so far", QKeySequence("Ctrl+S"), false},
         {win().Print1, "&Print...", "Print acrostic puzzle", QKeySequence("Ctrl+P"), false},
         {win().Export1, "&Export...", "Save as ipuz, text or a web page", {}, false},
@@ -82,7 +94,8 @@ TEST_F(StartupTest, TheMenuHasItsCaptionsShortcutsHintsAndStates)
         top << a->text();
     EXPECT_EQ(top.join('|'), "&Puzzle|&Options|&Help");
     EXPECT_EQ(layout(win().Puzzle1), "&Solve...|&Construct|-|Sa&ve|-|&Print...|&Export...|P&rinter Setup...|-|E&xit");
-    EXPECT_EQ(layout(win().Construct1), "&New...|&Open...|Edit &Quotation...|&Import...");
+    EXPECT_EQ(layout(win().Construct1),
+              "&New...|New from a Quo&tation...|&Open...|Edit &Quotation...|&Import...|-|&Draft Definitions|&Undo Definitions|&Make Puzzle");
     EXPECT_EQ(layout(win().Options1), "&Dictionary|-|&Score Puzzle...|&Revert to Saved|Construction &Assistant...|-|&Preferences...|Solving and &Editing Aids...");
     EXPECT_EQ(layout(win().Help1), "&Contents|-|&About...");
 }

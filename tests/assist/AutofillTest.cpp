@@ -1,6 +1,7 @@
 #include "AssistFixture.h"
 #include "puzzle/Acrostic.h"
 #include "puzzle/Answers.h"
+#include "assist/AnswerRules.h"
 #include "assist/Autofill.h"
 #include "assist/HealthCheck.h"
 #include "assist/LetterPool.h"
@@ -257,8 +258,15 @@ TEST(Autofill, SaysNoFillExactlyWhenNoneExists)
                 }))
                 ++pool[std::size_t(letters[k] - 'A')];
         const WordList small = smallList(lower);
+        // The run of letters is a quotation word the list lacks: the words
+        // it begins with are its roots, which no answer may share.
+        const answerrules::AnswerGuard guard(small, answerrules::quotationWordsOf(rec), {});
+        std::vector<std::string> allowed;
+        for (const std::string& w : list)
+            if (!guard.forbids(small.words()[*small.find(w)]))
+                allowed.push_back(w);
         std::vector<std::string> chosen;
-        const bool exists = fillExists(small, list, count, pool, chosen);
+        const bool exists = fillExists(small, allowed, count, pool, chosen);
         const FillSearch r = findFill(rec, small);
         ASSERT_NE(r.outcome, FillSearch::Outcome::TimedOut) << "trial " << trial;
         EXPECT_EQ(r.outcome == FillSearch::Outcome::Filled, exists) << "trial " << trial << ": " << letters;
@@ -434,7 +442,7 @@ TEST(Autofill, MakingTheFillCommonerNeverAddsARareWord)
     EXPECT_EQ(r.answers[1].word, "BOB");
 }
 
-TEST(Autofill, NoAnswerSharesAStemOrHoldsAnotherOrAQuotationWord)
+TEST(Autofill, NoAnswerSharesARootOrHoldsAnotherOrAQuotationWord)
 {
     struct Case {
         const char* what;
@@ -454,6 +462,13 @@ TEST(Autofill, NoAnswerSharesAStemOrHoldsAnotherOrAQuotationWord)
          {"CAT", "SATC"}},
         // Free T E A M R E: STEAMER holds TEAM, a word of the quotation.
         {"an answer holds a quotation word", {"TEAM SRE"}, {{6, 1}}, {"steamer", "smeater:20"}, {"SMEATER"}},
+        // NOTEWORTHY and NEWSWORTHY share WORTHY, a part of both compounds.
+        {"two compounds, one part", {"NOT EWO RT", "H YNE WSW", "ORT HY"}, {{1, 1}, {4, 2}},
+         {"note", "news", "worthy", "noteworthy", "newsworthy", "nworthyote:20"}, {"NEWSWORTHY", "NWORTHYOTE"}},
+        // BEACON-HAND stands in the grid as BEACONHAND, whose part HAND
+        // OFFHANDEDLY holds.
+        {"an answer holds a part of a quotation word", {"BEACONHAND", " OFF HAN D", "ED LY"}, {{1, 1}, {2, 2}},
+         {"beacon", "hand", "offhandedly", "offdandehly:20", "bnahdnocae:20"}, {"BNAHDNOCAE", "OFFDANDEHLY"}},
     };
     for (const Case& c : cases) {
         PuzzleRecord rec = gridRecord(c.rows, c.first);

@@ -54,3 +54,13 @@ TEST(Suggestions, TakingOneHandsItsLettersToTheClueInOrder)
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(answerText(rec, 2), "C");
 }
+
+TEST(Suggestions, KeepTheAnswerRulesAgainstTheOtherAnswers)
+{
+    PuzzleRecord rec = gridRecord({"NOT EWO RT", "H YNE WSW", "ORT HY"}, {{1, 1}, {4, 2}});
+    const WordList words = smallList({"note", "news", "worthy", "noteworthy", "newsworthy"});
+    EXPECT_TRUE(texts(suggestWords(rec, words, 2)).contains("NEWSWORTHY"));
+    takeSuggestion(rec, 1, "NOTEWORTHY");
+    // NEWSWORTHY shares WORTHY with it, and it holds NOTE.
+    EXPECT_EQ(texts(suggestWords(rec, words, 2)), QStringList{"NEWS"});
+}

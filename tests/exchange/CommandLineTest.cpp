@@ -62,6 +62,18 @@ TEST_F(CommandLineTest, HelpPrintsTheUsageWithoutAWindow)
     }
 }
 
+TEST_F(CommandLineTest, ProposesAcrosticsWithoutAWindow)
+{
+    const Run r = run(
+        {"--propose", "Mark Twain", "Tom Sawyer",
+         "He had discovered a great law of human action, without knowing it, namely, that in order to "
+         "make a man or a boy covet a thing, it is only necessary to make the thing difficult to attain"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("TWAINTOMSAWYER\t")) << r.out.toStdString();
+    EXPECT_EQ(run({"--propose", "Mark Twain"}).status, 2);
+    EXPECT_EQ(run({"--propose", "Mark Twain", "Tom Sawyer", "..."}).status, 1);
+}
+
 TEST_F(CommandLineTest, SaysWhatWentWrongWritesNothingAndFails)
 {
     writeBytes(tempPath("bad.ipuz"), "{\"version\": ");

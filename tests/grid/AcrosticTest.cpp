@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "puzzle/Acrostic.h"
+#include "puzzle/AcrosticCheck.h"
 
 namespace {
 
@@ -129,6 +130,28 @@ TEST_F(AcrosticTest, TakingBackFreesOnlyACellThatIsReallyThatLetters)
     EXPECT_EQ(takeBackLetter(rec, 2, 2), s);
     EXPECT_EQ(rec.answer(202), 0);
     EXPECT_EQ(rec.use(s.col, s.row), 103) << "clue 3 keeps its first letter";
+}
+
+} // namespace
+
+namespace {
+
+TEST(AcrosticShortfall, NamesTheFirstLetterTheQuotationHoldsTooFewOf)
+{
+    struct Case {
+        QStringList lines;
+        const char* acrostic;
+        const char* said;
+    } cases[] = {
+        {{"THE CAT SAT"}, "TCS", ""},
+        {{"THE CAT SAT"}, "JTC", "The quotation has no J."},
+        {{"THE CAT SAT"}, "TTTT", "The acrostic has 4 Ts; the quotation 3."},
+        {{"the cat sat"}, "CAT DOG", "The quotation has no D."},  // a space is not a letter
+        {{"THE CAT", "", "DOG AFTER A BLANK LINE"}, "TD", "The quotation has no D."},
+        {{"THE CAT"}, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(acrosticShortfall(c.lines, c.acrostic), c.said) << c.acrostic;
 }
 
 } // namespace
