@@ -844,6 +844,10 @@ TEST_F(AssistantTest, CancelWhileTheSearchGoesOnKeepsTheFillOnScreen)
     EXPECT_EQ(answersOf(puzzle), first) << "what the search finds after Cancel is dropped";
     EXPECT_EQ(a.AutofillNote->text(), "The search for a commoner fill was cancelled: the fill shown stays.");
     EXPECT_TRUE(a.UndoAutofillBtn->isEnabled());
+    a.UndoAutofillBtn->click();
+    EXPECT_TRUE(sameRecord(puzzle, before));
+}
+
 TEST_F(AssistantTest, DraftDefinitionsWritesOnlyTheMissingOnesAndOneUndoTakesThemBack)
 {
     useSmallWords(Glosses::defaultFolder());
