@@ -285,7 +285,7 @@ int runOptimal(const char* name, const std::vector<Quotation>& set, const Assist
         atMostOne += !r.levels.empty() && countAbove(r.levels, 50) <= 1;
         const double first = r.firstMs < 0 ? r.ms : r.firstMs;
         slowFirst += first > (r.letters <= 250 ? 1000 : 3000);
-        broken += r.shared + r.offensive;
+        broken += int(r.pairBreaks.size() + r.wordBreaks.size());
         if (answersOnly) {
             std::cout << r.acrostic << '|' << long(first + 0.5) << '|' << long(r.ms + 0.5) << '|' << joined(r.answers)
                       << '|' << (r.outcome == "no fill" && r.optimality == "proven" ? "no fill" : r.optimality) << '|'
@@ -297,9 +297,10 @@ int runOptimal(const char* name, const std::vector<Quotation>& set, const Assist
         const std::string rare = std::to_string(r.firstRare) + ">" + std::to_string(countAbove(r.levels, 50));
         std::printf("%-30s %7d %11s %7s %5d %6ld %9.0f %9.0f %7.1f %6ld %6d  %s\n", r.acrostic.c_str(), r.letters,
                     cost.c_str(), rare.c_str(), r.rareAtLeast, r.lowerBound, first, r.ms, r.peakMB, r.nodes,
-                    r.shared + r.offensive, r.optimality.c_str());
-        for (const std::string& pair : r.sharedPairs)
-            std::printf("    shared: %s\n", pair.c_str());
+                    int(r.pairBreaks.size() + r.wordBreaks.size()), r.optimality.c_str());
+        for (const std::vector<std::string>* breaks : {&r.pairBreaks, &r.wordBreaks})
+            for (const std::string& b : *breaks)
+                std::printf("    breaks a rule: %s\n", b.c_str());
         if (cbc) {
             FillOptions reference = options;
             reference.optimiseNodes = 100000000;
