@@ -224,8 +224,11 @@ void TPalimphrase::New1Click()
 
 void TPalimphrase::NewFromQuotation1Click()
 {
-    if (!QuotationChooser)
+    if (!QuotationChooser) {
         QuotationChooser = new TQuotationChooser(this);
+        // Make Puzzle beside New: the same New, then the whole chain on it.
+        QuotationChooser->addActionButton(QStringLiteral("MakePuzzleBtn"), QStringLiteral("&Make Puzzle"));
+    }
     QuotationChooser->setSources(findProgramFile(QStringLiteral("quotations.txt")),
                                  settings ? ownQuotationsPath(settings->path()) : QString());
     const ModalResult chosen = QuotationChooser->ShowModal();
@@ -239,13 +242,22 @@ void TPalimphrase::NewFromQuotation1Click()
         offered.push_back({p.acrostic, QStringLiteral("%1 letters, %2").arg(p.averageLength, 0, 'f', 1).arg(fill)});
     }
     EnterQuote->offerNext(QuotationChooser->chosen().text, offered);
+    // Whether New built a puzzle: it says so by the document's loaded signal,
+    // and a New cancelled in its own dialogs leaves nothing to make.
+    bool built = false;
+    const QMetaObject::Connection watch = connect(&Document, &PuzzleDocument::loaded, this, [&built] { built = true; });
     try {
         New1Click();
     } catch (...) {
+        disconnect(watch);
         EnterQuote->endOffer();
         throw;
     }
+    disconnect(watch);
     EnterQuote->endOffer();
+    // Make Puzzle goes on from the new puzzle to its fill and definitions.
+    if (built && QuotationChooser->chosenAction() == QStringLiteral("MakePuzzleBtn") && MakePuzzle1->isEnabled())
+        MakePuzzle1Click();
 }
 
 void TPalimphrase::CreateNewPuzzle(const QString& path, const PuzzleRecord& previous, const QString& previousFile,

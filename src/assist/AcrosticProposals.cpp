@@ -1,9 +1,13 @@
 #include "AcrosticProposals.h"
+#include "Autofill.h"
+#include "puzzle/PuzzleBuilder.h"
 #include "puzzle/PuzzleRecord.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -140,6 +144,49 @@ std::vector<AcrosticProposal> unjudged(const QString& author, const QString& wor
     return out;
 }
 
+// Whether the autofill itself fills the quotation under the acrostic. The
+// relaxation's "common words" is a strong sign, not a proof, and a quotation
+// said to make a puzzle must fill: so that verdict stands only once a fill
+// is found. The draw is fixed and the search runs on one thread, so the
+// answer is the same on every machine.
+bool autofillFills(const QString& quotation, const QString& acrostic, const WordList& words,
+                   const std::atomic<bool>* cancel)
+{
+    SeededRandom random(1);
+    PuzzleRecord record;
+    if (buildPuzzle(record, {quotation}, acrostic, random) != BuildOutcome::Built)
+        return false;
+    FillControl control;
+    FillOptions options;
+    options.control = &control;
+    options.threads = 1;
+    // The caller's cancel reaches the search through its own control.
+    std::atomic<bool> done{false};
+    std::jthread relay;
+    if (cancel)
+        relay = std::jthread([&] {
+            while (!done.load() && !cancel->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (cancel->load())
+                control.cancel.store(true);
+        });
+    const FillSearch found = findFill(record, words, options);
+    done.store(true);
+    return found.outcome == FillSearch::Outcome::Filled;
+}
+
+// A "common words" verdict the autofill does not bear out becomes "needs rare
+// words"; true when it stands.
+bool confirm(AcrosticProposal& p, const QString& quotation, const WordList& words, const std::atomic<bool>* cancel)
+{
+    if (p.verdict != FillVerdict::Common)
+        return false;
+    if (autofillFills(quotation, p.acrostic, words, cancel))
+        return true;
+    p.verdict = FillVerdict::Rare;
+    return false;
+}
+
 } // namespace
 
 std::vector<AcrosticProposal> proposeAcrostics(const QString& author, const QString& work, const QString& quotation,
@@ -152,9 +199,16 @@ std::vector<AcrosticProposal> proposeAcrostics(const QString& author, const QStr
             break;
         p.verdict = fill.verdict(p.acrostic.toStdString());
     }
-    std::stable_sort(out.begin(), out.end(), [](const AcrosticProposal& a, const AcrosticProposal& b) {
+    const auto byVerdict = [](const AcrosticProposal& a, const AcrosticProposal& b) {
         return int(a.verdict) < int(b.verdict);
-    });
+    };
+    std::stable_sort(out.begin(), out.end(), byVerdict);
+    // The first that the autofill fills leads; those before it that it does
+    // not fill are said to need rare words.
+    for (AcrosticProposal& p : out)
+        if (p.verdict != FillVerdict::Common || (cancel && cancel->load()) || confirm(p, quotation, words, cancel))
+            break;
+    std::stable_sort(out.begin(), out.end(), byVerdict);
     return out;
 }
 
@@ -168,9 +222,10 @@ std::optional<AcrosticProposal> topProposal(const QString& author, const QString
         if (cancel && cancel->load())
             break;
         p.verdict = fill.verdict(p.acrostic.toStdString());
+        const bool stands = confirm(p, quotation, words, cancel);
         if (!best || int(p.verdict) < int(best->verdict))
             best = p;
-        if (p.verdict == FillVerdict::Common)
+        if (stands)
             break;
     }
     return best;

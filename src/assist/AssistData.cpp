@@ -21,12 +21,6 @@ std::mutex dataMutex;
 AssistData readAssistData(const QString& words, const QString& glosses)
 {
     const auto start = std::chrono::steady_clock::now();
-#ifdef __GLIBC__
-    // The reading's large buffers, many of them made and freed in threads,
-    // are mapped and unmapped whole: left to the threads' heaps they would
-    // stay resident after they are freed, since trimming leaves those.
-    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
-#endif
     AssistData d;
     // The two are read side by side where a thread can be had.
     {

@@ -34,7 +34,7 @@ double noise(std::uint32_t word, std::uint64_t seed)
 
 GuidedFill::GuidedFill(std::vector<Group>& groups, const LetterCounts& pool, const Limits& limits,
                        const Search::Settings& settings)
-    : groups_(groups), settings_(settings), state_(groups, pool, none_, limits), steps_(limits, settings_),
+    : groups_(groups), settings_(settings), limits_(limits), state_(groups, pool, none_, limits), steps_(limits, settings_),
       finish_(groups, state_, steps_, LONG_MAX, settings_.maxRare)
 {
     picked_.resize(groups_.size());
@@ -124,7 +124,12 @@ GuidedFill::Step GuidedFill::fixNext(const std::vector<WordAt>& banned)
             columns.push_back({g, i});
         }
     }
-    const Relaxation::Status status = lp.solve(kPivotsPerSolve, hint);
+    // Another search's fill or the outer limit ends a long solve at once;
+    // the answer is then never taken, so that no fill depends on timing.
+    bool stopped = false;
+    const Relaxation::Status status = lp.solve(kPivotsPerSolve, hint, [&] {
+        return stopped = settings_.othersStop(limits_);
+    });
     if (status == Relaxation::Status::Optimal) {
         hintWords_.clear();
         for (std::size_t k : lp.basicColumns())
@@ -134,6 +139,8 @@ GuidedFill::Step GuidedFill::fixNext(const std::vector<WordAt>& banned)
     }
     steps_.add(lp.pivots() + 1);
     steps_.report(1);
+    if (stopped)
+        return Step::Stopped;
     if (status != Relaxation::Status::Optimal)
         return Step::Failed;
     // The word the optimum holds most; on a tie the first, so that the

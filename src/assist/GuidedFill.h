@@ -36,6 +36,7 @@ private:
 
     std::vector<Group>& groups_;
     Search::Settings settings_;
+    const Limits& limits_;
     const std::vector<Candidate> none_;  // no answers stay: every word is the fill's
     FillState state_;
     StepCount steps_;

@@ -70,7 +70,8 @@ double Relaxation::objective() const
 // Phase one from a basis of artificials, one per row, minimises their sum;
 // where it stays above zero no x meets the rows. Phase two then holds the
 // artificials at zero and minimises the cost.
-Relaxation::Status Relaxation::solve(long maxPivots, std::span<const std::size_t> hint)
+Relaxation::Status Relaxation::solve(long maxPivots, std::span<const std::size_t> hint,
+                                     const std::function<bool()>& stop)
 {
     const std::size_t all = words_ + std::size_t(rows_);
     if (cost_.size() < all)
@@ -97,7 +98,7 @@ Relaxation::Status Relaxation::solve(long maxPivots, std::span<const std::size_t
     std::vector<double> phaseOne(all, 0.0);
     for (std::size_t j = words_; j < all; ++j)
         phaseOne[j] = 1.0;
-    if (!optimise(phaseOne, maxPivots, hint))
+    if (!optimise(phaseOne, maxPivots, hint, stop))
         return Status::OutOfPivots;
     double artificial = 0;
     for (int r = 0; r < rows_; ++r)
@@ -107,12 +108,13 @@ Relaxation::Status Relaxation::solve(long maxPivots, std::span<const std::size_t
         return Status::Infeasible;
     for (std::size_t j = words_; j < all; ++j)
         upper_[j] = 0;
-    if (!optimise(cost_, maxPivots, hint))
+    if (!optimise(cost_, maxPivots, hint, stop))
         return Status::OutOfPivots;
     return Status::Optimal;
 }
 
-bool Relaxation::optimise(const std::vector<double>& cost, long maxPivots, std::span<const std::size_t> hint)
+bool Relaxation::optimise(const std::vector<double>& cost, long maxPivots, std::span<const std::size_t> hint,
+                          const std::function<bool()>& stop)
 {
     const std::size_t all = cost.size();
     const std::size_t m = std::size_t(rows_);
@@ -161,6 +163,9 @@ bool Relaxation::optimise(const std::vector<double>& cost, long maxPivots, std::
         if (entering == all)
             return true;
         if (pivots_ >= maxPivots)
+            return false;
+        constexpr long kStopAskedEvery = 64;
+        if (stop && pivots_ % kStopAskedEvery == 0 && stop())
             return false;
         ++pivots_;
         ++sinceRefactor;

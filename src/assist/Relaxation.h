@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <utility>
@@ -25,8 +26,10 @@ public:
     // added before the first solve.
     void addColumn(double cost, std::span<const std::pair<int, int>> entries);
     // hint: columns likely in the optimum (those of a like problem's),
-    // priced before the others, so that few pivots find it again.
-    Status solve(long maxPivots, std::span<const std::size_t> hint = {});
+    // priced before the others, so that few pivots find it again. stop,
+    // asked every few pivots, ends the solve early (OutOfPivots): a search
+    // whose answer is no longer wanted does not finish a long first solve.
+    Status solve(long maxPivots, std::span<const std::size_t> hint = {}, const std::function<bool()>& stop = {});
     // The word columns of the basis.
     std::vector<std::size_t> basicColumns() const;
 
@@ -37,7 +40,8 @@ public:
 
 private:
     enum State : std::uint8_t { Basic, AtLower, AtUpper };
-    bool optimise(const std::vector<double>& cost, long maxPivots, std::span<const std::size_t> hint);
+    bool optimise(const std::vector<double>& cost, long maxPivots, std::span<const std::size_t> hint,
+                  const std::function<bool()>& stop);
     bool refactor();
     double& inverse(int r, int c) { return inverse_[std::size_t(r) * std::size_t(rows_) + std::size_t(c)]; }
 

@@ -224,14 +224,16 @@ void WordList::prepareRoots()
             partLevels_[at] = key | w.level;  // words are read once each; a level is never 0
     }
     // The stems and roots as text first, each share of the words in a flat
-    // list of its own (few allocations, which leave no holes in the heap):
-    // a word's stem, how many compound roots it has, and those.
+    // list of its own, made here rather than in the share's thread (a
+    // thread's heap keeps the pages of what it frees last): a word's stem,
+    // how many compound roots it has, and those.
     const answerrules::LevelOf part = [this](std::string_view w) { return partLevel(w); };
     std::vector<std::vector<std::string>> flat(sharesOf(words_.size()));
+    for (std::vector<std::string>& share : flat)
+        share.reserve(3 * words_.size() / flat.size() + 3);
     shareOut(words_.size(), [&](std::size_t share, std::size_t from, std::size_t to) {
         Stemmer stemmer;
         std::vector<std::string>& out = flat[share];
-        out.reserve(3 * (to - from));
         for (std::size_t i = from; i < to; ++i) {
             const std::string word = lower(words_[i].text);
             out.push_back(stemmer.stem(word));
@@ -329,7 +331,8 @@ void WordList::applyWordNet(const Glosses& glosses)
     roots_ = std::move(roots);
     // From here on a part is a word of the list as it stands.
     std::vector<std::uint64_t>().swap(partLevels_);
-    stems_.shrink_to_fit();
+    // stems_ keeps its room: it grew in the reading thread, whose heap would
+    // keep the pages of a block freed at its top.
 }
 
 namespace {

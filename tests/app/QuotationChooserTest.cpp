@@ -1,6 +1,9 @@
 #include "AppFixture.h"
+#include "assist/AssistController.h"
 #include "assist/AssistData.h"
+#include "assist/ConstructionAssistant.h"
 #include "assist/Glosses.h"
+#include "assist/LetterPool.h"
 #include "assist/QuotationChooser.h"
 #include "assist/WordList.h"
 #include "grid/EnterQuote.h"
@@ -208,7 +211,7 @@ TEST_F(QuotationChooserTest, WithoutAWordListTheSpellingsAreOfferedUnjudged)
     win().NewFromQuotation1->trigger();
 }
 
-TEST_F(QuotationChooserTest, EscapeClosesAndAnAddedButtonSaysItClosedIt)
+TEST_F(QuotationChooserTest, EscapeClosesAndTheMakePuzzleButtonSaysItClosedIt)
 {
     seam->forms.push_back([&](Form& form) {
         showActive(form);
@@ -218,16 +221,62 @@ TEST_F(QuotationChooserTest, EscapeClosesAndAnAddedButtonSaysItClosedIt)
     win().NewFromQuotation1->trigger();
     EXPECT_EQ(seam->formsShown, std::vector<QString>{"TQuotationChooser"});
 
-    QPushButton* make = chooser().addActionButton("MakePuzzleBtn", "&Make Puzzle");
+    // The window's own button beside New; New's file dialog is cancelled here.
     seam->forms.push_back([&](Form& form) {
         form.show();
+        QPushButton* make = chooser().findChild<QPushButton*>("MakePuzzleBtn");
+        ASSERT_NE(make, nullptr);
         EXPECT_TRUE(make->isVisible());
         make->click();
         QTRY_COMPARE(form.modalResult(), ModalResult::Ok);
         EXPECT_EQ(chooser().chosenAction(), "MakePuzzleBtn");
         EXPECT_EQ(chooser().chosen().author, "Zed");
     });
+    seam->files.push_back(std::nullopt);
     win().NewFromQuotation1->trigger();
+}
+
+TEST_F(QuotationChooserTest, MakePuzzleBuildsTheChosenQuotationAndFillsIt)
+{
+    seam->forms.push_back([&](Form& form) {
+        form.show();
+        QTRY_COMPARE(row("Zed")->text(Makes), QString("yes"));
+        chooser().QuotationList->setCurrentItem(row("Zed"));
+        QPushButton* make = chooser().findChild<QPushButton*>("MakePuzzleBtn");
+        ASSERT_NE(make, nullptr) << "the window adds Make Puzzle beside New";
+        make->click();
+        QTRY_COMPARE(form.modalResult(), ModalResult::Ok);
+    });
+    seam->files.push_back(tempPath("MADE.PLX"));
+    seam->forms.push_back([&](Form&) {
+        EXPECT_EQ(EnterQuote->AcrosticEdit->text(), "CD");
+        EnterQuote->OkBtn->click();
+    });
+    win().NewFromQuotation1->trigger();
+    ASSERT_TRUE(QFile::exists(tempPath("MADE.PLX")));
+    // New's puzzle goes on through the chain: the fill runs, and when it ends
+    // every letter has its answer.
+    ASSERT_NE(win().Assist->panel(), nullptr);
+    TConstructionAssistant& a = *win().Assist->panel();
+    EXPECT_TRUE(a.makingPuzzle());
+    a.waitForSearch();
+    QTRY_VERIFY(!a.makingPuzzle());
+    EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
+    EXPECT_EQ(answerText(puzzle, 1), "CAT");
+    EXPECT_EQ(answerText(puzzle, 2), "DOG");
+
+    // A cancelled New makes nothing, and the chain does not start.
+    seam->forms.push_back([&](Form& form) {
+        form.show();
+        QTRY_COMPARE(row("Zed")->text(Makes), QString("yes"));
+        chooser().QuotationList->setCurrentItem(row("Zed"));
+        chooser().findChild<QPushButton*>("MakePuzzleBtn")->click();
+        QTRY_COMPARE(form.modalResult(), ModalResult::Ok);
+    });
+    seam->files.push_back(std::nullopt);
+    win().NewFromQuotation1->trigger();
+    EXPECT_FALSE(a.makingPuzzle());
+    EXPECT_EQ(answerText(puzzle, 1), "CAT") << "the made puzzle stays as it was";
 }
 
 } // namespace

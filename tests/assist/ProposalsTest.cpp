@@ -163,6 +163,24 @@ TEST(AcrosticProposals, OnlyWhatTheQuotationHoldsBestFirst)
     EXPECT_TRUE(proposeAcrostics("Zola", "Jazz", kSawyer, words).empty());
 }
 
+TEST(AcrosticProposals, CommonWordsAreSaidOnlyOfWhatTheAutofillFills)
+{
+    // Under the acrostic CD the quotation leaves A, B, E and F. Half each of
+    // CAB and CEF with half each of DAE and DBF meet that pool exactly, so
+    // the relaxation finds a fill of common words; no two whole words do.
+    const QString quotation = QStringLiteral("Cab, def");
+    const WordList words = smallList({"cab", "cef", "dae", "dbf"});
+    EXPECT_EQ(QuotationFill(quotation, words).verdict("CD"), FillVerdict::Common) << "the relaxation alone";
+    const std::vector<AcrosticProposal> proposals = proposeAcrostics("C", "D", quotation, words);
+    ASSERT_FALSE(proposals.empty());
+    EXPECT_EQ(proposals.front().acrostic, "CD");
+    EXPECT_EQ(proposals.front().verdict, FillVerdict::Rare) << "no fill found, so no promise";
+    EXPECT_EQ(topProposal("C", "D", quotation, words)->verdict, FillVerdict::Rare);
+    // With a word that fills it, the promise stands.
+    const WordList fits = smallList({"cab", "cef", "dae", "dbf", "def"});
+    EXPECT_EQ(proposeAcrostics("C", "D", quotation, fits).front().verdict, FillVerdict::Common);
+}
+
 class ProposeCommandTest : public ProgramTest {
 protected:
     void TearDown() override
