@@ -11,6 +11,7 @@ packages=(
   tesseract-ocr
   scowl wordnet-base libstemmer-dev python3
   chromium
+  coinor-libcbc-dev coinor-cbc
 )
 if [ "${1:-}" = "--with-sanitizers" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -11,6 +11,17 @@
 //                      in clue order (ACROSTIC|MS|none), one run only
 //   --words=FOLDER     another scowl folder; --glosses=FOLDER another WordNet
 //   --budget=MS        another outer limit than the program's 5 s
+//   --optimal          the optimising search after the first fill, on 2 cores,
+//                      over the tuning set and then the validation set: per
+//                      quotation the cost, the words rarer than 50 and 60, the
+//                      proven lower bound, the time to the first fill and to
+//                      the end; with --answers one line a quotation,
+//                      ACROSTIC|first ms|final ms|answers|proven, gap N or no fill
+//   --nodes=N          the optimising search's step bound (default 4000);
+//                      with --answers the line ends |cost rare least nodes
+//   --compare-cbc      with --optimal: the same integer program solved whole
+//                      by CBC alone (no ladder of levels), with no step bound
+//                      under a clock of --cbc-seconds=S (default 300), side by side
 #include "puzzle/Answers.h"
 #include "assist/AnswerRules.h"
 #include "assist/AssistData.h"
@@ -20,6 +31,7 @@
 #include "puzzle/PuzzleBuilder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <climits>
@@ -29,6 +41,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <sched.h>
 #include <string>
 #include <vector>
@@ -91,6 +104,12 @@ std::string lower(std::string s)
 
 struct Result {
     std::string acrostic;
+    double firstMs = -1;  // the first fill shown, with --optimal
+    long cost = -1, lowerBound = -1, nodes = 0;
+    long firstCost = -1;  // the first fill's, with --optimal
+    int firstRare = 0;
+    int rareAtLeast = 0;
+    std::string optimality;
     int letters = 0;
     double ms = 0;
     double peakMB = 0;
@@ -157,10 +176,34 @@ Result runOne(const Quotation& q, const AssistData& data, const FillOptions& opt
     Result r;
     r.acrostic = q.acrostic.toStdString();
     r.letters = int(collectQuotation({q.text}).replace(" ", "").size());
+    malloc_trim(0);  // what earlier quotations freed is not counted as this one's
     resetPeak();
     const double before = statusMB("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
-    const AutofillResult fill = autofill(rec, data.words, options);
+    FillOptions run = options;
+    if (run.optimiseNodes > 0)
+        run.better = [&](const FillSearch& shown) {
+            if (r.firstMs >= 0)
+                return;
+            r.firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            r.firstCost = shown.cost;
+            r.firstRare = shown.rareWords;
+        };
+    const AutofillResult fill = autofill(rec, data.words, run);
+    r.cost = fill.search.cost;
+    r.lowerBound = fill.search.lowerBound;
+    r.rareAtLeast = fill.search.rareAtLeast;
+    r.nodes = fill.search.optimiseNodes;
+    const std::string gap = "gap " + std::to_string(r.cost - r.lowerBound);
+    switch (fill.search.optimality) {
+    case FillSearch::Optimality::Proven: r.optimality = "proven"; break;
+    case FillSearch::Optimality::StepBound: r.optimality = r.cost < 0 ? "no fill found" : gap; break;
+    case FillSearch::Optimality::OuterLimit: r.optimality = (r.cost < 0 ? "no fill found" : gap) + " (clock)"; break;
+    case FillSearch::Optimality::Unavailable: r.optimality = "no CBC"; break;
+    case FillSearch::Optimality::NotSought: r.optimality = "-"; break;
+    }
+    if (fill.search.outcome == FillSearch::Outcome::NoFill && fill.search.optimality == FillSearch::Optimality::Proven)
+        r.optimality = "no fill";
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     r.peakMB = statusMB("VmHWM:") - before;
     switch (fill.search.outcome) {
@@ -217,6 +260,71 @@ std::string joined(const std::vector<std::string>& words)
     return out.empty() ? "none" : out;
 }
 
+int countAbove(const std::vector<int>& levels, int level)
+{
+    return int(std::count_if(levels.begin(), levels.end(), [level](int l) { return l > level; }));
+}
+
+// The optimising search over one set, on 2 cores; with cbc, beside it the
+// whole program solved by CBC alone (no ladder) under cbcSeconds of clock.
+// Gives the quotations that break the bar.
+int runOptimal(const char* name, const std::vector<Quotation>& set, const AssistData& data, FillOptions options,
+               Checker& check, bool answersOnly, bool cbc, int cbcSeconds)
+{
+    if (!answersOnly) {
+        std::printf("\n== %s set, %zu quotations, optimising to %ld nodes ==\n", name, set.size(), options.optimiseNodes);
+        std::printf("%-30s %7s %11s %7s %5s %6s %9s %9s %7s %6s %6s  %s\n", "acrostic", "letters", "cost", ">50",
+                    "least", "bound", "first ms", "final ms", "peakMB", "nodes", "broken", "proven");
+    }
+    int broken = 0, answers = 0, common = 0, slowFirst = 0, offBar = 0, atMostOne = 0, filled = 0;
+    for (const Quotation& q : set) {
+        const Result r = runOne(q, data, options, check);
+        answers += int(r.levels.size());
+        common += int(r.levels.size()) - countAbove(r.levels, 50);
+        filled += !r.levels.empty();
+        atMostOne += !r.levels.empty() && countAbove(r.levels, 50) <= 1;
+        const double first = r.firstMs < 0 ? r.ms : r.firstMs;
+        slowFirst += first > (r.letters <= 250 ? 1000 : 3000);
+        broken += int(r.pairBreaks.size() + r.wordBreaks.size());
+        if (answersOnly) {
+            std::cout << r.acrostic << '|' << long(first + 0.5) << '|' << long(r.ms + 0.5) << '|' << joined(r.answers)
+                      << '|' << (r.outcome == "no fill" && r.optimality == "proven" ? "no fill" : r.optimality) << '|'
+                      << r.cost << ' ' << countAbove(r.levels, 50) << ' ' << r.rareAtLeast << ' ' << r.nodes
+                      << std::endl;
+            continue;
+        }
+        const std::string cost = std::to_string(r.firstCost) + ">" + std::to_string(r.cost);
+        const std::string rare = std::to_string(r.firstRare) + ">" + std::to_string(countAbove(r.levels, 50));
+        std::printf("%-30s %7d %11s %7s %5d %6ld %9.0f %9.0f %7.1f %6ld %6d  %s\n", r.acrostic.c_str(), r.letters,
+                    cost.c_str(), rare.c_str(), r.rareAtLeast, r.lowerBound, first, r.ms, r.peakMB, r.nodes,
+                    int(r.pairBreaks.size() + r.wordBreaks.size()), r.optimality.c_str());
+        for (const std::vector<std::string>* breaks : {&r.pairBreaks, &r.wordBreaks})
+            for (const std::string& b : *breaks)
+                std::printf("    breaks a rule: %s\n", b.c_str());
+        if (cbc) {
+            FillOptions reference = options;
+            reference.optimiseNodes = 100000000;
+            reference.optimiseBudget = std::chrono::seconds(cbcSeconds);
+            reference.optimiseWhole = true;
+            const Result c = runOne(q, data, reference, check);
+            const bool cbcCommon = !c.levels.empty() && countAbove(c.levels, 50) == 0;
+            const bool met = (!cbcCommon || (countAbove(r.levels, 50) <= 1 && r.ms <= 60000))
+                && (c.levels.empty() || !r.levels.empty());
+            offBar += !met;
+            std::printf("    CBC alone: cost %ld, >50 %d, bound %ld, %.0f ms, %.1f MB, %s%s\n", c.cost,
+                        countAbove(c.levels, 50), c.lowerBound, c.ms, c.peakMB, c.optimality.c_str(),
+                        met ? "" : "  BELOW THE BAR");
+        }
+        std::fflush(stdout);
+    }
+    if (!answersOnly)
+        std::printf("%s: filled %d of %zu, at most one answer rarer than 50 in %d; answers of level 50 or commoner "
+                    "%d of %d = %.1f%%; first fill over its bar: %d; rule breaks: %d%s\n",
+                    name, filled, set.size(), atMostOne, common, answers, answers ? 100.0 * common / answers : 0.0,
+                    slowFirst, broken, cbc ? (", below the bar against CBC: " + std::to_string(offBar)).c_str() : "");
+    return broken + offBar;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -225,7 +333,9 @@ int main(int argc, char** argv)
     QString wordFolder = WordList::defaultFolder();
     QString glossFolder = Glosses::defaultFolder();
     FillOptions options;
-    bool answersOnly = false;
+    bool answersOnly = false, optimal = false, compareCbc = false;
+    int cbcSeconds = 300;
+    options.optimiseNodes = 4000;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quotations=", 13) == 0)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
@@ -235,6 +345,25 @@ int main(int argc, char** argv)
             glossFolder = QString::fromLocal8Bit(argv[i] + 10);
         else if (std::strcmp(argv[i], "--answers") == 0)
             answersOnly = true;
+        else if (std::strcmp(argv[i], "--optimal") == 0)
+            optimal = true;
+        else if (std::strcmp(argv[i], "--compare-cbc") == 0)
+            compareCbc = true;
+        else if (std::strncmp(argv[i], "--cbc-seconds=", 14) == 0) {
+            cbcSeconds = std::atoi(argv[i] + 14);
+            if (cbcSeconds <= 0) {
+                std::cerr << "--cbc-seconds wants a number above 0\n";
+                return 1;
+            }
+        }
+        else if (std::strncmp(argv[i], "--nodes=", 8) == 0) {
+            char* end = nullptr;
+            options.optimiseNodes = std::strtol(argv[i] + 8, &end, 10);
+            if (end == argv[i] + 8 || *end != '\0' || options.optimiseNodes <= 0) {
+                std::cerr << "--nodes wants a number above 0\n";
+                return 1;
+            }
+        }
         else if (std::strncmp(argv[i], "--budget=", 9) == 0) {
             char* end = nullptr;
             const long ms = std::strtol(argv[i] + 9, &end, 10);
@@ -262,6 +391,23 @@ int main(int argc, char** argv)
         return 1;
     }
     Checker check{data, {}};
+    if (!optimal)
+        options.optimiseNodes = 0;
+    if (optimal) {
+        cpu_set_t allowed;
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        if (CPU_COUNT(&allowed) > 2 && !restrictTo(allowed, 2)) {
+            std::cerr << "could not restrict the process to 2 cores\n";
+            return 1;
+        }
+        const std::string label = quotations == QStringLiteral(PLX_QUOTATIONS) ? std::string("tuning") : QFileInfo(quotations).fileName().toStdString();
+        int off = runOptimal(label.c_str(), all, data, options, check, answersOnly, compareCbc, cbcSeconds);
+        if (quotations == QStringLiteral(PLX_QUOTATIONS)) {
+            const std::vector<Quotation> validation = readQuotations(QStringLiteral(PLX_VALIDATION));
+            off += runOptimal("validation", validation, data, options, check, answersOnly, compareCbc, cbcSeconds);
+        }
+        return off == 0 ? 0 : 2;
+    }
     if (answersOnly) {
         // The rules' breaks go to the error stream, so that the lines stay as they are.
         std::size_t breaks = 0;

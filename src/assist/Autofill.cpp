@@ -3,6 +3,8 @@
 #include "puzzle/Answers.h"
 #include "puzzle/CellChoice.h"
 #include "FillImprove.h"
+#include "FillProgram.h"
+#include "FillState.h"
 #include "FillTree.h"
 #include "GuidedFill.h"
 #include "LetterPool.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -124,6 +127,133 @@ struct PlanOutcome {
     std::vector<std::vector<std::uint32_t>> picked;
     long steps = 0;
 };
+
+// The branch-and-bound search for the cheapest fill, on from the fill the
+// fast searches found (if any): each cheaper fill goes to options.better as
+// it comes, and what it ends with is the result.
+void optimise(FillSearch& result, const std::vector<std::vector<int>>& cluesOf,
+              const std::vector<std::vector<Candidate>>& fitting, const LetterCounts& pool, const Limits& limits,
+              int open, const FillOptions& options)
+{
+    std::vector<ProgramGroup> groups;
+    std::vector<Group> clueGroups;  // the clues only, for the rules' check
+    std::vector<std::size_t> letterOf;
+    for (std::size_t l = 0; l < 26; ++l)
+        if (!cluesOf[l].empty()) {
+            groups.push_back({int(cluesOf[l].size()), fitting[l]});
+            clueGroups.emplace_back().clues = cluesOf[l];
+            letterOf.push_back(l);
+        }
+    const auto groupOf = [&](char first) {
+        return std::size_t(std::find(letterOf.begin(), letterOf.end(), std::size_t(first - 'A')) - letterOf.begin());
+    };
+    FillProgram::Picks start;
+    long startCost = -1;
+    if (result.outcome == FillSearch::Outcome::Filled) {
+        start.resize(groups.size());
+        startCost = 0;
+        for (const FillAnswer& a : result.answers) {
+            const std::size_t g = groupOf(a.word[0]);
+            const auto it = std::find_if(groups[g].words.begin(), groups[g].words.end(),
+                                         [&](const Candidate& c) { return *c.text == a.word; });
+            if (it == groups[g].words.end()) {
+                start.clear();
+                startCost = -1;
+                break;
+            }
+            start[g].push_back(it->word);
+            startCost += it->cost;
+        }
+    }
+    // Every rule the searches keep, asked of a solution word by word as the
+    // searches ask it: the pick it clashes with, and itself.
+    const std::vector<Candidate> none;
+    auto check = [&](const std::vector<const Candidate*>& words) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        FillState state(clueGroups, pool, none, limits);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            state.setCutAt(INT_MAX);
+            if (state.clashesWhole(*words[i]))
+                return std::pair<std::size_t, std::size_t>{std::size_t(std::min<int>(state.cutAt(), int(i))), i};
+            state.take(groupOf((*words[i]->text)[0]), *words[i]);
+        }
+        return std::nullopt;
+    };
+    const auto toSearch = [&](const FillProgram::Result& r, FillSearch& out) {
+        out.answers.clear();
+        out.widestLevel = 0;
+        out.rareWords = 0;
+        for (std::size_t g = 0; g < r.picked.size(); ++g) {
+            // The words of a group go to its clues in the order of the list.
+            std::vector<const Candidate*> words;
+            for (std::uint32_t w : r.picked[g])
+                words.push_back(&*std::find_if(groups[g].words.begin(), groups[g].words.end(),
+                                               [w](const Candidate& c) { return c.word == w; }));
+            std::sort(words.begin(), words.end(), [](const Candidate* a, const Candidate* b) { return a->word < b->word; });
+            for (std::size_t j = 0; j < words.size() && j < cluesOf[letterOf[g]].size(); ++j) {
+                out.answers.push_back({cluesOf[letterOf[g]][j], *words[j]->text});
+                out.widestLevel = std::max(out.widestLevel, words[j]->level);
+                out.rareWords += words[j]->level > kRareLevel;
+            }
+        }
+        std::sort(out.answers.begin(), out.answers.end(),
+                  [](const FillAnswer& a, const FillAnswer& b) { return a.clue < b.clue; });
+        out.outcome = FillSearch::Outcome::Filled;
+        out.cost = r.cost;
+        out.firstFill = false;
+    };
+    // Every fill cheaper than the best holds a word rarer than the level
+    // proven: past kRareLevel, the cheapest fill is the best or holds one.
+    const auto rareAtLeast = [](const FillSearch& s, int provenLevel) {
+        return provenLevel >= kRareLevel ? std::min(1, s.rareWords) : 0;
+    };
+    FillProgram program(groups, pool, limits.avoid, open / 2, check);
+    const auto better = [&](const FillProgram::Result& r) {
+        FillSearch shown = result;
+        toSearch(r, shown);
+        shown.lowerBound = r.lowerBound;
+        shown.rareAtLeast = rareAtLeast(shown, r.provenLevel);
+        shown.optimality = FillSearch::Optimality::StepBound;  // not proven yet
+        if (options.better)
+            options.better(shown);
+    };
+    const auto progress = [&](int permille) {
+        if (options.control)
+            options.control->progress.store(std::min(990, permille));
+    };
+    if (options.control)
+        options.control->progress.store(0);  // the optimising search's own figure from here
+    const FillProgram::Result r
+        = program.solve(start, startCost, options.optimiseNodes, options.control ? &options.control->cancel : nullptr,
+                        Clock::now() + options.optimiseBudget, better, progress, !options.optimiseWhole);
+    result.optimiseNodes = r.nodes;
+    if (!r.picked.empty() && r.cost != startCost)
+        toSearch(r, result);
+    result.lowerBound = r.lowerBound;
+    result.rareAtLeast = rareAtLeast(result, r.provenLevel);
+    switch (r.status) {
+    case FillProgram::Status::Unavailable:
+        result.optimality = FillSearch::Optimality::Unavailable;
+        return;
+    case FillProgram::Status::Cancelled:
+        result.outcome = FillSearch::Outcome::Cancelled;
+        return;
+    case FillProgram::Status::NoFill:
+        result.outcome = FillSearch::Outcome::NoFill;
+        result.answers.clear();
+        result.optimality = FillSearch::Optimality::Proven;
+        return;
+    case FillProgram::Status::Optimal:
+        result.optimality = FillSearch::Optimality::Proven;
+        result.rareAtLeast = result.rareWords;
+        return;
+    case FillProgram::Status::StepBound:
+        result.optimality = FillSearch::Optimality::StepBound;
+        return;
+    case FillProgram::Status::OuterLimit:
+        result.optimality = FillSearch::Optimality::OuterLimit;
+        return;
+    }
+}
 
 FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const FillOptions& options)
 {
@@ -322,7 +452,10 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
         return result;
     }
     if (found < 0) {
+        // The widest search tried every word: that proves it.
         result.outcome = FillSearch::Outcome::NoFill;
+        if (options.optimiseNodes > 0)
+            result.optimality = FillSearch::Optimality::Proven;
         return result;
     }
     if (found >= int(plans.size())) {
@@ -331,6 +464,8 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
             return o.result == Search::Result::Stopped;
         });
         result.outcome = FillSearch::Outcome::TimedOut;
+        if (options.optimiseNodes > 0)
+            optimise(result, cluesOf, fitting, pool, limits, open, options);
         return result;
     }
 
@@ -357,8 +492,20 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
     for (const Slot& s : fill) {
         result.answers.push_back({s.clue, *s.word.text});
         result.widestLevel = std::max(result.widestLevel, s.word.level);
+        result.rareWords += s.word.level > kRareLevel;
     }
     result.outcome = FillSearch::Outcome::Filled;
+    result.cost = 0;
+    for (const Slot& s : fill)
+        result.cost += s.word.cost;
+    if (options.optimiseNodes > 0) {
+        // Shown at once, before the optimising search has proven anything.
+        result.optimality = FillSearch::Optimality::StepBound;
+        result.lowerBound = 0;
+        if (options.better)
+            options.better(result);
+        optimise(result, cluesOf, fitting, pool, limits, open, options);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -41,7 +42,23 @@ struct FillSearch {
     // The outer limit ended the search (for a fill: the improving of it),
     // rather than its own counted steps.
     bool outerLimit = false;
+
+    // What the optimising search, when asked for, made of the fill.
+    // StepBound: its nodes were spent; OuterLimit: the wall clock stopped it.
+    enum class Optimality { NotSought, Proven, StepBound, OuterLimit, Unavailable };
+    Optimality optimality = Optimality::NotSought;
+    long cost = -1;        // of the answers, by wordCost
+    long lowerBound = -1;  // no fill costs less; -1 when not known
+    bool firstFill = true; // the fast searches' fill, before any optimising
+    int rareWords = 0;     // answers rarer than kRareLevel
+    // The fewest answers rarer than kRareLevel the cheapest fill may hold,
+    // as far as the search has proven.
+    int rareAtLeast = 0;
+    long optimiseNodes = 0;  // branch-and-bound nodes the optimising search took
 };
+
+// The level the optimising search's figures count rare words above.
+constexpr int kRareLevel = 50;
 
 // One answer letter placed by a fill, so that it can be taken back.
 struct PlacedLetter {
@@ -77,6 +94,18 @@ struct FillOptions {
     // the fill returned shares at most half of its answers with each.
     std::vector<std::vector<std::string>> avoid;
     int threads = 0;  // 0 = as many as the machine has
+    // After the first fill, the branch-and-bound search for the cheapest fill
+    // goes on for at most this many nodes (0: not at all); where the fast
+    // searches find nothing it proves whether a fill exists.
+    long optimiseNodes = 0;
+    // Its outer wall-clock limit, which only stops it (reported as such).
+    std::chrono::milliseconds optimiseBudget = std::chrono::seconds(300);
+    // The whole program in one solve rather than the ladder of levels: CBC
+    // alone, for comparison.
+    bool optimiseWhole = false;
+    // Called from the searching thread with the first fill and then with
+    // every cheaper one the optimising search finds.
+    std::function<void(const FillSearch&)> better;
 };
 
 // Looks for a fill of the record's free letters; the record is not changed.

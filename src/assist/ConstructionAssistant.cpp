@@ -54,6 +54,13 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
     connect(session_, &FillSession::starting, this, [this](FillSession::Kind kind) { searchStarting(kind); });
     connect(session_, &FillSession::ended, this,
             [this](const QString& note, bool changed) { searchEnded(note, changed); });
+    // A cheaper fill is on screen while the search goes on: the bar says how far it may be from the cheapest.
+    connect(session_, &FillSession::improved, this, [this](const QString& note) {
+        SearchProgress->setFormat(note + QStringLiteral(" %p%"));
+        if (recordChanged)
+            recordChanged();
+        Follow();
+    });
     setObjectName(QStringLiteral("ConstructionAssistant"));
     setWindowTitle(QStringLiteral("Construction Assistant"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -260,7 +267,9 @@ void TConstructionAssistant::Follow()
 {
     // A search belongs to the puzzle it started on: any change to it stops the search.
     if (session_->searching() && session_->searchOutdated())
-        CancelAutofill(QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
+        CancelAutofill(session_->showedFill()
+                           ? QStringLiteral("The puzzle changed, so the search for a commoner fill was stopped.")
+                           : QStringLiteral("The puzzle changed, so the autofill was stopped. It changed nothing."));
     session_->dropFillOfAnotherFile();
     showFillButtons();
     showDefinitionButtons();
@@ -481,7 +490,9 @@ void TConstructionAssistant::CancelAutofill(const QString& note)
 
 void TConstructionAssistant::CancelBtnClick()
 {
-    CancelAutofill(QStringLiteral("The autofill was cancelled. Nothing was changed."));
+    CancelAutofill(session_->showedFill()
+                       ? QStringLiteral("The search for a commoner fill was cancelled: the fill shown stays.")
+                       : QStringLiteral("The autofill was cancelled. Nothing was changed."));
 }
 
 void TConstructionAssistant::waitForSearch()

@@ -27,7 +27,25 @@ int answersChanged(const std::vector<FillAnswer>& before, const std::vector<Fill
     return changed;
 }
 
+// The optimising search's step bound: branch-and-bound nodes, under a
+// minute's work on two cores for the hardest pools the benchmark holds.
+constexpr long kOptimiseNodes = 4000;
+
 } // namespace
+
+QString optimalityNote(const FillSearch& search)
+{
+    if (search.optimality == FillSearch::Optimality::Proven && search.outcome == FillSearch::Outcome::Filled)
+        return QStringLiteral("The commonest fill there is.");
+    if (search.optimality == FillSearch::Optimality::Proven && search.outcome == FillSearch::Outcome::NoFill)
+        return QStringLiteral("No fill exists.");
+    if (search.cost < 0 || search.outcome != FillSearch::Outcome::Filled
+        || search.optimality == FillSearch::Optimality::NotSought
+        || search.optimality == FillSearch::Optimality::Unavailable)
+        return {};
+    const QString rare = search.rareWords == 1 ? QStringLiteral("1 rare word") : QStringLiteral("%1 rare words").arg(search.rareWords);
+    return QStringLiteral("%1; the best possible has at least %2.").arg(rare).arg(search.rareAtLeast);
+}
 
 bool constructingPuzzle()
 {
@@ -63,11 +81,17 @@ void FillSession::start(Kind kind, const WordList& words, const std::unordered_s
     options.threads = std::max(1, QThread::idealThreadCount() - 1);
     options.refused = refused;
     options.avoid = given_;
+    // After the first fill the search goes on for the cheapest.
+    options.optimiseNodes = kOptimiseNodes;
     searchBase_ = puzzle;
     searchFile_ = puzzleFile;
     searchKind_ = kind;
+    answersBefore_ = lastAnswers_;
     search_ = new FillWorker(work, words, std::move(options), this);
     FillWorker* worker = search_;
+    shown_.clear();
+    connect(worker, &FillWorker::improved, this,
+            [this, worker](const FillSearch& s) { guardEvent([&] { fillImproved(worker, s); }); });
     connect(worker, &FillWorker::finished, this,
             [this, worker](const FillSearch& s) { guardEvent([&] { searchEnded(worker, s); }); });
     emit starting(kind);
@@ -101,6 +125,37 @@ void FillSession::wait()
     }
 }
 
+bool FillSession::showFill(FillWorker* worker, const FillSearch& search, QString& message)
+{
+    // The fill goes onto the record the search began from, in place of the
+    // one it showed last, and becomes the one the search's result is for.
+    PuzzleRecord work = worker->record();
+    const AutofillResult r = applyFill(work, search);
+    message = r.message;
+    if (r.placed.empty())
+        return false;
+    std::vector<std::string> answers;
+    for (const FillAnswer& a : search.answers)
+        answers.push_back(a.word);
+    given_.push_back(answers);
+    shown_ = std::move(answers);
+    puzzle = work;
+    searchBase_ = puzzle;
+    lastFill_ = r.placed;
+    lastAnswers_ = search.answers;
+    fillFile_ = puzzleFile;
+    return true;
+}
+
+void FillSession::fillImproved(FillWorker* worker, const FillSearch& search)
+{
+    if (worker != search_ || searchOutdated())
+        return;
+    QString message;
+    if (showFill(worker, search, message))
+        emit improved(optimalityNote(search));
+}
+
 void FillSession::searchEnded(FillWorker* worker, const FillSearch& search)
 {
     worker->deleteLater();
@@ -121,9 +176,24 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
         return QStringLiteral("The autofill was cancelled. Nothing was changed.");
     if (!worker->error().isEmpty())
         return QStringLiteral("The autofill failed (%1). Nothing was changed.").arg(worker->error());
+    if (!shown_.empty()) {
+        // Fills are on screen already: the last of them stays unless the
+        // search ended with another.
+        std::vector<std::string> answers;
+        for (const FillAnswer& a : search.answers)
+            answers.push_back(a.word);
+        QString message;
+        recordChanged = search.outcome == FillSearch::Outcome::Filled && answers != shown_
+            && showFill(worker, search, message);
+        shown_.clear();
+        return withNotes(QStringLiteral("Autofill gave %1 clues an answer.").arg(lastAnswers_.size()), search);
+    }
     PuzzleRecord work = worker->record();
     const AutofillResult r = applyFill(work, search);
     if (r.placed.empty()) {
+        if (searchKind_ == Kind::First && search.outcome == FillSearch::Outcome::NoFill
+            && search.optimality == FillSearch::Optimality::Proven)
+            return QStringLiteral("No fill exists: the free letters cannot all go into words of the list by the rules. Nothing was changed.");
         if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::NoFill)
             return QStringLiteral("No other fill exists: the last fill stays.");
         if (searchKind_ == Kind::Another && search.outcome == FillSearch::Outcome::TimedOut)
@@ -137,16 +207,23 @@ QString FillSession::takeResult(FillWorker* worker, const FillSearch& search, bo
     for (const FillAnswer& a : search.answers)
         answers.push_back(a.word);
     given_.push_back(std::move(answers));
-    QString note = r.message;
-    if (searchKind_ == Kind::Another)
-        note += QStringLiteral(" %1 of the %2 answers changed.")
-                    .arg(answersChanged(lastAnswers_, search.answers))
-                    .arg(search.answers.size());
     puzzle = work;
     lastFill_ = r.placed;
     lastAnswers_ = search.answers;
     fillFile_ = puzzleFile;
     recordChanged = true;
+    return withNotes(r.message, search);
+}
+
+QString FillSession::withNotes(const QString& message, const FillSearch& search) const
+{
+    QString note = message;
+    if (const QString gap = optimalityNote(search); !gap.isEmpty())
+        note += ' ' + gap;
+    if (searchKind_ == Kind::Another)
+        note += QStringLiteral(" %1 of the %2 answers changed.")
+                    .arg(answersChanged(answersBefore_, lastAnswers_))
+                    .arg(lastAnswers_.size());
     return note;
 }
 

@@ -44,6 +44,9 @@ public:
     // Stops the search running, if any: it ends in its own time and what it
     // finds is dropped. Gives whether one ran.
     bool cancel();
+    // The running search put a fill of its own into the puzzle already,
+    // which stays when the search is stopped.
+    bool showedFill() const { return !shown_.empty(); }
     // The puzzle in memory is no longer the one the running search started on.
     bool searchOutdated() const;
     // Blocks until every search started here has ended and its result has
@@ -69,9 +72,19 @@ signals:
     // A search started here has ended and been dealt with: note says what
     // became of it, recordChanged whether its fill went into the puzzle.
     void ended(const QString& note, bool recordChanged);
+    // The search, still running, put a fill cheaper than the last into the
+    // puzzle; note says how far from the cheapest it may be.
+    void improved(const QString& note);
 
 private:
     void searchEnded(FillWorker* worker, const FillSearch& search);
+    void fillImproved(FillWorker* worker, const FillSearch& search);
+    // Puts a fill of the search into the puzzle in memory, in place of the
+    // one it showed last; gives whether it went in.
+    bool showFill(FillWorker* worker, const FillSearch& search, QString& message);
+    // The message with what the optimising search proved and, for another
+    // fill, how many answers changed from the fill before it.
+    QString withNotes(const QString& message, const FillSearch& search) const;
     // What a search that ended gives the puzzle in memory, and what to say.
     QString takeResult(FillWorker* worker, const FillSearch& search, bool& recordChanged);
 
@@ -89,4 +102,10 @@ private:
     Kind searchKind_ = Kind::First;
     PuzzleRecord searchBase_{};
     QString searchFile_;
+    std::vector<std::string> shown_;  // the answers the running search put in last
+    std::vector<FillAnswer> answersBefore_;  // the fill's answers when the search began
 };
+
+// What the optimising search's figures say of a fill: how many rare words,
+// and the fewest the cheapest fill may have.
+QString optimalityNote(const FillSearch& search);

@@ -8,6 +8,10 @@ FillWorker::FillWorker(const PuzzleRecord& record, const WordList& words, FillOp
     : QObject(parent), record_(record), words_(words), options_(std::move(options))
 {
     options_.control = &control_;
+    if (options_.optimiseNodes > 0)
+        options_.better = [this](const FillSearch& search) {
+            QMetaObject::invokeMethod(this, [this, search] { emit improved(search); }, Qt::QueuedConnection);
+        };
 }
 
 FillWorker::~FillWorker()

@@ -39,6 +39,9 @@ public:
 signals:
     // On the interface thread, once, when the search has ended.
     void finished(const FillSearch& search);
+    // On the interface thread, for the first fill and each cheaper one the
+    // optimising search finds before it ends.
+    void improved(const FillSearch& search);
 
 private:
     const PuzzleRecord record_;

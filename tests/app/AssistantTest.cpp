@@ -3,6 +3,7 @@
 #include "puzzle/Acrostic.h"
 #include "assist/AssistController.h"
 #include "assist/AssistData.h"
+#include "assist/CbcLibrary.h"
 #include "puzzle/CellChoice.h"
 #include "assist/ConstructionAssistant.h"
 #include "assist/FillWorker.h"
@@ -16,6 +17,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScrollArea>
@@ -23,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace {
@@ -99,6 +102,17 @@ protected:
         ASSERT_FALSE(assistant().searching());
     }
     QString refusedFile() const { return RefusedWords::pathBeside(settingsPath()); }
+    // A word list of the words given at each level; no glosses.
+    void useWordsByLevel(const std::map<int, const char*>& levels)
+    {
+        QDir().mkpath(tempPath("levels"));
+        for (const auto& [level, words] : levels) {
+            QFile f(tempPath(QStringLiteral("levels/english-words.%1").arg(level)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(words);
+        }
+        setAssistDataFolders(tempPath("levels"), tempPath("no-glosses"));
+    }
 };
 
 bool dataFound()
@@ -766,6 +780,72 @@ TEST_F(AssistantPlaceTest, TheBoxesFollowThePanelFromColumnsToTabsAndBack)
     // The panel's own close button still closes it.
     a.CloseBtn->click();
     EXPECT_FALSE(a.isVisible());
+}
+
+// The first fill comes at once; the search goes on, and each cheaper fill
+// it finds takes the place of the last on screen, the bar saying how far it
+// may be from the cheapest, until the note says it is the commonest there is.
+TEST_F(AssistantTest, EachCheaperFillTakesThePlaceOfTheLastOnScreenUntilTheCommonestIsProven)
+{
+    if (!CbcLibrary::shared().available())
+        GTEST_SKIP() << "CBC is not installed";
+    // Free A X O B: the fast searches give TAX BOB; TAO BXB is cheaper.
+    useWordsByLevel({{55, "bob\n"}, {70, "tao\nbxb\n"}, {80, "tax\n"}});
+    open(gridRecord({"TAX#BOB"}, {{1, 1}, {5, 1}}));
+    const PuzzleRecord before = puzzle;
+    TConstructionAssistant& a = assistant();
+    std::vector<std::vector<std::string>> shown;
+    std::vector<QString> bar;
+    QObject::connect(&win().Document, &PuzzleDocument::answersChanged, &win(), [&] {
+        shown.push_back(answersOf(puzzle));
+        bar.push_back(a.SearchProgress->format());
+    });
+    fill(a.AutofillBtn);
+    const std::vector<std::vector<std::string>> expected{{"TAX", "BOB"}, {"TAO", "BXB"}};
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), expected[0]);
+    EXPECT_EQ(shown.back(), expected[1]);
+    EXPECT_TRUE(bar.front().startsWith("2 rare words; the best possible has at least")) << bar.front().toStdString();
+    EXPECT_EQ(answersOf(puzzle), expected[1]);
+    EXPECT_TRUE(a.AutofillNote->text().endsWith("The commonest fill there is.")) << a.AutofillNote->text().toStdString();
+    EXPECT_TRUE(puzzleModified);
+    // One undo takes the fill back, whichever fill it was.
+    a.UndoAutofillBtn->click();
+    EXPECT_TRUE(sameRecord(puzzle, before));
+}
+
+// Cancel while the search goes on after its first fill: the fill on screen
+// stays, and can be undone.
+TEST_F(AssistantTest, CancelWhileTheSearchGoesOnKeepsTheFillOnScreen)
+{
+    if (!dataFound() || !CbcLibrary::shared().available())
+        GTEST_SKIP() << "scowl, wordnet-base or CBC is not installed";
+    // A pool whose cheapest fill the search does not prove within seconds.
+    newPuzzle("It is a truth universally acknowledged, that a single man in possession of a good fortune, must be in "
+              "want of a wife. However little known the feelings or views of such a man may be on his first entering "
+              "a neighbourhood",
+              "AUSTEN ON MARRIAGE");
+    win().AcrosticBtn->click();
+    const PuzzleRecord before = puzzle;
+    TConstructionAssistant& a = assistant();
+    a.AutofillBtn->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (letterPoolOf(puzzle).total != 0 && a.searching() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(letterPoolOf(puzzle).total, 0) << "the first fill is on screen";
+    ASSERT_TRUE(a.searching()) << "the search goes on after it";
+    const std::vector<std::string> first = answersOf(puzzle);
+    a.CancelBtn->click();
+    EXPECT_FALSE(a.searching());
+    EXPECT_TRUE(a.SearchProgress->isHidden());
+    EXPECT_TRUE(a.AutofillBtn->isEnabled());
+    a.waitForSearch();
+    EXPECT_EQ(answersOf(puzzle), first) << "what the search finds after Cancel is dropped";
+    EXPECT_EQ(a.AutofillNote->text(), "The search for a commoner fill was cancelled: the fill shown stays.");
+    EXPECT_TRUE(a.UndoAutofillBtn->isEnabled());
+    a.UndoAutofillBtn->click();
+    EXPECT_TRUE(sameRecord(puzzle, before));
 }
 
 TEST_F(AssistantTest, DraftDefinitionsWritesOnlyTheMissingOnesAndOneUndoTakesThemBack)
