@@ -60,6 +60,10 @@ TConstructionAssistant::TConstructionAssistant(QWidget* parent) : QFrame(parent)
         if (recordChanged)
             recordChanged();
         Follow();
+        // Make Puzzle gives every fill on screen its definitions at once, so
+        // that the puzzle is whole while the search looks for a commoner fill.
+        if (makeChain_)
+            draftWhileSearching();
     });
     setObjectName(QStringLiteral("ConstructionAssistant"));
     setWindowTitle(QStringLiteral("Construction Assistant"));
@@ -597,6 +601,10 @@ int TConstructionAssistant::DraftDefinitionsBtnClick()
         for (int clue : written)
             drafted_.emplace_back(clue, puzzle.clueDefinition(clue));
         draftedFile_ = puzzleFile;
+        // Make Puzzle drafts beside the search still running: the search
+        // goes on, before anything that follows the change sees it.
+        if (makeChain_)
+            session_->keepSearchingAfterDefinitions();
         if (recordChanged)
             recordChanged();
     }
@@ -626,6 +634,7 @@ void TConstructionAssistant::MakePuzzle()
         return;
     const AssistData& data = assistData();
     makeChain_ = true;
+    chainDrafted_ = 0;
     if (letterPoolOf(puzzle).total == 0 || data.words.empty()) {
         finishMakePuzzle(data.words.empty() ? data.wordsMissing : QString(), letterPoolOf(puzzle).total == 0);
         return;
@@ -633,6 +642,17 @@ void TConstructionAssistant::MakePuzzle()
     startSearch(FillSession::Kind::First);
     if (!session_->searching())
         finishMakePuzzle(QString(), false);
+}
+
+void TConstructionAssistant::draftWhileSearching()
+{
+    // A cheaper fill comes without the last one's drafts: each drafting
+    // here is of every answer, and its count the chain's so far.
+    if (const int drafted = DraftDefinitionsBtnClick(); drafted > 0)
+        chainDrafted_ = drafted;
+    AutofillNote->setText(
+        QStringLiteral("%1 definitions drafted for the fill on screen; the search for a commoner fill goes on.")
+            .arg(chainDrafted_));
 }
 
 void TConstructionAssistant::finishMakePuzzle(const QString& fillNote, bool filled)
@@ -643,7 +663,11 @@ void TConstructionAssistant::finishMakePuzzle(const QString& fillNote, bool fill
         showDefinitionButtons();
         return;
     }
-    const int drafted = DraftDefinitionsBtnClick();
+    // The drafts of the fill on screen stand; a fill the search ended on in
+    // their place gets its own.
+    if (const int drafted = DraftDefinitionsBtnClick(); drafted > 0)
+        chainDrafted_ = drafted;
+    const int drafted = chainDrafted_;
     const AssistData& data = assistData();
     const QStringList findings = checkHealth(puzzle, data.words.empty() ? nullptr : &data.words, typedAcrostic);
     const QString health = findings.isEmpty()

@@ -143,4 +143,7 @@ private:
     std::vector<std::pair<int, QString>> drafted_;
     QString draftedFile_;
     bool makeChain_ = false;
+    // Make Puzzle's definitions for the fill the running search shows.
+    void draftWhileSearching();
+    int chainDrafted_ = 0;  // definitions Make Puzzle drafted for the fill in place
 };

@@ -117,6 +117,14 @@ bool FillSession::searchOutdated() const
     return !constructingPuzzle() || puzzleFile != searchFile_ || recordBytes(puzzle) != recordBytes(searchBase_);
 }
 
+void FillSession::keepSearchingAfterDefinitions()
+{
+    // The fill on screen stays the one the search compares against, with
+    // the definitions now beside it.
+    if (searching() && !shown_.empty())
+        searchBase_ = puzzle;
+}
+
 void FillSession::wait()
 {
     for (FillWorker* w : findChildren<FillWorker*>(Qt::FindDirectChildrenOnly)) {

@@ -49,6 +49,11 @@ public:
     bool showedFill() const { return !shown_.empty(); }
     // The puzzle in memory is no longer the one the running search started on.
     bool searchOutdated() const;
+    // The assistant itself wrote definitions into the puzzle the running
+    // search shows (Make Puzzle drafts them on the first fill): the search
+    // goes on, and a cheaper fill it puts in place of this one comes without
+    // them, for the drafting to be done again.
+    void keepSearchingAfterDefinitions();
     // Blocks until every search started here has ended and its result has
     // been dealt with (tests, and the way out).
     void wait();

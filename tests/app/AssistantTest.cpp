@@ -848,6 +848,42 @@ TEST_F(AssistantTest, CancelWhileTheSearchGoesOnKeepsTheFillOnScreen)
     EXPECT_TRUE(sameRecord(puzzle, before));
 }
 
+// Make Puzzle does not wait for the search after the first fill: the fill on
+// screen gets its definitions at once, so the puzzle is whole while a
+// commoner fill is sought, and Cancel then leaves the whole puzzle.
+TEST_F(AssistantTest, MakePuzzleDraftsForTheFirstFillWhileTheSearchGoesOn)
+{
+    if (!dataFound() || !CbcLibrary::shared().available())
+        GTEST_SKIP() << "scowl, wordnet-base or CBC is not installed";
+    newPuzzle("It is a truth universally acknowledged, that a single man in possession of a good fortune, must be in "
+              "want of a wife. However little known the feelings or views of such a man may be on his first entering "
+              "a neighbourhood",
+              "AUSTEN ON MARRIAGE");
+    win().AcrosticBtn->click();
+    TConstructionAssistant& a = assistant();
+    win().MakePuzzle1->trigger();
+    const auto defined = [&] {
+        int n = 0;
+        for (int clue = 1; clue <= clueCountOf(puzzle); ++clue)
+            n += !puzzle.clueDefinition(clue).isEmpty();
+        return n;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while ((letterPoolOf(puzzle).total != 0 || defined() == 0) && a.searching() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(a.searching()) << "the search goes on after the first fill";
+    EXPECT_EQ(letterPoolOf(puzzle).total, 0);
+    EXPECT_GE(5 * defined(), 4 * clueCountOf(puzzle)) << "a definition for nearly every answer";
+    EXPECT_TRUE(a.AutofillNote->text().endsWith("the search for a commoner fill goes on."))
+        << a.AutofillNote->text().toStdString();
+    const PuzzleRecord whole = puzzle;
+    a.CancelBtn->click();
+    a.waitForSearch();
+    EXPECT_FALSE(a.makingPuzzle());
+    EXPECT_TRUE(sameRecord(puzzle, whole)) << "the fill and its definitions stay";
+}
+
 TEST_F(AssistantTest, DraftDefinitionsWritesOnlyTheMissingOnesAndOneUndoTakesThemBack)
 {
     useSmallWords(Glosses::defaultFolder());

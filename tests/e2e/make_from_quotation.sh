@@ -53,13 +53,15 @@ in_xvfb 1024x768x24 bash -euo pipefail -c '
   focus "$main"
 
   # The chain: done when the autofill'"'"'s progress bar has gone and the
-  # screen has settled with the drafted definitions and the health check.
-  grab making
-  for _ in $(seq 120); do
-    sleep 0.25
+  # saved puzzle holds the drafted definitions (a slow build may show the bar
+  # late, so an empty bar alone proves nothing).
+  made() {
     grab making
-    [ "$(progress_pixels making 1024x400+0+368)" -gt 0 ] || break
-  done
+    [ "$(progress_pixels making 1024x400+0+368)" = 0 ] || return 1
+    save
+    [ -n "$(definition 1)$(definition 2)" ]
+  }
+  wait_for "Make Puzzle to fill and define the puzzle" 120 made
   settled made
   save
 
