@@ -12,6 +12,7 @@
 //                      instead, each with the acrostic New from a Quotation proposes first,
 //                      where it is said to make a puzzle
 //   --first=N          start at the N-th quotation (from 1); --count=M  take M
+//   --nodes=N          the optimising search's step bound (the window's by default; 0: none)
 #include "assist/AcrosticProposals.h"
 #include "assist/AssistData.h"
 #include "assist/QuotationCollection.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
     QString quotations = QStringLiteral(PLX_QUOTATIONS);
     QString collection;
     int first = 1, count = 40;
+    long nodes = kOptimiseNodes;  // the optimising search's step bound, as the window's; 0 for none
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--quotations=", 13) == 0)
             quotations = QString::fromLocal8Bit(argv[i] + 13);
@@ -117,6 +119,8 @@ int main(int argc, char** argv)
             first = std::max(1, std::atoi(argv[i] + 8));
         else if (std::strncmp(argv[i], "--count=", 8) == 0)
             count = std::max(1, std::atoi(argv[i] + 8));
+        else if (std::strncmp(argv[i], "--nodes=", 8) == 0)
+            nodes = std::max(0L, std::atol(argv[i] + 8));
         else {
             std::cerr << "unknown argument " << argv[i] << '\n';
             return 1;
@@ -158,15 +162,26 @@ int main(int argc, char** argv)
     for (const MakeCase& q : all) {
         SeededRandom random(1);
         FillOptions options;
+        options.optimiseNodes = nodes;
         const auto start = std::chrono::steady_clock::now();
+        // The first fill is on screen (and drafted for, in the window) at
+        // once; the optimising search may go on improving it after that.
+        double firstMs = -1;
+        options.better = [&](const FillSearch&) {
+            if (firstMs < 0)
+                firstMs = msSince(start);
+        };
         const MadePuzzle made = makePuzzle(q.text, q.acrostic, data, random, options);
-        const double chain = msSince(start);
+        const double total = msSince(start);
+        if (firstMs < 0)
+            firstMs = made.fillMs;
+        // A whole puzzle: its first fill and the drafting of its definitions.
+        const double chain = firstMs + made.draftMs;
         const int letters = int(collectQuotation({q.text}).replace(" ", "").size());
         const PuzzleRecord& rec = made.record;
-        // The autofill gives one fill and ends: its first fill is its final one.
-        std::printf("%-34s %7d %9.1f %9.1f %9.1f  %s (drafting %.0f ms)\n", q.acrostic.toStdString().c_str(),
-                    letters, made.fillMs, made.fillMs, chain,
-                    made.error.isEmpty() ? "made" : made.error.toStdString().c_str(), made.draftMs);
+        std::printf("%-34s %7d %9.1f %9.1f %9.1f  %s (drafting %.0f ms, all %.0f ms)\n", q.acrostic.toStdString().c_str(),
+                    letters, firstMs, made.fillMs, chain,
+                    made.error.isEmpty() ? "made" : made.error.toStdString().c_str(), made.draftMs, total);
         over10s += chain > 10000;
         if (!made.error.isEmpty()) {
             ++unmade;

@@ -86,6 +86,11 @@ struct FillControl {
     std::atomic<int> progress{0};     // 0..1000, rises as the search goes on
 };
 
+// The optimising search's step bound in the window and for --make:
+// branch-and-bound nodes, under a minute's work on two cores for the
+// hardest pools the benchmark holds.
+inline constexpr long kOptimiseNodes = 4000;
+
 struct FillOptions {
     std::chrono::milliseconds budget = std::chrono::seconds(5);  // the outer wall-clock limit
     FillControl* control = nullptr;                              // may be null

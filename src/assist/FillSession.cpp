@@ -27,10 +27,6 @@ int answersChanged(const std::vector<FillAnswer>& before, const std::vector<Fill
     return changed;
 }
 
-// The optimising search's step bound: branch-and-bound nodes, under a
-// minute's work on two cores for the hardest pools the benchmark holds.
-constexpr long kOptimiseNodes = 4000;
-
 } // namespace
 
 QString optimalityNote(const FillSearch& search)

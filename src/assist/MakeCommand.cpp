@@ -78,8 +78,11 @@ int runMakeCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     }
     ClockRandom random;
     FillOptions options;
-    // The search's own counted steps end it, not the clock.
+    // The search's own counted steps end it, not the clock: the fast
+    // searches, then the optimising one to its optimum or step bound, as in
+    // the window.
     options.budget = std::chrono::minutes(2);
+    options.optimiseNodes = kOptimiseNodes;
     const MadePuzzle made = makePuzzle(quotation, acrostic, assistData(), random, options);
     if (!made.error.isEmpty()) {
         err << "plxwdemo: " << made.error << '\n';
