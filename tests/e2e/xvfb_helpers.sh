@@ -65,10 +65,17 @@ start_program() {
   trap "kill $pid 2>/dev/null || true" EXIT
 }
 
-# Waits until a window with the given name is mapped; prints its id.
+# Waits until a window with the given name is mapped; prints its id. Each
+# look is a search of its own: xdotool gives up on the whole search when a
+# window it is looking at goes away meanwhile (a menu closing), so one failed
+# look is tried again until the time is up.
 window() {
-  local id
-  id=$(timeout $((20)) xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+  local id=""
+  for _ in $(seq 400); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+    [ -n "$id" ] && break
+    sleep 0.05
+  done
   [ -n "$id" ] || { echo "no window \"$1\"" >&2; exit 1; }
   echo "$id"
 }
