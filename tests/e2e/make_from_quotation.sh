@@ -52,16 +52,13 @@ in_xvfb 1024x768x24 bash -euo pipefail -c '
   window "Palimphrase - TYGER.PLX" >/dev/null
   focus "$main"
 
-  # The chain: done when the autofill'"'"'s progress bar has gone and the
-  # saved puzzle holds the drafted definitions (a slow build may show the bar
-  # late, so an empty bar alone proves nothing).
-  made() {
-    grab making
-    [ "$(progress_pixels making 1024x400+0+368)" = 0 ] || return 1
-    save
-    [ -n "$(definition 1)$(definition 2)" ]
-  }
+  # The chain makes the puzzle whole as soon as the first fill is on screen:
+  # the saved file then holds the drafted definitions. The search for a
+  # commoner fill may still be going on; Alt+C (Cancel) ends it and keeps the
+  # puzzle as it is, so that what is printed and exported is what was saved.
+  made() { save; [ -n "$(definition 1)$(definition 2)" ]; }
   wait_for "Make Puzzle to fill and define the puzzle" 120 made
+  keys alt+c
   settled made
   save
 
