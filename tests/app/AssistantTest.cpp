@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -113,7 +114,33 @@ protected:
         }
         setAssistDataFolders(tempPath("levels"), tempPath("no-glosses"));
     }
+    // A pool whose cheapest fill the optimising search does not prove within
+    // seconds, its letters ready to be given to clues.
+    void newHardPuzzle()
+    {
+        newPuzzle("It is a truth universally acknowledged, that a single man in possession of a good fortune, must be "
+                  "in want of a wife. However little known the feelings or views of such a man may be on his first "
+                  "entering a neighbourhood",
+                  "AUSTEN ON MARRIAGE");
+        win().AcrosticBtn->click();
+    }
+    // Takes in events while the search runs, until done() or 30 s.
+    void waitWhileSearching(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && assistant().searching() && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 };
+
+int definedClues(const PuzzleRecord& rec)
+{
+    int n = 0;
+    for (int clue = 1; clue <= clueCountOf(rec); ++clue)
+        n += !rec.clueDefinition(clue).isEmpty();
+    return n;
+}
 
 bool dataFound()
 {
@@ -820,19 +847,11 @@ TEST_F(AssistantTest, CancelWhileTheSearchGoesOnKeepsTheFillOnScreen)
 {
     if (!dataFound() || !CbcLibrary::shared().available())
         GTEST_SKIP() << "scowl, wordnet-base or CBC is not installed";
-    // A pool whose cheapest fill the search does not prove within seconds.
-    newPuzzle("It is a truth universally acknowledged, that a single man in possession of a good fortune, must be in "
-              "want of a wife. However little known the feelings or views of such a man may be on his first entering "
-              "a neighbourhood",
-              "AUSTEN ON MARRIAGE");
-    win().AcrosticBtn->click();
+    newHardPuzzle();
     const PuzzleRecord before = puzzle;
     TConstructionAssistant& a = assistant();
     a.AutofillBtn->click();
-    QElapsedTimer waited;
-    waited.start();
-    while (letterPoolOf(puzzle).total != 0 && a.searching() && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitWhileSearching([&] { return letterPoolOf(puzzle).total == 0; });
     ASSERT_EQ(letterPoolOf(puzzle).total, 0) << "the first fill is on screen";
     ASSERT_TRUE(a.searching()) << "the search goes on after it";
     const std::vector<std::string> first = answersOf(puzzle);
@@ -855,26 +874,13 @@ TEST_F(AssistantTest, MakePuzzleDraftsForTheFirstFillWhileTheSearchGoesOn)
 {
     if (!dataFound() || !CbcLibrary::shared().available())
         GTEST_SKIP() << "scowl, wordnet-base or CBC is not installed";
-    newPuzzle("It is a truth universally acknowledged, that a single man in possession of a good fortune, must be in "
-              "want of a wife. However little known the feelings or views of such a man may be on his first entering "
-              "a neighbourhood",
-              "AUSTEN ON MARRIAGE");
-    win().AcrosticBtn->click();
+    newHardPuzzle();
     TConstructionAssistant& a = assistant();
     win().MakePuzzle1->trigger();
-    const auto defined = [&] {
-        int n = 0;
-        for (int clue = 1; clue <= clueCountOf(puzzle); ++clue)
-            n += !puzzle.clueDefinition(clue).isEmpty();
-        return n;
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while ((letterPoolOf(puzzle).total != 0 || defined() == 0) && a.searching() && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitWhileSearching([&] { return letterPoolOf(puzzle).total == 0 && definedClues(puzzle) > 0; });
     ASSERT_TRUE(a.searching()) << "the search goes on after the first fill";
     EXPECT_EQ(letterPoolOf(puzzle).total, 0);
-    EXPECT_GE(5 * defined(), 4 * clueCountOf(puzzle)) << "a definition for nearly every answer";
+    EXPECT_GE(5 * definedClues(puzzle), 4 * clueCountOf(puzzle)) << "a definition for nearly every answer";
     EXPECT_TRUE(a.AutofillNote->text().endsWith("the search for a commoner fill goes on."))
         << a.AutofillNote->text().toStdString();
     const PuzzleRecord whole = puzzle;
@@ -935,9 +941,7 @@ TEST_F(AssistantTest, MakePuzzleFillsDraftsAndChecksInOneGoEachStepWithItsUndo)
     a.waitForSearch();
     EXPECT_FALSE(a.makingPuzzle());
     EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
-    int defined = 0;
-    for (int clue = 1; clue <= clueCountOf(puzzle); ++clue)
-        defined += !puzzle.clueDefinition(clue).isEmpty();
+    const int defined = definedClues(puzzle);
     EXPECT_GE(defined, clueCountOf(puzzle) - 1) << "a definition for nearly every answer";
     EXPECT_TRUE(a.AutofillNote->text().contains(QStringLiteral("%1 definitions drafted").arg(defined)))
         << a.AutofillNote->text().toStdString();
