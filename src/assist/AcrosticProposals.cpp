@@ -5,9 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -148,40 +146,31 @@ std::vector<AcrosticProposal> unjudged(const QString& author, const QString& wor
 // relaxation's "common words" is a strong sign, not a proof, and a quotation
 // said to make a puzzle must fill: so that verdict stands only once a fill
 // is found. The draw is fixed and the search runs on one thread, so the
-// answer is the same on every machine.
-bool autofillFills(const QString& quotation, const QString& acrostic, const WordList& words,
-                   const std::atomic<bool>* cancel)
+// answer is the same on every machine; the caller's control stops it.
+bool autofillFills(const QString& quotation, const QString& acrostic, const WordList& words, FillControl* control)
 {
     SeededRandom random(1);
     PuzzleRecord record;
     if (buildPuzzle(record, {quotation}, acrostic, random) != BuildOutcome::Built)
         return false;
-    FillControl control;
     FillOptions options;
-    options.control = &control;
+    options.control = control;
     options.threads = 1;
-    // The caller's cancel reaches the search through its own control.
-    std::atomic<bool> done{false};
-    std::jthread relay;
-    if (cancel)
-        relay = std::jthread([&] {
-            while (!done.load() && !cancel->load())
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (cancel->load())
-                control.cancel.store(true);
-        });
-    const FillSearch found = findFill(record, words, options);
-    done.store(true);
-    return found.outcome == FillSearch::Outcome::Filled;
+    return findFill(record, words, options).outcome == FillSearch::Outcome::Filled;
+}
+
+bool stopped(const FillControl* control)
+{
+    return control && control->cancel.load();
 }
 
 // A "common words" verdict the autofill does not bear out becomes "needs rare
 // words"; true when it stands.
-bool confirm(AcrosticProposal& p, const QString& quotation, const WordList& words, const std::atomic<bool>* cancel)
+bool confirm(AcrosticProposal& p, const QString& quotation, const WordList& words, FillControl* control)
 {
     if (p.verdict != FillVerdict::Common)
         return false;
-    if (autofillFills(quotation, p.acrostic, words, cancel))
+    if (autofillFills(quotation, p.acrostic, words, control))
         return true;
     p.verdict = FillVerdict::Rare;
     return false;
@@ -190,12 +179,12 @@ bool confirm(AcrosticProposal& p, const QString& quotation, const WordList& word
 } // namespace
 
 std::vector<AcrosticProposal> proposeAcrostics(const QString& author, const QString& work, const QString& quotation,
-                                               const WordList& words, const std::atomic<bool>* cancel)
+                                               const WordList& words, FillControl* control)
 {
     const QuotationFill fill(quotation, words);
     std::vector<AcrosticProposal> out = unjudged(author, work, fill);
     for (AcrosticProposal& p : out) {
-        if (cancel && cancel->load())
+        if (stopped(control))
             break;
         p.verdict = fill.verdict(p.acrostic.toStdString());
     }
@@ -206,23 +195,23 @@ std::vector<AcrosticProposal> proposeAcrostics(const QString& author, const QStr
     // The first that the autofill fills leads; those before it that it does
     // not fill are said to need rare words.
     for (AcrosticProposal& p : out)
-        if (p.verdict != FillVerdict::Common || (cancel && cancel->load()) || confirm(p, quotation, words, cancel))
+        if (p.verdict != FillVerdict::Common || stopped(control) || confirm(p, quotation, words, control))
             break;
     std::stable_sort(out.begin(), out.end(), byVerdict);
     return out;
 }
 
 std::optional<AcrosticProposal> topProposal(const QString& author, const QString& work, const QString& quotation,
-                                            const WordList& words, const std::atomic<bool>* cancel)
+                                            const WordList& words, FillControl* control)
 {
     const QuotationFill fill(quotation, words);
     std::vector<AcrosticProposal> all = unjudged(author, work, fill);
     std::optional<AcrosticProposal> best;
     for (AcrosticProposal& p : all) {
-        if (cancel && cancel->load())
+        if (stopped(control))
             break;
         p.verdict = fill.verdict(p.acrostic.toStdString());
-        const bool stands = confirm(p, quotation, words, cancel);
+        const bool stands = confirm(p, quotation, words, control);
         if (!best || int(p.verdict) < int(best->verdict))
             best = p;
         if (stands)

@@ -1,10 +1,10 @@
 #pragma once
+#include "Autofill.h"
 #include "FillVerdict.h"
 #include "WordList.h"
 
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -29,12 +29,13 @@ struct AcrosticProposal {
 // the autofill has filled it), then with rare ones, then none; among them those
 // whose answers average 6 to 12 letters (the nearer, the better), then name
 // and title together, then an average nearer 8.
-// cancel, when set from another thread, ends the judging early: what comes
-// back then is unfinished and for the bin.
+// control's cancel, when set from another thread, ends the judging (and the
+// autofill that bears a verdict out) early: what comes back then is
+// unfinished and for the bin.
 std::vector<AcrosticProposal> proposeAcrostics(const QString& author, const QString& work, const QString& quotation,
-                                               const WordList& words, const std::atomic<bool>* cancel = nullptr);
+                                               const WordList& words, FillControl* control = nullptr);
 
 // The first of proposeAcrostics, judging no more fills than it must: the
 // spellings in their order until one fills with common words.
 std::optional<AcrosticProposal> topProposal(const QString& author, const QString& work, const QString& quotation,
-                                            const WordList& words, const std::atomic<bool>* cancel = nullptr);
+                                            const WordList& words, FillControl* control = nullptr);

@@ -95,7 +95,7 @@ FillVerdict QuotationFill::verdict(const std::string& acrostic) const
     if (acrostic.empty())
         return FillVerdict::NoFill;
     const bool shortEnough = letters_ <= kLongestAverage * int(acrostic.size());
-    if (shortEnough && solvable(firsts, pool, kCommonLevel, kCommonWork))
+    if (shortEnough && solve(firsts, pool, kCommonLevel, kCommonWork) == filltree::Relaxation::Status::Optimal)
         return FillVerdict::Common;
     // "No fill" only where the relaxation proves it: a solve that ran out of
     // pivots has proven nothing, and is no promise either way.
@@ -107,12 +107,6 @@ FillVerdict QuotationFill::verdict(const std::string& acrostic) const
         break;
     }
     return FillVerdict::Rare;
-}
-
-bool QuotationFill::solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel,
-                             double work) const
-{
-    return solve(firsts, pool, maxLevel, work) == filltree::Relaxation::Status::Optimal;
 }
 
 filltree::Relaxation::Status QuotationFill::solve(const std::array<int, 26>& firsts, const std::array<int, 26>& pool,

@@ -40,8 +40,6 @@ public:
     FillVerdict verdict(const std::string& acrostic) const;
 
 private:
-    bool solvable(const std::array<int, 26>& firsts, const std::array<int, 26>& pool, int maxLevel,
-                  double work) const;
     filltree::Relaxation::Status solve(const std::array<int, 26>& firsts, const std::array<int, 26>& pool,
                                        int maxLevel, double work) const;
     bool forbidden(const WordList::Word& w) const;

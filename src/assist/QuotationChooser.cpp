@@ -69,7 +69,7 @@ public:
             std::lock_guard lock(mutex_);
             stop_ = true;
         }
-        cancel_.store(true);
+        control_.cancel.store(true);
         wake_.notify_all();
     }
     bool finished() const { return finished_.load(); }
@@ -127,8 +127,8 @@ private:
             }
             if (whole) {
                 std::vector<AcrosticProposal> all = proposeAcrostics(item.author, item.work, item.text, data.words,
-                                                                     &cancel_);
-                if (cancel_.load())
+                                                                     &control_);
+                if (control_.cancel.load())
                     return;
                 std::optional<AcrosticProposal> top;
                 if (!all.empty())
@@ -136,8 +136,8 @@ private:
                 post_(job, top, std::move(all), false);
             } else {
                 std::optional<AcrosticProposal> top = topProposal(item.author, item.work, item.text, data.words,
-                                                                  &cancel_);
-                if (cancel_.load())
+                                                                  &control_);
+                if (control_.cancel.load())
                     return;
                 post_(job, std::move(top), std::nullopt, false);
             }
@@ -151,7 +151,7 @@ private:
     std::condition_variable wake_;
     int wanted_ = -1;
     bool stop_ = false;
-    std::atomic<bool> cancel_{false};
+    FillControl control_;  // its cancel ends the judging and any autofill it runs
     std::atomic<bool> finished_{false};
     std::jthread thread_;  // last: joined before the rest goes
 };
