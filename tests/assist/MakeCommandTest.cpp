@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <cstring>
 
 namespace {
@@ -17,22 +16,11 @@ const char* const kQuotation =
 
 class MakeCommandTest : public ProgramTest {
 protected:
-    struct Run {
-        int status;
-        QString err;
-    };
+    using Run = ProgramRun;
+    // The whole chain, the optimising search included, may take a while.
     Run run(const QStringList& args)
     {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(PLXWDEMO_PATH), QStringList{"--make"} + args);
-        if (!p.waitForFinished(60000)) {
-            ADD_FAILURE() << "still running: " << args.join(' ').toStdString();
-            p.kill();
-            p.waitForFinished();
-        }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromLocal8Bit(p.readAllStandardError())};
+        return runProgram(QStringLiteral(PLXWDEMO_PATH), QStringList{"--make"} + args, dir.path(), 60000);
     }
 };
 

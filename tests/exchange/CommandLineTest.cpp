@@ -8,29 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
 class CommandLineTest : public ProgramTest {
 protected:
-    struct Run {
-        int status;
-        QString err, out;
-    };
-    Run run(const QStringList& args)
-    {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(PLXWDEMO_PATH), args);
-        if (!p.waitForFinished(20000)) {
-            ADD_FAILURE() << "still running: " << args.join(' ').toStdString();
-            p.kill();
-            p.waitForFinished();
-        }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError()),
-                QString::fromLocal8Bit(p.readAllStandardOutput())};
-    }
+    using Run = ProgramRun;
+    Run run(const QStringList& args) { return runProgram(QStringLiteral(PLXWDEMO_PATH), args, dir.path(), 20000); }
     const QString amadeus = QStringLiteral(PLX_RESOURCES_DIR "/AMADEUS.PLX");
 };
 

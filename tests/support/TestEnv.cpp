@@ -9,6 +9,7 @@
 #include "puzzle/SharedState.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace {
 // Always draws the first cell, so the built puzzles do not depend on the clock.
@@ -70,6 +71,20 @@ QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& folder, int timeoutMs)
+{
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        ADD_FAILURE() << "still running: " << args.join(' ').toStdString();
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
 QByteArray recordBytes(const PuzzleRecord& record)

@@ -38,5 +38,13 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray readBytes(const QString& path);
 QByteArray recordBytes(const PuzzleRecord& record);
 
+// A program run to its end in folder: its exit status (-1 when it crashed or
+// was still running after timeoutMs, which fails the test) and its output.
+struct ProgramRun {
+    int status;
+    QString err, out;
+};
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& folder, int timeoutMs);
+
 // A small built puzzle: "THE CAT SAT" with acrostic "TCS", clue definitions set.
 PuzzleRecord samplePuzzle();
