@@ -15,16 +15,7 @@ const char* const kParts[] = {"noun", "verb", "adj", "adv"};
 std::vector<std::string_view> fields(std::string_view line)
 {
     std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ')
-            ++i;
-        if (i > start)
-            out.push_back(line.substr(start, i - start));
-    }
+    wordNetFields(line, out);
     return out;
 }
 

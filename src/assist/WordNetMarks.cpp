@@ -27,21 +27,6 @@ std::uint32_t number(std::string_view text, int base = 10)
     return n;
 }
 
-void fields(std::string_view line, std::vector<std::string_view>& out)
-{
-    out.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ')
-            ++i;
-        if (i > start)
-            out.push_back(line.substr(start, i - start));
-    }
-}
-
 // Letters apart, counting at most limit + 1.
 int editDistance(std::string_view a, std::string_view b, int limit)
 {
@@ -68,12 +53,27 @@ int editDistance(std::string_view a, std::string_view b, int limit)
 
 } // namespace
 
+void wordNetFields(std::string_view line, std::vector<std::string_view>& out)
+{
+    out.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ')
+            ++i;
+        if (i > start)
+            out.push_back(line.substr(start, i - start));
+    }
+}
+
 void WordNetMarks::addLine(std::uint8_t part, std::string_view line, const LemmaIndex& index)
 {
     if (part > 3 || line.empty() || line[0] == ' ')
         return;
     std::vector<std::string_view>& f = fields_;
-    fields(line.substr(0, line.find(" | ")), f);
+    wordNetFields(line.substr(0, line.find(" | ")), f);
     if (f.size() < 4)
         return;
     const std::size_t words = number(f[3], 16);

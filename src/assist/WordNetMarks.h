@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The fields of one line of WordNet's files, split at spaces, into out
+// (cleared first, so that one buffer serves every line).
+void wordNetFields(std::string_view line, std::vector<std::string_view>& out);
+
 // What WordNet's synsets say of their lemmas beyond the glosses, gathered in
 // the one pass over the data files that reading the glosses makes: the words
 // that fail the breakfast-table test (sexual and excretory words, diseases,
