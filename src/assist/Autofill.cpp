@@ -479,6 +479,9 @@ FillSearch searchFill(const PuzzleRecord& rec, const WordList& words, const Fill
                                          [word](const Candidate& c) { return c.word == word; });
             fill.push_back({o.groups[g].clues[j], std::size_t((*it->text)[0] - 'A'), *it});
         }
+    // The searches' own lists are read no more: the optimising search needs
+    // their room.
+    std::vector<PlanOutcome>().swap(outcomes);
     limits.progressFrom = options.control ? options.control->progress.load() : 0;  // on from where it stands
     limits.progressTo = 990;
     limits.stepsDone.store(0);

@@ -47,25 +47,15 @@ FillProgram::FillProgram(std::vector<ProgramGroup> groups, const LetterCounts& p
             groupOf_.push_back(int(g));
         }
     const int n = int(word_.size());
-    // As many words of each group as it has clues.
-    for (std::size_t g = 0; g < groups_.size(); ++g) {
-        Row row{{}, {}, double(groups_[g].clues), double(groups_[g].clues)};
-        for (int j = 0; j < n; ++j)
-            if (groupOf_[std::size_t(j)] == int(g))
-                row.columns.push_back(j);
-        rows_.push_back(std::move(row));
-    }
-    // Every free letter used exactly once (the first letters are the clues').
-    for (std::size_t k = 0; k < 26; ++k) {
-        Row row{{}, {}, double(pool[k]), double(pool[k])};
-        for (int j = 0; j < n; ++j)
-            if (word_[std::size_t(j)]->restCounts[k] > 0) {
-                row.columns.push_back(j);
-                row.counts.push_back(double(word_[std::size_t(j)]->restCounts[k]));
-            }
-        if (!row.columns.empty() || pool[k] > 0)
-            rows_.push_back(std::move(row));
-    }
+    // As many words of each group as it has clues, and every free letter
+    // used exactly once (the first letters are the clues'): these rows are
+    // read from the words themselves when a level is solved, since a copy
+    // of them would be as large as the program.
+    for (std::size_t k = 0; k < 26; ++k)
+        if (pool[k] > 0 || std::any_of(word_.begin(), word_.end(), [k](const Candidate* c) {
+                return c->restCounts[k] > 0;
+            }))
+            letters_.push_back(k);
     // At most one word of a stem (a word itself, where the list has none).
     std::map<std::uint32_t, std::vector<int>> byStem;
     std::map<std::uint32_t, std::vector<int>> byWord;
@@ -81,11 +71,11 @@ FillProgram::FillProgram(std::vector<ProgramGroup> groups, const LetterCounts& p
             std::sort(cols.begin(), cols.end());
             cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
             if (cols.size() > 1)
-                rows_.push_back({cols, {}, 0.0, 1.0});
+                rows_.push_back({cols, 0.0, 1.0});
         }
     // A fill given before may share at most maxShared of its words.
     for (const std::vector<std::uint32_t>& set : avoid) {
-        Row row{{}, {}, 0.0, double(maxShared)};
+        Row row{{}, 0.0, double(maxShared)};
         for (int j = 0; j < n; ++j)
             if (std::binary_search(set.begin(), set.end(), word_[std::size_t(j)]->word))
                 row.columns.push_back(j);
@@ -117,6 +107,75 @@ void FillProgram::setBound(Result& result) const
 {
     const long above = leastCostAbove(result.provenLevel);
     result.lowerBound = result.cost >= 0 ? std::min(result.cost, above) : (above == LONG_MAX ? 0 : above);
+}
+
+// The program of the columns given, each column's rows in order: its
+// group's, its letters', then the rules' rows that hold it.
+void FillProgram::load(Cbc_Model* model, const std::vector<int>& global, const std::vector<int>& local) const
+{
+    const int n = int(global.size());
+    const int groupRows = int(groups_.size());
+    // A rule's row of at most so many words, of which no more than
+    // that many are columns here, holds by itself and is left out.
+    std::vector<double> rowLower, rowUpper;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        rowLower.push_back(double(groups_[g].clues));
+        rowUpper.push_back(double(groups_[g].clues));
+    }
+    for (std::size_t k : letters_) {
+        rowLower.push_back(double(pool_[k]));
+        rowUpper.push_back(double(pool_[k]));
+    }
+    std::vector<int> ruleRow(rows_.size(), -1);
+    std::vector<int> rulesIn(std::size_t(n) + 1, 0);  // per column, then where its rows start
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
+        const auto here = std::count_if(row.columns.begin(), row.columns.end(),
+                                        [&](int j) { return local[std::size_t(j)] >= 0; });
+        if (double(here) <= row.upper)
+            continue;
+        ruleRow[i] = int(rowLower.size());
+        rowLower.push_back(row.lower);
+        rowUpper.push_back(row.upper);
+        for (int j : row.columns)
+            if (const int c = local[std::size_t(j)]; c >= 0)
+                ++rulesIn[std::size_t(c) + 1];
+    }
+    for (std::size_t c = 0; c < std::size_t(n); ++c)
+        rulesIn[c + 1] += rulesIn[c];
+    std::vector<int> rules(std::size_t(rulesIn.back()));
+    {
+        std::vector<int> next(rulesIn.begin(), rulesIn.end() - 1);
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (ruleRow[i] >= 0)
+                for (int j : rows_[i].columns)
+                    if (const int c = local[std::size_t(j)]; c >= 0)
+                        rules[std::size_t(next[std::size_t(c)]++)] = ruleRow[i];
+    }
+    std::vector<int> starts{0}, index;
+    std::vector<double> value, objective;
+    starts.reserve(std::size_t(n) + 1);
+    objective.reserve(std::size_t(n));
+    for (int c = 0; c < n; ++c) {
+        const Candidate& word = *word_[std::size_t(global[std::size_t(c)])];
+        index.push_back(groupOf_[std::size_t(global[std::size_t(c)])]);
+        value.push_back(1.0);
+        for (std::size_t l = 0; l < letters_.size(); ++l)
+            if (const int count = word.restCounts[letters_[l]]; count > 0) {
+                index.push_back(groupRows + int(l));
+                value.push_back(double(count));
+            }
+        for (int at = rulesIn[std::size_t(c)]; at < rulesIn[std::size_t(c) + 1]; ++at) {
+            index.push_back(rules[std::size_t(at)]);
+            value.push_back(1.0);
+        }
+        starts.push_back(int(index.size()));
+        objective.push_back(double(word.cost));
+    }
+    const std::vector<double> lower(std::size_t(n), 0.0), upper(std::size_t(n), 1.0);
+    // CBC keeps copies of its own: these go when the caller solves.
+    CbcLibrary::shared().loadProblem(model, n, int(rowLower.size()), starts.data(), index.data(), value.data(),
+                                     lower.data(), upper.data(), objective.data(), rowLower.data(), rowUpper.data());
 }
 
 FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& result, std::vector<int>& best,
@@ -151,53 +210,27 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
             return Outcome::Proven;
         }
 
-        // The matrix by columns.
         const int n = int(global.size());
-        std::vector<std::vector<std::pair<int, double>>> byColumn(global.size());
-        // A row of at most so many words, of which no more than that many
-        // are columns here, holds by itself and is left out.
-        std::vector<double> rowLower, rowUpper;
-        for (const Row& row : rows_) {
-            const bool equal = row.lower > 0;
-            const auto here = std::count_if(row.columns.begin(), row.columns.end(),
-                                            [&](int j) { return local[std::size_t(j)] >= 0; });
-            if (!equal && row.counts.empty() && double(here) <= row.upper)
-                continue;
-            const int r = int(rowLower.size());
-            for (std::size_t i = 0; i < row.columns.size(); ++i)
-                if (const int c = local[std::size_t(row.columns[i])]; c >= 0)
-                    byColumn[std::size_t(c)].push_back({r, row.counts.empty() ? 1.0 : row.counts[i]});
-            rowLower.push_back(row.lower);
-            rowUpper.push_back(row.upper);
-        }
-        std::vector<int> starts{0}, index;
-        std::vector<double> value, objective;
-        for (std::size_t c = 0; c < byColumn.size(); ++c) {
-            for (const auto& [r, v] : byColumn[c]) {
-                index.push_back(r);
-                value.push_back(v);
-            }
-            starts.push_back(int(index.size()));
-            objective.push_back(double(word_[std::size_t(global[c])]->cost));
-        }
-        const std::vector<double> lower(std::size_t(n), 0.0), upper(std::size_t(n), 1.0);
         Cbc_Model* model = cbc.newModel();
-        cbc.loadProblem(model, n, int(rowLower.size()), starts.data(), index.data(), value.data(), lower.data(),
-                        upper.data(), objective.data(), rowLower.data(), rowUpper.data());
+        load(model, global, local);
         for (int j = 0; j < n; ++j)
             cbc.setInteger(model, j);
         cbc.setLogLevel(model, 0);
         cbc.setParameter(model, "threads", "0");
-        // CBC's preprocessing, cuts and most primal heuristics held a hundred
+        // CBC's preprocessing, cuts and primal heuristics held a hundred
         // megabytes or more on a program of ten thousand words, and strong
         // branching made a node five times as slow, for no fill or proof
-        // more on the benchmark's quotations.
+        // more on the benchmark's quotations. Its default strategy tries a
+        // restart on a copy of the whole program, and its scaling a copy
+        // more besides, which these 0-1 columns of small counts do not need:
+        // without them the fills found are as cheap and the peak a third
+        // lower.
         cbc.setParameter(model, "preprocess", "off");
         cbc.setParameter(model, "strong", "0");
         cbc.setParameter(model, "cuts", "off");
         cbc.setParameter(model, "heur", "off");
-        cbc.setParameter(model, "greedy", "on");
-        cbc.setParameter(model, "round", "on");
+        cbc.setParameter(model, "strategy", "0");
+        cbc.setParameter(model, "scaling", "off");
         cbc.setMaximumNodes(model, int(nodes));
         // Cancelling stops a solve in its tree: from then on every node gets
         // a cut no 0-1 point keeps, so the tree empties at once.
@@ -254,7 +287,7 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
             const std::pair<int, int> cols{chosen[pair->first], chosen[pair->second]};
             if (nodes > 0 && std::find(pairRows_.begin(), pairRows_.end(), cols) == pairRows_.end()) {
                 pairRows_.push_back(cols);
-                rows_.push_back({{cols.first, cols.second}, {}, 0.0, 1.0});
+                rows_.push_back({{cols.first, cols.second}, 0.0, 1.0});
                 continue;
             }
             return timedOut ? Outcome::Stopped : Outcome::Nothing;  // a rule the rows cannot hold

@@ -24,6 +24,8 @@
 // proves that every cheaper fill needs a word rarer than L. Only nodes are
 // counted as steps and CBC runs on one thread, so the fills found, in
 // their order, are the same on any machine.
+struct Cbc_Model;
+
 namespace filltree {
 
 struct ProgramGroup {
@@ -74,9 +76,9 @@ public:
     std::size_t columns() const { return word_.size(); }
 
 private:
+    // A rule's row: at most upper of its words, every coefficient 1.
     struct Row {
         std::vector<int> columns;
-        std::vector<double> counts;  // empty: every coefficient is 1
         double lower, upper;
     };
     enum class Outcome { Proven, Found, Nothing, Stopped };
@@ -84,6 +86,9 @@ private:
     // level that cost less than the best fill, within nodes nodes.
     Outcome solveLevel(int level, long nodes, Result& result, std::vector<int>& best, double secondsLeft,
                        const Better& better);
+    // Gives model the program of the columns global (words), local being
+    // each word's column or -1.
+    void load(Cbc_Model* model, const std::vector<int>& global, const std::vector<int>& local) const;
     // The least cost of a word rarer than level; LONG_MAX if none is.
     long leastCostAbove(int level) const;
     void setBound(Result& result) const;
@@ -93,7 +98,8 @@ private:
     LetterCounts pool_{};
     std::vector<const Candidate*> word_;  // per column
     std::vector<int> groupOf_;
-    std::vector<Row> rows_;  // the fixed rows, then the rules' rows added as broken
+    std::vector<std::size_t> letters_;  // the letters with a row, in order
+    std::vector<Row> rows_;  // the rules' rows, then those added as broken
     std::vector<std::pair<int, int>> pairRows_;
     PairCheck check_;
     const std::atomic<bool>* cancel_ = nullptr;
