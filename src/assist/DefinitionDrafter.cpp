@@ -454,6 +454,43 @@ QString DefinitionDrafter::fromGloss(const QString& gloss, const Glosses::Readin
     return text;
 }
 
+QString DefinitionDrafter::withOtherNames(const QString& text, const std::vector<Forbidden>& forbidden)
+{
+    QString lead;
+    std::vector<Token> words = tokens(text, lead);
+    bool renamed = false;
+    for (Token& t : words) {
+        if (!clashes(t.word, forbidden))
+            continue;
+        // The word's commonest sense as a noun, and the first other name of
+        // it that clashes with nothing and is at most two words.
+        QString other;
+        const std::string word = lower(t.word);
+        int best = -1;
+        int number = 0;
+        for (const Glosses::Sense& sense : glosses_.sensesOf(word)) {
+            if (sense.part != 0)
+                continue;
+            const int count = glosses_.tagCount(word, 0, ++number);
+            if (count <= best)
+                continue;
+            for (const std::string& name : glosses_.synsetAt(0, sense.offset).lemmas) {
+                const QString candidate = fromStd(name);
+                if (name != word && std::count(name.begin(), name.end(), ' ') <= 1 && !clashes(candidate, forbidden)) {
+                    other = candidate;
+                    best = count;
+                    break;
+                }
+            }
+        }
+        if (other.isEmpty())
+            return {};  // a clash no other name mends
+        t.word = other;
+        renamed = true;
+    }
+    return renamed ? joined(lead, words) : QString();
+}
+
 QString DefinitionDrafter::synonymList(const std::vector<std::string>& words, const Glosses::Reading& reading,
                                        const std::vector<Forbidden>& forbidden)
 {
@@ -551,8 +588,21 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
             const QString d = capitalised(cutAtClause(whole, kMaxLength));
             // A usage note cut short says nothing: "Used to indicate".
             const bool cutNote = d.size() < whole.size() && d.startsWith(QLatin1String("Used "));
-            if (d.size() < 3 || d.size() > kMaxLength || cutNote || drafts.contains(d) || clashes(d, rules))
+            if (d.size() < 3 || d.size() > kMaxLength || cutNote || drafts.contains(d))
                 continue;
+            if (clashes(d, rules)) {
+                // "Relating to or concerned with astrology" of ASTROLOGICAL
+                // names the thing by another of its names: "... with star
+                // divination".
+                const QString renamed = capitalised(cutAtClause(withOtherNames(whole, rules), kMaxLength));
+                if (renamed.isEmpty() || renamed.size() > kMaxLength || drafts.contains(renamed)
+                    || clashes(renamed, rules))
+                    continue;
+                drafts << renamed;
+                if (drafts.size() >= limit)
+                    return drafts;
+                break;
+            }
             drafts << d;
             if (drafts.size() >= limit)
                 return drafts;

@@ -38,6 +38,9 @@ private:
     std::vector<std::string> stemsOf(const std::string& lowerWord);
     bool clashes(const QString& text, const std::vector<Forbidden>& forbidden);
     QString fromGloss(const QString& gloss, const Glosses::Reading& reading);
+    // text with each word that clashes put as another name of the thing it
+    // names; empty if a clashing word has none.
+    QString withOtherNames(const QString& text, const std::vector<Forbidden>& forbidden);
     QString synonymList(const std::vector<std::string>& words, const Glosses::Reading& reading,
                         const std::vector<Forbidden>& forbidden);
 

@@ -142,6 +142,16 @@ int definedClues(const PuzzleRecord& rec)
     return n;
 }
 
+// The answers still without a definition, for a failure's message.
+std::string undefinedAnswers(const PuzzleRecord& rec)
+{
+    std::string out;
+    for (int clue = 1; clue <= clueCountOf(rec); ++clue)
+        if (rec.clueDefinition(clue).isEmpty())
+            out += ' ' + answerText(rec, clue);
+    return out;
+}
+
 bool dataFound()
 {
     return !assistData().words.empty() && !assistData().glosses.empty();
@@ -942,7 +952,8 @@ TEST_F(AssistantTest, MakePuzzleFillsDraftsAndChecksInOneGoEachStepWithItsUndo)
     EXPECT_FALSE(a.makingPuzzle());
     EXPECT_EQ(letterPoolOf(puzzle).total, 0) << a.AutofillNote->text().toStdString();
     const int defined = definedClues(puzzle);
-    EXPECT_GE(defined, clueCountOf(puzzle) - 1) << "a definition for nearly every answer";
+    EXPECT_GE(defined, clueCountOf(puzzle) - 1) << "a definition for nearly every answer; none for"
+                                                << undefinedAnswers(puzzle);
     EXPECT_TRUE(a.AutofillNote->text().contains(QStringLiteral("%1 definitions drafted").arg(defined)))
         << a.AutofillNote->text().toStdString();
     EXPECT_TRUE(a.AutofillNote->text().contains("health check")) << a.AutofillNote->text().toStdString();

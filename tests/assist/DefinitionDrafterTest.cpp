@@ -68,6 +68,7 @@ TEST_F(DraftingTest, MatchesTheAnswersFormFromTheCommonestSense)
         {"OUTDISTANCED", "Went far ahead"},  // an irregular verb's simple past, not its participle
         {"YOUTHFULLY", "In a vernal way"},   // an adverb WordNet defines only by its adjective
         {"WHETHER", "If it is true that"},   // a little word WordNet leaves out
+        {"ASTROLOGICAL", "Relating to or concerned with star divination"},  // "astrology" by another name
         {"XYZZYQ", ""},
     };
     DefinitionDrafter drafter(debianGlosses());
