@@ -182,6 +182,9 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
                                              double secondsLeft, const Better& better)
 {
     const CbcLibrary& cbc = CbcLibrary::shared();
+    // A solve again after a broken rule has only the clock left.
+    const Clock::time_point until = Clock::now()
+        + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secondsLeft));
     for (int again = 0; again <= kMostResolves; ++again) {
         // The columns: words of the level or commoner that cost less than the
         // best fill alone (costs are never below 0).
@@ -221,16 +224,13 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
         // megabytes or more on a program of ten thousand words, and strong
         // branching made a node five times as slow, for no fill or proof
         // more on the benchmark's quotations. Its default strategy tries a
-        // restart on a copy of the whole program, and its scaling a copy
-        // more besides, which these 0-1 columns of small counts do not need:
-        // without them the fills found are as cheap and the peak a third
-        // lower.
+        // restart on a copy of the whole program, found nothing by it on
+        // them either, and held a fifth of the peak.
         cbc.setParameter(model, "preprocess", "off");
         cbc.setParameter(model, "strong", "0");
         cbc.setParameter(model, "cuts", "off");
         cbc.setParameter(model, "heur", "off");
         cbc.setParameter(model, "strategy", "0");
-        cbc.setParameter(model, "scaling", "off");
         cbc.setMaximumNodes(model, int(nodes));
         // Cancelling stops a solve in its tree: from then on every node gets
         // a cut no 0-1 point keeps, so the tree empties at once.
@@ -240,8 +240,14 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
         // none (the answers stay the same on any machine) and its clock is
         // only read between solves; the whole program, solved once for
         // comparison, has it.
-        if (secondsLeft > 0)
-            cbc.setMaximumSeconds(model, secondsLeft);
+        if (secondsLeft > 0) {
+            const double left = std::chrono::duration<double>(until - Clock::now()).count();
+            if (left <= 0) {
+                cbc.deleteModel(model);
+                return Outcome::Stopped;
+            }
+            cbc.setMaximumSeconds(model, left);
+        }
         // Only a fill cheaper than the best is sought (costs are whole numbers).
         if (result.cost >= 0)
             cbc.setCutoff(model, double(result.cost) - 0.5);
