@@ -551,7 +551,7 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
     // The commonest sense of any reading first; WordNet's own order after.
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.count > b.count; });
-    QStringList drafts;
+    QStringList drafts, renamedDrafts;
     std::vector<std::string> synonyms;
     Glosses::Reading synonymReading;
     std::set<std::pair<int, std::uint32_t>> seen;
@@ -591,17 +591,14 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
             if (d.size() < 3 || d.size() > kMaxLength || cutNote || drafts.contains(d))
                 continue;
             if (clashes(d, rules)) {
-                // "Relating to or concerned with astrology" of ASTROLOGICAL
-                // names the thing by another of its names: "... with star
-                // divination".
+                // Kept for when nothing else serves: "relating to or
+                // concerned with astrology" of ASTROLOGICAL names the thing
+                // by another of its names, "... with star divination".
                 const QString renamed = capitalised(cutAtClause(withOtherNames(whole, rules), kMaxLength));
-                if (renamed.isEmpty() || renamed.size() > kMaxLength || drafts.contains(renamed)
-                    || clashes(renamed, rules))
-                    continue;
-                drafts << renamed;
-                if (drafts.size() >= limit)
-                    return drafts;
-                break;
+                if (renamed.size() >= 3 && renamed.size() <= kMaxLength && !clashes(renamed, rules)
+                    && !renamedDrafts.contains(renamed))
+                    renamedDrafts << renamed;
+                continue;
             }
             drafts << d;
             if (drafts.size() >= limit)
@@ -631,6 +628,9 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
     }
     if (!list.isEmpty() && !drafts.contains(list))
         drafts << list;
+    for (const QString& d : renamedDrafts)
+        if (drafts.isEmpty() && !drafts.contains(d))
+            drafts << d;
     for (const auto& [little, definition] : kLittleWords)
         if (drafts.isEmpty() && word == little && !clashes(QLatin1String(definition), rules))
             drafts << QLatin1String(definition);
