@@ -551,7 +551,8 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
     // The commonest sense of any reading first; WordNet's own order after.
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.count > b.count; });
-    QStringList drafts, renamedDrafts;
+    QStringList drafts;
+    QString renamedDraft;
     std::vector<std::string> synonyms;
     Glosses::Reading synonymReading;
     std::set<std::pair<int, std::uint32_t>> seen;
@@ -595,9 +596,9 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
                 // concerned with astrology" of ASTROLOGICAL names the thing
                 // by another of its names, "... with star divination".
                 const QString renamed = capitalised(cutAtClause(withOtherNames(whole, rules), kMaxLength));
-                if (renamed.size() >= 3 && renamed.size() <= kMaxLength && !clashes(renamed, rules)
-                    && !renamedDrafts.contains(renamed))
-                    renamedDrafts << renamed;
+                if (renamedDraft.isEmpty() && renamed.size() >= 3 && renamed.size() <= kMaxLength
+                    && !clashes(renamed, rules))
+                    renamedDraft = renamed;
                 continue;
             }
             drafts << d;
@@ -628,9 +629,8 @@ QStringList DefinitionDrafter::draft(const QString& answer, const QStringList& a
     }
     if (!list.isEmpty() && !drafts.contains(list))
         drafts << list;
-    for (const QString& d : renamedDrafts)
-        if (drafts.isEmpty() && !drafts.contains(d))
-            drafts << d;
+    if (drafts.isEmpty() && !renamedDraft.isEmpty())
+        drafts << renamedDraft;
     for (const auto& [little, definition] : kLittleWords)
         if (drafts.isEmpty() && word == little && !clashes(QLatin1String(definition), rules))
             drafts << QLatin1String(definition);

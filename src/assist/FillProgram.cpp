@@ -71,11 +71,11 @@ FillProgram::FillProgram(std::vector<ProgramGroup> groups, const LetterCounts& p
             std::sort(cols.begin(), cols.end());
             cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
             if (cols.size() > 1)
-                rows_.push_back({cols, 0.0, 1.0});
+                rows_.push_back({cols, 1.0});
         }
     // A fill given before may share at most maxShared of its words.
     for (const std::vector<std::uint32_t>& set : avoid) {
-        Row row{{}, 0.0, double(maxShared)};
+        Row row{{}, double(maxShared)};
         for (int j = 0; j < n; ++j)
             if (std::binary_search(set.begin(), set.end(), word_[std::size_t(j)]->word))
                 row.columns.push_back(j);
@@ -115,8 +115,6 @@ void FillProgram::load(Cbc_Model* model, const std::vector<int>& global, const s
 {
     const int n = int(global.size());
     const int groupRows = int(groups_.size());
-    // A rule's row of at most so many words, of which no more than
-    // that many are columns here, holds by itself and is left out.
     std::vector<double> rowLower, rowUpper;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         rowLower.push_back(double(groups_[g].clues));
@@ -128,6 +126,8 @@ void FillProgram::load(Cbc_Model* model, const std::vector<int>& global, const s
     }
     std::vector<int> ruleRow(rows_.size(), -1);
     std::vector<int> rulesIn(std::size_t(n) + 1, 0);  // per column, then where its rows start
+    // A rule's row of at most so many words, of which no more than that
+    // many are columns here, holds by itself and is left out.
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];
         const auto here = std::count_if(row.columns.begin(), row.columns.end(),
@@ -135,7 +135,7 @@ void FillProgram::load(Cbc_Model* model, const std::vector<int>& global, const s
         if (double(here) <= row.upper)
             continue;
         ruleRow[i] = int(rowLower.size());
-        rowLower.push_back(row.lower);
+        rowLower.push_back(0.0);
         rowUpper.push_back(row.upper);
         for (int j : row.columns)
             if (const int c = local[std::size_t(j)]; c >= 0)
@@ -293,7 +293,7 @@ FillProgram::Outcome FillProgram::solveLevel(int level, long nodes, Result& resu
             const std::pair<int, int> cols{chosen[pair->first], chosen[pair->second]};
             if (nodes > 0 && std::find(pairRows_.begin(), pairRows_.end(), cols) == pairRows_.end()) {
                 pairRows_.push_back(cols);
-                rows_.push_back({{cols.first, cols.second}, 0.0, 1.0});
+                rows_.push_back({{cols.first, cols.second}, 1.0});
                 continue;
             }
             return timedOut ? Outcome::Stopped : Outcome::Nothing;  // a rule the rows cannot hold

@@ -79,7 +79,7 @@ private:
     // A rule's row: at most upper of its words, every coefficient 1.
     struct Row {
         std::vector<int> columns;
-        double lower, upper;
+        double upper;
     };
     enum class Outcome { Proven, Found, Nothing, Stopped };
     // One solve of the program limited to the words of level at most
